@@ -1,0 +1,27 @@
+#include "reading.h"
+
+QString TrimBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+void Reading::Update(const QString& nameBoxText, const QString& lineCountText) {
+    m_name = TrimBlanks(nameBoxText);
+
+    bool ok = false;
+    const int count = lineCountText.toInt(&ok);
+    if (!ok || count < -32768 || count > 32767)
+        return;
+    if (const auto sign = ComputeAscendant(static_cast<std::int16_t>(count)))
+        m_signIndex = *sign;
+}
+
+Reading& CurrentReading() {
+    static Reading reading;
+    return reading;
+}

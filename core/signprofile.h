@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ascendant.h"
+
+#include <array>
+
+// The fixed description of one sign. Member order is the field number, which
+// is also the index of the value label that shows it.
+struct SignProfile {
+    const char* VedicName;
+    const char* RulingPlanet;
+    const char* EnglishName;
+    const char* InbornNature;
+    const char* Symbol;
+    const char* SignColor;
+    const char* TypeOfSign;
+    const char* Gender;
+    const char* Fertility;
+    const char* SignCaste;
+    const char* SignPosition;
+    const char* ConstituentCharacter;
+    const char* PartOfTheBody;
+    const char* Physique;
+    const char* Looks;
+    const char* Nature;
+    const char* CareerAndFinance;
+    const char* LoveAndDomesticLife;
+    const char* CompatibleWith;
+    const char* NotCompatibleWith;
+    const char* Health;
+    const char* LuckyDays;
+    const char* LuckyNumbers;
+    const char* BestDirection;
+    const char* LuckyColors;
+    const char* LuckyGemstone;
+    const char* BestPeriodOfActivity;
+};
+
+constexpr int kSignFieldCount = 27;
+
+// How a field is presented: its caption and the result page that holds it.
+struct SignFieldInfo {
+    const char* caption;
+    int page;
+};
+
+extern const std::array<SignFieldInfo, kSignFieldCount> kSignFields;
+
+extern const std::array<SignProfile, kSignCount> SignProfileTable;
+
+// The row of a sign, or nullptr for any index outside 0..11.
+const SignProfile* GetSignProfile(SignIndex sign);
+
+// Field number 0..26 of a row.
+const char* SignProfileField(const SignProfile& profile, int field);

@@ -1,0 +1,25 @@
+#include "signimages.h"
+
+namespace {
+
+const char* const kFileNames[SignImageList::kCount] = {
+    "aries.jpg", "taurus.jpg",  "gemini.jpg",      "cancer.jpg",    "leo.jpg",      "virgo.jpg",
+    "libra.jpg", "scorpio.jpg", "sagittarius.jpg", "capricorn.jpg", "aquarius.jpg", "pisces.jpg",
+};
+
+} // namespace
+
+QString SignImageList::fileName(int number) {
+    if (number < 1 || number > kCount)
+        return QString();
+    return QString::fromLatin1(kFileNames[number - 1]);
+}
+
+QPixmap SignImageList::picture(int number) {
+    if (number < 1 || number > kCount)
+        return QPixmap();
+    QPixmap& slot = m_pictures[std::size_t(number - 1)];
+    if (slot.isNull())
+        slot.load(QStringLiteral(":/signs/") + fileName(number));
+    return slot;
+}

@@ -1,0 +1,125 @@
+#include "tabstrip.h"
+#include "applook.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+constexpr int kBodyLine = 2; // the page edge under the tabs
+
+QColor tabFace(bool selected) { return selected ? Theme::Panel() : QColor(70, 38, 24); }
+QColor tabEdge() { return QColor(176, 132, 84); }
+
+} // namespace
+
+TabStrip::TabStrip(const QStringList& captions, int rows, QWidget* parent)
+    : QWidget(parent), m_captions(captions), m_rows(qMax(1, rows)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TabStrip::setSelectedIndex(int index) {
+    if (index < 0 || index >= count() || index == m_selected)
+        return;
+    m_selected = index;
+    update();
+}
+
+int TabStrip::tabsInRow(int row) const {
+    const int perRow = (count() + m_rows - 1) / m_rows;
+    return qBound(0, count() - row * perRow, perRow);
+}
+
+QRect TabStrip::tabRect(int index) const {
+    if (index < 0 || index >= count())
+        return QRect();
+    const int perRow = (count() + m_rows - 1) / m_rows;
+    const int row = index / perRow;
+    const int column = index % perRow;
+    const int rowHeight = (height() - kBodyLine) / m_rows;
+    // Each row shares the full width; tabs take width in proportion to their
+    // captions so that long captions never get cut.
+    const QFontMetrics fm(font());
+    int total = 0;
+    for (int i = row * perRow; i < row * perRow + tabsInRow(row); ++i)
+        total += fm.horizontalAdvance(m_captions.at(i)) + 16;
+    int x = 0;
+    for (int i = row * perRow; i < index; ++i)
+        x += (fm.horizontalAdvance(m_captions.at(i)) + 16) * width() / qMax(1, total);
+    int w = (fm.horizontalAdvance(m_captions.at(index)) + 16) * width() / qMax(1, total);
+    if (column == tabsInRow(row) - 1)
+        w = width() - x;
+    return QRect(x, row * rowHeight, w, rowHeight);
+}
+
+void TabStrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int bodyTop = height() - kBodyLine;
+    p.fillRect(QRect(0, bodyTop, width(), kBodyLine), Theme::Panel());
+    p.setPen(tabEdge());
+    p.drawLine(0, bodyTop, width() - 1, bodyTop);
+
+    for (int i = 0; i < count(); ++i) {
+        const bool selected = i == m_selected;
+        QRect r = tabRect(i).adjusted(1, selected ? 0 : 2, -1, 0);
+        if (selected)
+            r.setBottom(tabRect(i).bottom() + 1); // open into the page below
+        p.fillRect(r.adjusted(1, 1, -1, 0), tabFace(selected));
+        p.setPen(tabEdge());
+        p.drawLine(r.topLeft() + QPoint(1, 0), r.topRight() - QPoint(1, 0));
+        p.drawLine(r.topLeft() + QPoint(0, 1), r.bottomLeft());
+        p.drawLine(r.topRight() + QPoint(0, 1), r.bottomRight());
+        p.setPen(selected ? Theme::Text() : QColor(230, 215, 200));
+        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, m_captions.at(i));
+        if (selected && hasFocus()) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = r.adjusted(3, 3, -3, -2);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        }
+    }
+}
+
+void TabStrip::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    for (int i = 0; i < count(); ++i) {
+        if (tabRect(i).contains(event->position().toPoint())) {
+            pick(i);
+            return;
+        }
+    }
+}
+
+void TabStrip::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        pick((m_selected + count() - 1) % count());
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        pick((m_selected + 1) % count());
+        break;
+    case Qt::Key_Home:
+        pick(0);
+        break;
+    case Qt::Key_End:
+        pick(count() - 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TabStrip::pick(int index) {
+    setSelectedIndex(index);
+    update();
+    emit clicked();
+}

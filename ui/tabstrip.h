@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+// A tab strip that wraps its tabs into rows, so long captions fit a narrow
+// window. It only draws the tabs; the pages are separate widgets.
+class TabStrip : public QWidget {
+    Q_OBJECT
+public:
+    TabStrip(const QStringList& captions, int rows, QWidget* parent = nullptr);
+
+    int count() const { return int(m_captions.size()); }
+    QString caption(int index) const { return m_captions.value(index); }
+    int selectedIndex() const { return m_selected; }
+    // Selects without emitting clicked(); the program's own changes are not clicks.
+    void setSelectedIndex(int index);
+    QRect tabRect(int index) const;
+
+signals:
+    // The user picked a tab (by mouse or keyboard); it is already selected.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void pick(int index);
+    int tabsInRow(int row) const;
+
+    QStringList m_captions;
+    int m_rows;
+    int m_selected = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Hands an address to the desktop's default browser without waiting.
+class BrowserOpener {
+public:
+    virtual ~BrowserOpener() = default;
+    virtual void OpenAddress(const QString& address) = 0;
+};
+
+// The desktop's own opener; failures stay silent.
+class DesktopBrowserOpener : public BrowserOpener {
+public:
+    void OpenAddress(const QString& address) override;
+};
+
+// The maker's fixed pages. Each call opens the page once; nothing is remembered.
+class WebLinks {
+public:
+    explicit WebLinks(BrowserOpener& opener) : m_opener(opener) {}
+
+    void OpenOnlineHelp();
+    void OpenHomePage();
+    void OpenDonatePage();
+    void OpenFullBrandPage();
+    void OpenCoBrandPage();
+    void OpenDownloadPage();
+    void OpenSoftwareSite();
+    void OpenWebPage(const QString& address);
+
+private:
+    BrowserOpener& m_opener;
+};
+
+// Home site root, as shown to the user.
+QString HomeSiteAddress();
