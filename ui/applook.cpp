@@ -39,8 +39,7 @@ QIcon AppIcon() {
     return icon;
 }
 
-void SetColors(QWidget* widget, const QColor& background, const QColor& text,
-               bool fillBackground) {
+void SetColors(QWidget* widget, const QColor& background, const QColor& text, bool fillBackground) {
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, background);
     p.setColor(QPalette::WindowText, text);

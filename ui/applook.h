@@ -8,9 +8,15 @@ class QWidget;
 
 // The dark brown theme of the main window and the about box.
 namespace Theme {
-inline QColor Window() { return QColor(85, 52, 21); }
-inline QColor Panel() { return QColor(51, 19, 19); }
-inline QColor Text() { return Qt::white; }
+inline QColor Window() {
+    return QColor(85, 52, 21);
+}
+inline QColor Panel() {
+    return QColor(51, 19, 19);
+}
+inline QColor Text() {
+    return Qt::white;
+}
 } // namespace Theme
 
 // Style and font settings shared by every window; call once before any window.
@@ -20,8 +26,7 @@ void ApplyAppLook(QApplication& app);
 QIcon AppIcon();
 
 // Background and text colours for a widget and its children.
-void SetColors(QWidget* widget, const QColor& background, const QColor& text,
-               bool fillBackground);
+void SetColors(QWidget* widget, const QColor& background, const QColor& text, bool fillBackground);
 
 // A caption with access-key markers, as a label shows it: "&&" is one
 // ampersand and a single "&" marks the next letter.

@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-QString AppTitle() { return QStringLiteral("Tavrin"); }
+QString AppTitle() {
+    return QStringLiteral("Tavrin");
+}
 
 QMessageBox::StandardButton QtMessageBoxes::Show(QWidget* parent, const QString& text, Icon icon,
                                                  QMessageBox::StandardButtons buttons,

@@ -41,8 +41,9 @@ const char kFullBrand[] =
     "this software fully branded for your website. Click here for more details.";
 
 const char* const kTabCaptions[] = {
-    "Sign Characteristics", "Physique And Looks", "Human Nature",   "Career And Finance",
-    "Love And Compatibility", "Health",           "Lucky Features", "About Software",
+    "Sign Characteristics", "Physique And Looks",     "Human Nature",
+    "Career And Finance",   "Love And Compatibility", "Health",
+    "Lucky Features",       "About Software",
 };
 
 // Where each field's caption and value sit on its page, in twips. A value
@@ -113,7 +114,9 @@ const FieldPlace kFieldPlaces[frmMain::kResultCount] = {
 };
 
 // The caption of field k is lblLabels((k + 26) mod 27): "Vedic Name" came last.
-int captionLabelOf(int field) { return (field + frmMain::kResultCount - 1) % frmMain::kResultCount; }
+int captionLabelOf(int field) {
+    return (field + frmMain::kResultCount - 1) % frmMain::kResultCount;
+}
 
 QString indexedName(const char* name, int index) {
     return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);
@@ -125,8 +128,8 @@ template <typename W> W* named(W* widget, const QString& name) {
 }
 
 QGroupBox* makePanel(const char* name, const char* caption, QWidget* parent) {
-    auto* panel = named(new QGroupBox(QString::fromLatin1(caption), parent),
-                        QString::fromLatin1(name));
+    auto* panel =
+        named(new QGroupBox(QString::fromLatin1(caption), parent), QString::fromLatin1(name));
     panel->setGeometry(TwipsRect(25, 400, 9250, 4500));
     panel->setFont(UiFont(8.25, true));
     SetColors(panel, Theme::Panel(), Theme::Text(), true);
@@ -135,8 +138,8 @@ QGroupBox* makePanel(const char* name, const char* caption, QWidget* parent) {
 
 QPushButton* makeButton(const char* name, const char* caption, double points, const QRect& rect,
                         QWidget* parent) {
-    auto* button = named(new QPushButton(QString::fromLatin1(caption), parent),
-                         QString::fromLatin1(name));
+    auto* button =
+        named(new QPushButton(QString::fromLatin1(caption), parent), QString::fromLatin1(name));
     button->setGeometry(rect);
     button->setFont(UiFont(points, true));
     // No button answers Enter or Esc in this window.
@@ -220,16 +223,16 @@ void frmMain::buildMenus() {
     mnuExit = named(mnuFile->addAction(QStringLiteral("&Exit")), QStringLiteral("mnuExit"));
 
     mnuHelp = named(menuBar()->addMenu(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
-    mnuOnline = named(mnuHelp->addAction(QStringLiteral("&Online Help")),
-                      QStringLiteral("mnuOnline"));
-    mnuVisit = named(mnuHelp->addAction(QStringLiteral("&Visit Us Online")),
-                     QStringLiteral("mnuVisit"));
+    mnuOnline =
+        named(mnuHelp->addAction(QStringLiteral("&Online Help")), QStringLiteral("mnuOnline"));
+    mnuVisit =
+        named(mnuHelp->addAction(QStringLiteral("&Visit Us Online")), QStringLiteral("mnuVisit"));
     named(mnuHelp->addSeparator(), QStringLiteral("mnuHelpSep1"));
     mnuUpdate = named(mnuHelp->addAction(QStringLiteral("Check for Software &Update")),
                       QStringLiteral("mnuUpdate"));
     named(mnuHelp->addSeparator(), QStringLiteral("mnuHelpSep2"));
-    mnuAbout = named(mnuHelp->addAction(QStringLiteral("&About Software")),
-                     QStringLiteral("mnuAbout"));
+    mnuAbout =
+        named(mnuHelp->addAction(QStringLiteral("&About Software")), QStringLiteral("mnuAbout"));
     mnuDonate = named(menuBar()->addAction(QStringLiteral("Donate")), QStringLiteral("mnuDonate"));
 
     connect(mnuCalculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
@@ -256,8 +259,8 @@ void frmMain::buildInputPanel(QWidget* client) {
     cmdOpen = makeButton("cmdOpen", "&Open Previously Saved Reading", 9.75,
                          TwipsRect(2423, 1200, 4455, 480), Frame1);
 
-    lblLabel[0] = makeLabel(indexedName("lblLabel", 0), QStringLiteral("Name"), UiFont(8.25),
-                            Frame1);
+    lblLabel[0] =
+        makeLabel(indexedName("lblLabel", 0), QStringLiteral("Name"), UiFont(8.25), Frame1);
     lblLabel[0]->move(TwipsPoint(2430, 2040));
     lblLabel[0]->adjustSize();
 
@@ -324,11 +327,11 @@ void frmMain::buildResultPanel(QWidget* client) {
         lblLabels[std::size_t(captionIndex)] = caption;
 
         // Values are data: shown literally, an ampersand stays an ampersand.
-        QLabel* value = makeLabel(indexedName("lblResult", field), QString(),
-                                  UiFont(8.25, field == 0), page);
+        QLabel* value =
+            makeLabel(indexedName("lblResult", field), QString(), UiFont(8.25, field == 0), page);
         if (place.boxHeight > 0) {
-            value->setGeometry(TwipsRect(place.valueLeft, place.valueTop, kBoxWidth,
-                                         place.boxHeight));
+            value->setGeometry(
+                TwipsRect(place.valueLeft, place.valueTop, kBoxWidth, place.boxHeight));
             value->setWordWrap(true);
             value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         } else {
@@ -388,7 +391,9 @@ void frmMain::RaisePanel(QGroupBox* panel) {
     other->hide();
 }
 
-QGroupBox* frmMain::FrontPanel() const { return Frame1->isHidden() ? Frame2 : Frame1; }
+QGroupBox* frmMain::FrontPanel() const {
+    return Frame1->isHidden() ? Frame2 : Frame1;
+}
 
 void frmMain::RaisePage(int page) {
     if (page < 0 || page >= kPageCount)
@@ -418,7 +423,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMain::txtName_KeyPress(int& keyAscii) {
-    const bool letter = (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
+    const bool letter =
+        (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
     if (letter || keyAscii == ' ' || keyAscii == 8 || keyAscii == 127)
         return;
     keyAscii = 0;
@@ -441,7 +447,9 @@ void frmMain::cmdCalculate_Click() {
     ShowReading(*this, m_reading.signIndex());
 }
 
-void frmMain::cmdBack_Click() { RaisePanel(Frame1); }
+void frmMain::cmdBack_Click() {
+    RaisePanel(Frame1);
+}
 
 void frmMain::cmdOpen_Click() {
     // Filled in with the reading files.
@@ -462,9 +470,15 @@ void frmMain::TS_Click() {
         m_services.showAbout(this);
 }
 
-void frmMain::Label8_Click() { m_services.web.OpenHomePage(); }
-void frmMain::lblCobrand_Click() { m_services.web.OpenCoBrandPage(); }
-void frmMain::lblFullBrand_Click() { m_services.web.OpenFullBrandPage(); }
+void frmMain::Label8_Click() {
+    m_services.web.OpenHomePage();
+}
+void frmMain::lblCobrand_Click() {
+    m_services.web.OpenCoBrandPage();
+}
+void frmMain::lblFullBrand_Click() {
+    m_services.web.OpenFullBrandPage();
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
     // Form_Unload: never cancels the close.

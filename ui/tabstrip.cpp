@@ -12,8 +12,12 @@ namespace {
 
 constexpr int kBodyLine = 2; // the page edge under the tabs
 
-QColor tabFace(bool selected) { return selected ? Theme::Panel() : QColor(70, 38, 24); }
-QColor tabEdge() { return QColor(176, 132, 84); }
+QColor tabFace(bool selected) {
+    return selected ? Theme::Panel() : QColor(70, 38, 24);
+}
+QColor tabEdge() {
+    return QColor(176, 132, 84);
+}
 
 } // namespace
 

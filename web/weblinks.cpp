@@ -16,12 +16,16 @@ void DesktopBrowserOpener::OpenAddress(const QString& address) {
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
-QString HomeSiteAddress() { return QString::fromLatin1(kHomeSite); }
+QString HomeSiteAddress() {
+    return QString::fromLatin1(kHomeSite);
+}
 
 void WebLinks::OpenOnlineHelp() {
     OpenWebPage(QLatin1String(kProductSite) + QLatin1String("/tavrin-help.html"));
 }
-void WebLinks::OpenHomePage() { OpenWebPage(QLatin1String(kHomeSite)); }
+void WebLinks::OpenHomePage() {
+    OpenWebPage(QLatin1String(kHomeSite));
+}
 void WebLinks::OpenDonatePage() {
     OpenWebPage(QLatin1String(kHelpSite) + QLatin1String("/donate.html"));
 }
@@ -37,4 +41,6 @@ void WebLinks::OpenDownloadPage() {
 void WebLinks::OpenSoftwareSite() {
     OpenWebPage(QLatin1String(kHomeSite) + QLatin1String("/velmora"));
 }
-void WebLinks::OpenWebPage(const QString& address) { m_opener.OpenAddress(address); }
+void WebLinks::OpenWebPage(const QString& address) {
+    m_opener.OpenAddress(address);
+}
