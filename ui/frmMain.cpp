@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -451,12 +452,56 @@ void frmMain::cmdBack_Click() {
     RaisePanel(Frame1);
 }
 
+namespace {
+
+FileDialogRequest readingFileRequest(FileDialogRequest::Mode mode, const QString& title) {
+    FileDialogRequest request;
+    request.mode = mode;
+    request.title = title;
+    request.filter = QStringLiteral("Tavrin (*.tvr)|*.tvr");
+    request.defaultSuffix = QStringLiteral("tvr");
+    return request;
+}
+
+const QString kCheckFile = QStringLiteral("Please Check The File.");
+
+} // namespace
+
 void frmMain::cmdOpen_Click() {
-    // Filled in with the reading files.
+    const QString path =
+        m_services.files.Ask(this, readingFileRequest(FileDialogRequest::Mode::Open,
+                                                      QStringLiteral("Select the source file")));
+    if (path.isEmpty())
+        return;
+    if (!HasReadingFileExtension(path)) {
+        m_services.messages.Error(this, kCheckFile);
+        return;
+    }
+    // A file we cannot read, or one that is plainly no reading, loads nothing.
+    const ReadingFileResult loaded = LoadReadingFile(path);
+    if (loaded.status != ReadingFileStatus::Ok) {
+        m_services.messages.Error(this, kCheckFile);
+        return;
+    }
+    txtName->setText(loaded.content.name);
+    const int entry =
+        cboLines->findText(loaded.content.lineCount, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry >= 0)
+        cboLines->setCurrentIndex(entry);
+    m_reading.Update(txtName->text(), cboLines->currentText());
+    ShowReading(*this, m_reading.signIndex());
 }
 
 void frmMain::cmdSave_Click() {
-    // Filled in with the reading files.
+    const QString chosen =
+        m_services.files.Ask(this, readingFileRequest(FileDialogRequest::Mode::Save, AppTitle()));
+    if (chosen.isEmpty())
+        return;
+    const QString path = WithDefaultSuffix(chosen);
+    if (!SaveReadingFile(path, m_reading.name(), TrimBlanks(cboLines->currentText()))) {
+        m_services.messages.Error(this, QStringLiteral("The reading could not be saved to\n%1")
+                                            .arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 void frmMain::TS_Click() {

@@ -58,7 +58,11 @@ QRect TabStrip::tabRect(int index) const {
     int w = (fm.horizontalAdvance(m_captions.at(index)) + 16) * width() / qMax(1, total);
     if (column == tabsInRow(row) - 1)
         w = width() - x;
-    return QRect(x, row * rowHeight, w, rowHeight);
+    // The row holding the selected tab sits next to the page, as on any
+    // multi-row tab strip; the other rows keep their order above it.
+    const int selectedRow = m_selected / perRow;
+    const int shownRow = row == selectedRow ? m_rows - 1 : (row < selectedRow ? row : row - 1);
+    return QRect(x, shownRow * rowHeight, w, rowHeight);
 }
 
 void TabStrip::paintEvent(QPaintEvent*) {

@@ -356,6 +356,8 @@ void TestMainWindow::tabsSwitchPages() {
     clickTab(h.form.TS, tab);
     QCOMPARE(h.form.TS->selectedIndex(), tab);
     QCOMPARE(h.form.FrontPage(), tab);
+    // The selected tab's row lies next to the page.
+    QVERIFY(h.form.TS->tabRect(tab).bottom() >= h.form.TS->height() - 4);
     int visible = 0;
     for (QFrame* page : h.form.fraDisplay)
         visible += page->isHidden() ? 0 : 1;

@@ -1,0 +1,278 @@
+#include "fakes.h"
+
+#include "frmMain.h"
+#include "tabstrip.h"
+
+#include "reading.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Harness {
+    FakeMessageBoxes messages;
+    FakeFileDialogs files;
+    RecordingBrowser browser;
+    WebLinks web{browser};
+    Reading reading;
+    frmMain form{reading, MainWindowServices{messages, files, web, {}, {}}};
+
+    void calculate(const QString& name, int count) {
+        form.txtName->setText(name);
+        form.cboLines->setCurrentIndex(count);
+        form.cmdCalculate_Click();
+    }
+    void save(const QString& path) {
+        files.answers.push_back(path);
+        form.cmdSave_Click();
+    }
+    void open(const QString& path) {
+        files.answers.push_back(path);
+        form.cmdOpen_Click();
+    }
+    QString sign() const { return form.lblResult[2]->text(); }
+};
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const QString kCheckFile = QStringLiteral("Please Check The File.");
+
+} // namespace
+
+class TestReadingCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void saveThenOpenRestoresReading();
+    void dialogsAreSetUp();
+    void cancelDoesNothing();
+    void typedNameGetsSuffix();
+    void wrongExtensionRefused_data();
+    void wrongExtensionRefused();
+    void unreadableFileLoadsNothing();
+    void emptyFileEmptiesNameOnly();
+    void unknownCountKeepsSelection();
+    void failedSaveIsReportedAndLosesNothing();
+    void qtDialogConfiguration();
+    void chosenFileChecks();
+};
+
+void TestReadingCommands::saveThenOpenRestoresReading() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("asha.tvr"));
+    {
+        Harness h;
+        h.calculate(QStringLiteral("  Asha Rao "), 9);
+        h.form.txtName->setText(QStringLiteral("changed afterwards"));
+        h.save(path);
+        QVERIFY(h.messages.shown.empty());
+        QCOMPARE(h.form.FrontPanel(), h.form.Frame2); // saving stays on the results
+    }
+    Harness h;
+    h.form.TS->setSelectedIndex(4);
+    h.open(path);
+    QVERIFY(h.messages.shown.empty());
+    QCOMPARE(h.form.txtName->text(), QStringLiteral("Asha Rao"));
+    QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("9"));
+    QCOMPARE(h.reading.name(), QStringLiteral("Asha Rao"));
+    QCOMPARE(int(h.reading.signIndex()), 2);
+    QCOMPARE(h.sign(), QStringLiteral("Gemini"));
+    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
+    QCOMPARE(h.form.TS->selectedIndex(), 0);
+}
+
+void TestReadingCommands::dialogsAreSetUp() {
+    Harness h;
+    h.form.cmdSave_Click();
+    h.form.cmdOpen_Click();
+    QCOMPARE(h.files.requests.size(), std::size_t(2));
+    const FileDialogRequest& save = h.files.requests[0];
+    const FileDialogRequest& open = h.files.requests[1];
+    QCOMPARE(save.mode, FileDialogRequest::Mode::Save);
+    QCOMPARE(save.title, QStringLiteral("Tavrin"));
+    QCOMPARE(open.mode, FileDialogRequest::Mode::Open);
+    QCOMPARE(open.title, QStringLiteral("Select the source file"));
+    for (const FileDialogRequest& r : h.files.requests) {
+        QCOMPARE(r.filter, QStringLiteral("Tavrin (*.tvr)|*.tvr"));
+        QCOMPARE(r.defaultSuffix, QStringLiteral("tvr"));
+    }
+}
+
+void TestReadingCommands::cancelDoesNothing() {
+    Harness h;
+    h.calculate(QStringLiteral("Asha"), 3);
+    h.form.cmdBack_Click();
+    h.open(QString());
+    QVERIFY(h.messages.shown.empty());
+    QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
+    QCOMPARE(h.form.txtName->text(), QStringLiteral("Asha"));
+    h.save(QString());
+    QVERIFY(h.messages.shown.empty());
+}
+
+void TestReadingCommands::typedNameGetsSuffix() {
+    QTemporaryDir dir;
+    Harness h;
+    h.calculate(QStringLiteral("Abc"), 7);
+    h.save(dir.filePath(QStringLiteral("mine")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("mine"))));
+    // Three scrambled letters, last first, then the scrambled digit.
+    const QByteArray expected = QByteArray("\x74\x73\x52\r\n\x48\r\n", 8);
+    QCOMPARE(contents(dir.filePath(QStringLiteral("mine.tvr"))), expected);
+}
+
+void TestReadingCommands::wrongExtensionRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("other extension") << "x.txt";
+    QTest::newRow("capital extension") << "x.TVR";
+}
+
+void TestReadingCommands::wrongExtensionRefused() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    Harness h;
+    h.calculate(QStringLiteral("Abc"), 7);
+    const QString path = dir.filePath(name);
+    h.save(path); // saved under the typed name
+    QVERIFY(QFile::exists(path));
+    h.form.cmdBack_Click();
+    h.form.txtName->setText(QStringLiteral("Kept"));
+    h.open(path);
+    QCOMPARE(h.messages.texts(), QStringList{kCheckFile});
+    QCOMPARE(h.messages.shown.front().icon, MessageBoxes::Icon::Error);
+    QCOMPARE(h.form.txtName->text(), QStringLiteral("Kept"));
+    QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
+}
+
+void TestReadingCommands::unreadableFileLoadsNothing() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.tvr")));
+    const QString huge = dir.filePath(QStringLiteral("huge.tvr"));
+    write(huge, QByteArray(200 * 1024, 'x'));
+    for (const QString& path : {dir.filePath(QStringLiteral("folder.tvr")), huge,
+                                dir.filePath(QStringLiteral("missing.tvr"))}) {
+        Harness h;
+        h.calculate(QStringLiteral("Asha"), 3);
+        h.form.cmdBack_Click();
+        h.open(path);
+        QCOMPARE(h.messages.texts(), QStringList{kCheckFile});
+        QCOMPARE(h.form.txtName->text(), QStringLiteral("Asha"));
+        QCOMPARE(h.reading.name(), QStringLiteral("Asha"));
+        QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
+    }
+}
+
+void TestReadingCommands::emptyFileEmptiesNameOnly() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("empty.tvr"));
+    write(path, QByteArray());
+    Harness h;
+    h.form.txtName->setText(QStringLiteral("Asha"));
+    h.form.cboLines->setCurrentIndex(11);
+    h.open(path);
+    QVERIFY(h.messages.shown.empty());
+    QVERIFY(h.form.txtName->text().isEmpty());
+    QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("11"));
+    QCOMPARE(h.reading.name(), QString());
+    QCOMPARE(h.sign(), QStringLiteral("Leo"));
+    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
+}
+
+void TestReadingCommands::unknownCountKeepsSelection() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("odd.tvr"));
+    // Name "Ok", count "12", which the list does not hold.
+    write(path, QByteArray("\x7c\x60\r\n\x43\x42\r\nthird line\r\n"));
+    Harness h;
+    h.form.cboLines->setCurrentIndex(7);
+    h.open(path);
+    QCOMPARE(h.form.txtName->text(), QStringLiteral("Ok"));
+    QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("7"));
+    QCOMPARE(h.sign(), QStringLiteral("Aries"));
+}
+
+void TestReadingCommands::failedSaveIsReportedAndLosesNothing() {
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("old.tvr"));
+    write(old, QByteArray("previous reading\r\n"));
+    QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadGroup));
+    const QString notAFolder = dir.filePath(QStringLiteral("plain"));
+    write(notAFolder, QByteArray("x"));
+
+    Harness h;
+    h.calculate(QStringLiteral("Asha"), 3);
+    h.save(old);
+    h.save(notAFolder + QStringLiteral("/inside.tvr"));
+    QCOMPARE(h.messages.shown.size(), std::size_t(2));
+    for (const auto& shown : h.messages.shown) {
+        QVERIFY(shown.text.startsWith(QLatin1String("The reading could not be saved")));
+        QCOMPARE(shown.icon, MessageBoxes::Icon::Error);
+    }
+    QCOMPARE(contents(old), QByteArray("previous reading\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestReadingCommands::qtDialogConfiguration() {
+    QFileDialog dialog;
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Tavrin");
+    request.filter = QStringLiteral("Tavrin (*.tvr)|*.tvr");
+    request.defaultSuffix = QStringLiteral("tvr");
+    ConfigureFileDialog(dialog, request);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Tavrin"));
+    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("Tavrin (*.tvr)")});
+    QCOMPARE(dialog.defaultSuffix(), QStringLiteral("tvr"));
+    QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+
+    request.mode = FileDialogRequest::Mode::Open;
+    ConfigureFileDialog(dialog, request);
+    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(NameFilters(QStringLiteral("Text|*.txt|All|*")),
+             (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("All (*)")}));
+}
+
+void TestReadingCommands::chosenFileChecks() {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.tvr"));
+    write(plain, "x");
+    const QString locked = dir.filePath(QStringLiteral("locked.tvr"));
+    write(locked, "x");
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner));
+    const QString lockedDir = dir.filePath(QStringLiteral("ro"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+    QVERIFY(QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::ExeOwner));
+
+    FileDialogRequest save;
+    save.mode = FileDialogRequest::Mode::Save;
+    FileDialogRequest open;
+    QVERIFY(CheckChosenFile(plain, save).isEmpty());
+    QVERIFY(CheckChosenFile(dir.filePath(QStringLiteral("new.tvr")), save).isEmpty());
+    QVERIFY(!CheckChosenFile(dir.filePath(QStringLiteral("none/new.tvr")), save).isEmpty());
+    QVERIFY(!CheckChosenFile(locked, save).isEmpty());
+    QVERIFY(!CheckChosenFile(lockedDir + QStringLiteral("/new.tvr"), save).isEmpty());
+    QVERIFY(CheckChosenFile(plain, open).isEmpty());
+    QVERIFY(!CheckChosenFile(locked, open).isEmpty());
+    QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_MAIN(TestReadingCommands)
+#include "tst_readingcommands.moc"
