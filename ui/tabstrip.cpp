@@ -109,11 +109,13 @@ void TabStrip::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
-        pick((m_selected + count() - 1) % count());
+        if (m_selected > 0)
+            pick(m_selected - 1);
         break;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        pick((m_selected + 1) % count());
+        if (m_selected + 1 < count())
+            pick(m_selected + 1);
         break;
     case Qt::Key_Home:
         pick(0);

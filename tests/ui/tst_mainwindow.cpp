@@ -83,6 +83,7 @@ private slots:
     void tabsSwitchPages_data();
     void tabsSwitchPages();
     void aboutTabKeepsPage();
+    void keyboardPicksTabs();
     void captionsAndTooltipsFollowTable();
     void everythingFits();
 
@@ -382,6 +383,21 @@ void TestMainWindow::aboutTabKeepsPage() {
 
     h.form.mnuAbout->trigger();
     QCOMPARE(h.aboutShown, 2);
+}
+
+void TestMainWindow::keyboardPicksTabs() {
+    Harness h;
+    h.calculate(QStringLiteral("Asha"), 2);
+    QTest::keyClick(h.form.TS, Qt::Key_Right);
+    QCOMPARE(h.form.FrontPage(), 1);
+    QTest::keyClick(h.form.TS, Qt::Key_Left);
+    QTest::keyClick(h.form.TS, Qt::Key_Left); // no wrapping round to the last tab
+    QCOMPARE(h.form.TS->selectedIndex(), 0);
+    QCOMPARE(h.aboutShown, 0);
+    QTest::keyClick(h.form.TS, Qt::Key_End);
+    QCOMPARE(h.form.TS->selectedIndex(), 7);
+    QCOMPARE(h.aboutShown, 1);
+    QCOMPARE(h.form.FrontPage(), 0);
 }
 
 void TestMainWindow::captionsAndTooltipsFollowTable() {
