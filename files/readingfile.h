@@ -18,8 +18,8 @@ struct ReadingFileContent {
 };
 
 enum class ReadingFileStatus {
-    Ok,            // content holds the two lines (a missing line reads as empty)
-    Unreadable,    // the file could not be opened or read
+    Ok,              // content holds the two lines (a missing line reads as empty)
+    Unreadable,      // the file could not be opened or read
     NotAReadingFile, // a line passed kMaxReadingLineLength
 };
 

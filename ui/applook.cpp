@@ -34,7 +34,7 @@ void ApplyAppLook(QApplication& app) {
 QIcon AppIcon() {
     // QIcon reads each file only when a size of it is asked for.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/tavrin-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -1,0 +1,17 @@
+// The yardstick for start-up: a plain Qt main window of the same size, title
+// and menu bar, doing nothing else.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Tavrin v1.0"));
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    auto* client = new QWidget(&window);
+    client->setFixedSize(620, 367);
+    window.setCentralWidget(client);
+    window.show();
+    return app.exec();
+}
