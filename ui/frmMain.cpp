@@ -12,6 +12,7 @@
 #include "weblinks.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -385,11 +386,16 @@ void frmMain::Form_Load() {
 
 void frmMain::RaisePanel(QGroupBox* panel) {
     QGroupBox* other = panel == Frame1 ? Frame2 : Frame1;
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focusLeaves = focus && other->isAncestorOf(focus);
     // Hidden rather than only covered, so the keyboard cannot reach the
     // controls of the panel behind.
     panel->raise();
     panel->show();
     other->hide();
+    // Keyboard users continue on the first control of the panel they now see.
+    if (focusLeaves)
+        (panel == Frame1 ? static_cast<QWidget*>(txtName) : cmdSave)->setFocus();
 }
 
 QGroupBox* frmMain::FrontPanel() const {

@@ -130,13 +130,19 @@ void TestMainWindow::focusOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
-    h.calculate(QStringLiteral("Asha"), 3);
-    h.form.cmdSave->setFocus();
+    // Calculating from the keyboard carries the focus onto the result panel.
+    h.form.txtName->setText(QStringLiteral("Asha"));
+    QTest::keyClick(h.form.cmdCalculate, Qt::Key_Space);
+    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
+    QCOMPARE(QApplication::focusWidget(), h.form.cmdSave);
     const QList<QWidget*> resultOrder = {h.form.cmdBack, h.form.TS};
     for (QWidget* next : resultOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+    QTest::mouseClick(h.form.cmdBack, Qt::LeftButton);
+    QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
+    QCOMPARE(QApplication::focusWidget(), h.form.txtName);
 }
 
 void TestMainWindow::keyFilterCodes() {
