@@ -218,6 +218,10 @@ frmMain::frmMain(Reading& reading, MainWindowServices services, QWidget* parent)
 }
 
 void frmMain::buildMenus() {
+    // The menu bar keeps the desktop's colours, not the window's brown.
+    const QPalette desktop = QApplication::palette(menuBar());
+    SetColors(menuBar(), desktop.color(QPalette::Window), desktop.color(QPalette::WindowText),
+              true);
     mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("mnuFile"));
     mnuCalculate = named(mnuFile->addAction(QStringLiteral("Get My &Rasi Chart")),
                          QStringLiteral("mnuCalculate"));
