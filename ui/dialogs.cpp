@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString AppTitle() {
     return QStringLiteral("Tavrin");
@@ -68,21 +69,23 @@ QString CheckChosenFile(const QString& path, const FileDialogRequest& request) {
 }
 
 QString QtFileDialogs::Ask(QWidget* parent, const FileDialogRequest& request) {
-    QString folder;
+    // Start where the user keeps documents, then wherever they went last.
+    if (m_folder.isEmpty())
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     for (;;) {
+        if (!QFileInfo(m_folder).isDir())
+            m_folder = QDir::homePath();
         QFileDialog dialog(parent);
         ConfigureFileDialog(dialog, request);
-        if (!folder.isEmpty())
-            dialog.setDirectory(folder);
+        dialog.setDirectory(m_folder);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         const QString chosen = dialog.selectedFiles().constFirst();
+        m_folder = QFileInfo(chosen).absolutePath();
         const QString problem = CheckChosenFile(chosen, request);
         if (problem.isEmpty())
             return chosen;
         // Refused like the dialog itself would: say why and ask again.
-        m_messages.Show(parent, problem, MessageBoxes::Icon::Error, QMessageBox::Ok,
-                        QMessageBox::Ok);
-        folder = QFileInfo(chosen).absolutePath();
+        m_messages.Error(parent, problem);
     }
 }

@@ -54,6 +54,7 @@ public:
 
 private:
     MessageBoxes& m_messages;
+    QString m_folder;
 };
 
 // Name filters for Qt from a "description|pattern|..." list.
