@@ -1,6 +1,8 @@
 #include "tabstrip.h"
 #include "applook.h"
+#include "tabstripaccessible.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +26,11 @@ QColor tabEdge() {
 TabStrip::TabStrip(const QStringList& captions, int rows, QWidget* parent)
     : QWidget(parent), m_captions(captions), m_rows(qMax(1, rows)) {
     setFocusPolicy(Qt::StrongFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(TabStripAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -99,7 +106,7 @@ void TabStrip::mousePressEvent(QMouseEvent* event) {
         return;
     for (int i = 0; i < count(); ++i) {
         if (tabRect(i).contains(event->position().toPoint())) {
-            pick(i);
+            pickTab(i);
             return;
         }
     }
@@ -110,26 +117,34 @@ void TabStrip::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Left:
     case Qt::Key_Up:
         if (m_selected > 0)
-            pick(m_selected - 1);
+            pickTab(m_selected - 1);
         break;
     case Qt::Key_Right:
     case Qt::Key_Down:
         if (m_selected + 1 < count())
-            pick(m_selected + 1);
+            pickTab(m_selected + 1);
         break;
     case Qt::Key_Home:
-        pick(0);
+        pickTab(0);
         break;
     case Qt::Key_End:
-        pick(count() - 1);
+        pickTab(count() - 1);
         break;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
-void TabStrip::pick(int index) {
+void TabStrip::pickTab(int index) {
+    if (index < 0 || index >= count())
+        return;
     setSelectedIndex(index);
     update();
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selection);
     emit clicked();
 }

@@ -16,6 +16,8 @@ public:
     // Selects without emitting clicked(); the program's own changes are not clicks.
     void setSelectedIndex(int index);
     QRect tabRect(int index) const;
+    // Selects a tab as the user does, emitting clicked().
+    void pickTab(int index);
 
 signals:
     // The user picked a tab (by mouse or keyboard); it is already selected.
@@ -27,7 +29,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void pick(int index);
     int tabsInRow(int row) const;
 
     QStringList m_captions;

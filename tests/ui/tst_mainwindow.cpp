@@ -8,6 +8,7 @@
 #include "reading.h"
 #include "signprofile.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -84,6 +85,7 @@ private slots:
     void tabsSwitchPages();
     void aboutTabKeepsPage();
     void keyboardPicksTabs();
+    void tabsAreAccessible();
     void captionsAndTooltipsFollowTable();
     void everythingFits();
 
@@ -404,6 +406,23 @@ void TestMainWindow::keyboardPicksTabs() {
     QCOMPARE(h.form.TS->selectedIndex(), 7);
     QCOMPARE(h.aboutShown, 1);
     QCOMPARE(h.form.FrontPage(), 0);
+}
+
+void TestMainWindow::tabsAreAccessible() {
+    Harness h;
+    h.calculate(QStringLiteral("Asha"), 2);
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(h.form.TS);
+    QVERIFY(strip);
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->childCount(), 8);
+    QAccessibleInterface* love = strip->child(4);
+    QCOMPARE(love->role(), QAccessible::PageTab);
+    QCOMPARE(love->text(QAccessible::Name), QStringLiteral("Love And Compatibility"));
+    QCOMPARE(strip->indexOfChild(love), 4);
+    QVERIFY(!love->state().selected);
+    love->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(h.form.FrontPage(), 4);
+    QVERIFY(love->state().selected);
 }
 
 void TestMainWindow::captionsAndTooltipsFollowTable() {
