@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "harness.h"
 
 #include "frmMain.h"
 #include "linklabel.h"
@@ -23,26 +23,7 @@
 
 namespace {
 
-// One main window with every outside service replaced.
-struct Harness {
-    FakeMessageBoxes messages;
-    FakeFileDialogs files;
-    RecordingBrowser browser;
-    WebLinks web{browser};
-    Reading reading;
-    int aboutShown = 0;
-    int unloads = 0;
-    frmMain form{reading,
-                 MainWindowServices{messages, files, web, [this](QWidget*) { ++aboutShown; },
-                                    [this] { ++unloads; }}};
-
-    void calculate(const QString& name, int count) {
-        form.txtName->setText(name);
-        form.cboLines->setCurrentIndex(count);
-        form.cmdCalculate_Click();
-    }
-    QString result(int field) const { return form.lblResult[std::size_t(field)]->text(); }
-};
+using Harness = MainWindowHarness;
 
 QString field(int sign, int field) {
     return QString::fromLatin1(SignProfileField(SignProfileTable[std::size_t(sign)], field));

@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "harness.h"
 
 #include "frmMain.h"
 #include "tabstrip.h"
@@ -17,29 +17,7 @@
 
 namespace {
 
-struct Harness {
-    FakeMessageBoxes messages;
-    FakeFileDialogs files;
-    RecordingBrowser browser;
-    WebLinks web{browser};
-    Reading reading;
-    frmMain form{reading, MainWindowServices{messages, files, web, {}, {}}};
-
-    void calculate(const QString& name, int count) {
-        form.txtName->setText(name);
-        form.cboLines->setCurrentIndex(count);
-        form.cmdCalculate_Click();
-    }
-    void save(const QString& path) {
-        files.answers.push_back(path);
-        form.cmdSave_Click();
-    }
-    void open(const QString& path) {
-        files.answers.push_back(path);
-        form.cmdOpen_Click();
-    }
-    QString sign() const { return form.lblResult[2]->text(); }
-};
+using Harness = MainWindowHarness;
 
 QByteArray contents(const QString& path) {
     QFile file(path);
@@ -92,7 +70,7 @@ void TestReadingCommands::saveThenOpenRestoresReading() {
     QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("9"));
     QCOMPARE(h.reading.name(), QStringLiteral("Asha Rao"));
     QCOMPARE(int(h.reading.signIndex()), 2);
-    QCOMPARE(h.sign(), QStringLiteral("Gemini"));
+    QCOMPARE(h.result(2), QStringLiteral("Gemini"));
     QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
     QCOMPARE(h.form.TS->selectedIndex(), 0);
 }
@@ -190,7 +168,7 @@ void TestReadingCommands::emptyFileEmptiesNameOnly() {
     QVERIFY(h.form.txtName->text().isEmpty());
     QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("11"));
     QCOMPARE(h.reading.name(), QString());
-    QCOMPARE(h.sign(), QStringLiteral("Leo"));
+    QCOMPARE(h.result(2), QStringLiteral("Leo"));
     QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
 }
 
@@ -204,7 +182,7 @@ void TestReadingCommands::unknownCountKeepsSelection() {
     h.open(path);
     QCOMPARE(h.form.txtName->text(), QStringLiteral("Ok"));
     QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("7"));
-    QCOMPARE(h.sign(), QStringLiteral("Aries"));
+    QCOMPARE(h.result(2), QStringLiteral("Aries"));
 }
 
 void TestReadingCommands::failedSaveIsReportedAndLosesNothing() {

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "dialogs.h"
+#include "frmMain.h"
+#include "reading.h"
 #include "weblinks.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QStringList>
 
@@ -54,4 +60,33 @@ class RecordingBrowser : public BrowserOpener {
 public:
     void OpenAddress(const QString& address) override { opened << address; }
     QStringList opened;
+};
+
+// One main window with every outside service replaced.
+struct MainWindowHarness {
+    FakeMessageBoxes messages;
+    FakeFileDialogs files;
+    RecordingBrowser browser;
+    WebLinks web{browser};
+    Reading reading;
+    int aboutShown = 0;
+    int unloads = 0;
+    frmMain form{reading,
+                 MainWindowServices{messages, files, web, [this](QWidget*) { ++aboutShown; },
+                                    [this] { ++unloads; }}};
+
+    void calculate(const QString& name, int count) {
+        form.txtName->setText(name);
+        form.cboLines->setCurrentIndex(count);
+        form.cmdCalculate_Click();
+    }
+    void save(const QString& path) {
+        files.answers.push_back(path);
+        form.cmdSave_Click();
+    }
+    void open(const QString& path) {
+        files.answers.push_back(path);
+        form.cmdOpen_Click();
+    }
+    QString result(int field) const { return form.lblResult[std::size_t(field)]->text(); }
 };
