@@ -202,7 +202,7 @@ frmMain::frmMain(Reading& reading, MainWindowServices services, QWidget* parent)
     Label8->setFont(UiFont(8.25, true, true));
     Label8->setAlignment(Qt::AlignCenter);
     Label8->setWordWrap(true);
-    connect(static_cast<LinkLabel*>(Label8), &LinkLabel::clicked, this, &frmMain::Label8_Click);
+    connect(Label8, &LinkLabel::clicked, this, &frmMain::Label8_Click);
 
     buildResultPanel(client);
     buildInputPanel(client);

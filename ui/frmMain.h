@@ -65,7 +65,7 @@ public:
     int FrontPage() const;
 
     // Input panel
-    QLabel* Label8 = nullptr;
+    LinkLabel* Label8 = nullptr;
     QGroupBox* Frame1 = nullptr;
     std::array<QLabel*, 3> lblLabel{};
     QPushButton* cmdOpen = nullptr;
