@@ -1,5 +1,4 @@
 #include "applook.h"
-#include "twips.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -16,11 +15,6 @@ QFont UiFont(double points, bool bold, bool underline) {
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
-}
-
-QFont UiSansFont(double points, bool bold) {
-    // No bitmap sans of the old kind on Linux; the same free family keeps one look.
-    return UiFont(points, bold);
 }
 
 void ApplyAppLook(QApplication& app) {

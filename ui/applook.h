@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 
 class QApplication;
@@ -18,6 +19,11 @@ inline QColor Text() {
     return Qt::white;
 }
 } // namespace Theme
+
+// The layouts were drawn with Verdana; DejaVu Sans has close metrics and is
+// free. Sizes are in points at 96 dpi, turned into pixels so that text keeps
+// its place in the fixed layouts whatever the screen's dpi setting.
+QFont UiFont(double points, bool bold = false, bool underline = false);
 
 // Style and font settings shared by every window; call once before any window.
 void ApplyAppLook(QApplication& app);
