@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +42,7 @@ const QString kEnterName = QStringLiteral("Please Enter Your Name");
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void startsOnInputPanel();
     void windowIsFixedAndHasNoDefaultButton();
     void focusOrder();
@@ -508,6 +510,12 @@ void TestMainWindow::closingRunsUnload() {
     h.form.mnuExit->trigger();
     QCOMPARE(h.unloads, 1);
     QVERIFY(!h.form.isVisible());
+}
+
+void TestMainWindow::initTestCase() {
+    // Widgets such as the file dialog keep state in the user's settings;
+    // keep the tester's own settings out of reach.
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 QTEST_MAIN(TestMainWindow)

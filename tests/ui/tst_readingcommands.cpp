@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,7 @@ const QString kCheckFile = QStringLiteral("Please Check The File.");
 class TestReadingCommands : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void saveThenOpenRestoresReading();
     void dialogsAreSetUp();
     void cancelDoesNothing();
@@ -250,6 +252,12 @@ void TestReadingCommands::chosenFileChecks() {
     QVERIFY(CheckChosenFile(plain, open).isEmpty());
     QVERIFY(!CheckChosenFile(locked, open).isEmpty());
     QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestReadingCommands::initTestCase() {
+    // Widgets such as the file dialog keep state in the user's settings;
+    // keep the tester's own settings out of reach.
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 QTEST_MAIN(TestReadingCommands)
