@@ -31,7 +31,6 @@ TabStrip::TabStrip(const QStringList& captions, int rows, QWidget* parent)
         return true;
     }();
     Q_UNUSED(accessible);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void TabStrip::setSelectedIndex(int index) {
@@ -139,7 +138,6 @@ void TabStrip::pickTab(int index) {
     if (index < 0 || index >= count())
         return;
     setSelectedIndex(index);
-    update();
     if (hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
