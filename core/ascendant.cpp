@@ -1,4 +1,4 @@
-#include "ascendant.h"
+#include "core/ascendant.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "reading.h"
+#include "core/reading.h"
 
 QString TrimBlanks(const QString& text) {
     qsizetype begin = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ascendant.h"
+#include "core/ascendant.h"
 
 #include <QString>
 

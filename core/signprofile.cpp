@@ -1,4 +1,4 @@
-#include "signprofile.h"
+#include "core/signprofile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "readingfile.h"
+#include "files/readingfile.h"
 
-#include "scramble.h"
-#include "textcodes.h"
+#include "files/scramble.h"
+#include "files/textcodes.h"
 
 #include <QFile>
 #include <QFileInfo>

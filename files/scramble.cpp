@@ -1,6 +1,6 @@
-#include "scramble.h"
+#include "files/scramble.h"
 
-#include "textcodes.h"
+#include "files/textcodes.h"
 
 QByteArray ScrambleText(QByteArray codes) {
     QByteArray result;

@@ -1,4 +1,4 @@
-#include "textcodes.h"
+#include "files/textcodes.h"
 
 QByteArray ToCodes(const QString& text) {
     QByteArray codes;

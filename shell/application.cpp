@@ -1,10 +1,10 @@
-#include "application.h"
+#include "shell/application.h"
 
-#include "applook.h"
-#include "dialogs.h"
-#include "frmMain.h"
-#include "reading.h"
-#include "weblinks.h"
+#include "core/reading.h"
+#include "ui/applook.h"
+#include "ui/dialogs.h"
+#include "ui/frmMain.h"
+#include "web/weblinks.h"
 
 #include <QApplication>
 

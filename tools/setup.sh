@@ -9,6 +9,8 @@ packages=(
   fonts-dejavu-core
   # tests: the fuzzer needs clang's runtime
   clang libclang-rt-14-dev
+  # tests: the formatting check
+  clang-format git
 )
 
 missing=()

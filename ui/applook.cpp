@@ -1,4 +1,4 @@
-#include "applook.h"
+#include "ui/applook.h"
 
 #include <QApplication>
 #include <QPalette>

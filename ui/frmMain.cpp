@@ -1,15 +1,15 @@
-#include "frmMain.h"
-#include "applook.h"
-#include "dialogs.h"
-#include "linklabel.h"
-#include "modTavrin.h"
-#include "tabstrip.h"
-#include "twips.h"
+#include "ui/frmMain.h"
+#include "ui/applook.h"
+#include "ui/dialogs.h"
+#include "ui/linklabel.h"
+#include "ui/modTavrin.h"
+#include "ui/tabstrip.h"
+#include "ui/twips.h"
 
-#include "reading.h"
-#include "readingfile.h"
-#include "signprofile.h"
-#include "weblinks.h"
+#include "core/reading.h"
+#include "core/signprofile.h"
+#include "files/readingfile.h"
+#include "web/weblinks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -378,6 +378,7 @@ void frmMain::buildBrandStrip(QWidget* client) {
     lblFullBrand = makeOffer("lblFullBrand", QString::fromLatin1(kFullBrand));
     connect(lblCobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
     connect(lblFullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
+    BringOfferToFront(BrandOffer::FullBrand);
 }
 
 void frmMain::Form_Load() {
@@ -483,6 +484,10 @@ void frmMain::cmdOpen_Click() {
                                                       QStringLiteral("Select the source file")));
     if (path.isEmpty())
         return;
+    OpenReading(path);
+}
+
+void frmMain::OpenReading(const QString& path) {
     if (!HasReadingFileExtension(path)) {
         m_services.messages.Error(this, kCheckFile);
         return;
@@ -533,6 +538,19 @@ void frmMain::lblCobrand_Click() {
 }
 void frmMain::lblFullBrand_Click() {
     m_services.web.OpenFullBrandPage();
+}
+
+void frmMain::BringOfferToFront(BrandOffer offer) {
+    LinkLabel* front = offer == BrandOffer::CoBrand ? lblCobrand : lblFullBrand;
+    LinkLabel* back = offer == BrandOffer::CoBrand ? lblFullBrand : lblCobrand;
+    // Hidden as well as covered, so only the offer in front takes clicks and focus.
+    front->raise();
+    front->show();
+    back->hide();
+}
+
+frmMain::BrandOffer frmMain::FrontOffer() const {
+    return lblCobrand->isHidden() ? BrandOffer::FullBrand : BrandOffer::CoBrand;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signimages.h"
+#include "ui/signimages.h"
 
 #include <QMainWindow>
 
@@ -55,6 +55,15 @@ public:
     void Label8_Click();
     void lblCobrand_Click();
     void lblFullBrand_Click();
+
+    // The two offers of the promotional strip share one place; one is in front.
+    enum class BrandOffer { CoBrand, FullBrand };
+    void BringOfferToFront(BrandOffer offer);
+    BrandOffer FrontOffer() const;
+
+    // Opens a reading file as the Open command does once a file is chosen:
+    // the same checks, messages and result.
+    void OpenReading(const QString& path);
 
     // Shows one of the two panels (which share one rectangle) and hides the other.
     void RaisePanel(QGroupBox* panel);

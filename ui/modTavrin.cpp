@@ -1,8 +1,8 @@
-#include "modTavrin.h"
-#include "frmMain.h"
-#include "tabstrip.h"
+#include "ui/modTavrin.h"
+#include "ui/frmMain.h"
+#include "ui/tabstrip.h"
 
-#include "signprofile.h"
+#include "core/signprofile.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "signimages.h"
+#include "ui/signimages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tabstrip.h"
-#include "applook.h"
-#include "tabstripaccessible.h"
+#include "ui/tabstrip.h"
+#include "ui/applook.h"
+#include "ui/tabstripaccessible.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

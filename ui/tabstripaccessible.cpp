@@ -1,5 +1,5 @@
-#include "tabstripaccessible.h"
-#include "tabstrip.h"
+#include "ui/tabstripaccessible.h"
+#include "ui/tabstrip.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "weblinks.h"
+#include "web/weblinks.h"
 
 #include <QDesktopServices>
 #include <QUrl>

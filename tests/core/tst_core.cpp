@@ -1,6 +1,6 @@
-#include "ascendant.h"
-#include "reading.h"
-#include "signprofile.h"
+#include "core/ascendant.h"
+#include "core/reading.h"
+#include "core/signprofile.h"
 
 #include <QRegularExpression>
 #include <QTest>

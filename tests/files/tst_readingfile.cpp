@@ -1,5 +1,5 @@
-#include "readingfile.h"
-#include "scramble.h"
+#include "files/readingfile.h"
+#include "files/scramble.h"
 
 #include <QBuffer>
 #include <QDir>

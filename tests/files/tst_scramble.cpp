@@ -1,5 +1,5 @@
-#include "scramble.h"
-#include "textcodes.h"
+#include "files/scramble.h"
+#include "files/textcodes.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // libFuzzer target for the reading-file reader and the text scramble.
-#include "readingfile.h"
-#include "scramble.h"
-#include "textcodes.h"
+#include "files/readingfile.h"
+#include "files/scramble.h"
+#include "files/textcodes.h"
 
 #include <QBuffer>
 

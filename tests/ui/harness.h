@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dialogs.h"
-#include "frmMain.h"
-#include "reading.h"
-#include "weblinks.h"
+#include "core/reading.h"
+#include "ui/dialogs.h"
+#include "ui/frmMain.h"
+#include "web/weblinks.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -87,6 +87,10 @@ struct MainWindowHarness {
     void open(const QString& path) {
         files.answers.push_back(path);
         form.cmdOpen_Click();
+    }
+    // A control of the window by its name ("txtName", "lblResult_3").
+    template <typename T = QWidget> T* child(const QString& name) const {
+        return form.findChild<T*>(name);
     }
     QString result(int field) const { return form.lblResult[std::size_t(field)]->text(); }
 };

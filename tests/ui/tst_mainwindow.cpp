@@ -1,12 +1,12 @@
-#include "harness.h"
+#include "tests/ui/harness.h"
 
-#include "frmMain.h"
-#include "linklabel.h"
-#include "modTavrin.h"
-#include "tabstrip.h"
+#include "ui/frmMain.h"
+#include "ui/linklabel.h"
+#include "ui/modTavrin.h"
+#include "ui/tabstrip.h"
 
-#include "reading.h"
-#include "signprofile.h"
+#include "core/reading.h"
+#include "core/signprofile.h"
 
 #include <QAccessible>
 #include <QApplication>

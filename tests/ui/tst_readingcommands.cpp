@@ -1,9 +1,9 @@
-#include "harness.h"
+#include "tests/ui/harness.h"
 
-#include "frmMain.h"
-#include "tabstrip.h"
+#include "ui/frmMain.h"
+#include "ui/tabstrip.h"
 
-#include "reading.h"
+#include "core/reading.h"
 
 #include <QComboBox>
 #include <QDir>

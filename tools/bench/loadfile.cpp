@@ -1,7 +1,7 @@
 // Reader benchmark: how long opening a file takes and how much memory it
 // needs, for hostile files such as a multi-gigabyte one without any CR.
 //   tavrin-loadfile FILE...
-#include "readingfile.h"
+#include "files/readingfile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

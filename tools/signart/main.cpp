@@ -1199,7 +1199,7 @@ int main(int argc, char* argv[]) {
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
     for (const char* sub : {"signs", "icons"})
-        root.mkpath(sub);
+        root.mkpath(QString::fromLatin1(sub));
 
     const std::pair<const char*, void (*)(QPainter&)> signs[12] = {
         {"aries", drawAries},         {"taurus", drawTaurus},     {"gemini", drawGemini},
@@ -1209,8 +1209,8 @@ int main(int argc, char* argv[]) {
     };
     bool ok = true;
     for (const auto& [name, emblem] : signs)
-        ok &=
-            saveJpeg(signPicture(emblem), root.filePath(QStringLiteral("signs/%1.jpg").arg(name)));
+        ok &= saveJpeg(signPicture(emblem),
+                       root.filePath(QStringLiteral("signs/%1.jpg").arg(QLatin1String(name))));
 
     for (int size : {16, 32, 48, 64, 128, 256})
         ok &= appIcon(size).save(root.filePath(QStringLiteral("icons/tavrin-%1.png").arg(size)));
