@@ -9,7 +9,7 @@ namespace {
 const char kUiFamily[] = "DejaVu Sans";
 }
 
-QFont UiFont(double points, bool bold, bool underline) {
+QFont UiFont(double points, bool bold, bool underline, FontFace) {
     QFont font(QString::fromLatin1(kUiFamily));
     font.setPixelSize(qRound(points * 96.0 / 72.0));
     font.setBold(bold);

@@ -20,10 +20,14 @@ inline QColor Text() {
 }
 } // namespace Theme
 
+// The faces the windows were laid out with.
+enum class FontFace { Verdana, MsSansSerif };
+
 // The layouts were drawn with Verdana; DejaVu Sans has close metrics and is
 // free. Sizes are in points at 96 dpi, turned into pixels so that text keeps
 // its place in the fixed layouts whatever the screen's dpi setting.
-QFont UiFont(double points, bool bold = false, bool underline = false);
+QFont UiFont(double points, bool bold = false, bool underline = false,
+             FontFace face = FontFace::Verdana);
 
 // Style and font settings shared by every window; call once before any window.
 void ApplyAppLook(QApplication& app);
