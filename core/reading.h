@@ -10,8 +10,8 @@ QString TrimBlanks(const QString& text);
 // The current reading: the person's name and their sign. Written only by Update().
 class Reading {
 public:
-    const QString& name() const { return m_name; }
-    SignIndex signIndex() const { return m_signIndex; }
+    const QString& Name() const { return m_name; }
+    SignIndex Sign() const { return m_signIndex; }
 
     // Stores the trimmed name, then the sign for the line-count text. If the
     // count is not a 16-bit number or the rule overflows, the name is kept

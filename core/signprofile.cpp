@@ -49,36 +49,6 @@ constexpr Field kFieldMembers[kSignFieldCount] = {
 
 } // namespace
 
-const std::array<SignFieldInfo, kSignFieldCount> kSignFields = {{
-    {"Vedic Name", 0},
-    {"Ruling Planet", 0},
-    {"English Name", 0},
-    {"Inborn Nature", 0},
-    {"Symbol", 0},
-    {"Sign Color", 0},
-    {"Type Of Sign", 0},
-    {"Gender", 0},
-    {"Barren / Fruitful", 0},
-    {"Sign Caste", 0},
-    {"Sign Position", 0},
-    {"Constituent Character", 0},
-    {"Part Of The Body", 0},
-    {"Physique", 1},
-    {"Looks", 1},
-    {"Nature", 2},
-    {"Career And Finance", 3},
-    {"Love And Domestic Life", 4},
-    {"Compatible With", 4},
-    {"Not Compatible With", 4},
-    {"Health", 5},
-    {"Lucky Days", 6},
-    {"Lucky Numbers", 6},
-    {"Best Direction", 6},
-    {"Lucky Colors", 6},
-    {"Lucky Gemstone", 6},
-    {"Best Period Of Activity", 6},
-}};
-
 // Some rows break the pattern of their neighbours (Aquarius and Virgo
 // compatibility lists, Gemini's gender, Aries' lucky numbers); they are
 // kept exactly as the tradition we follow gives them.

@@ -38,14 +38,6 @@ struct SignProfile {
 
 constexpr int kSignFieldCount = 27;
 
-// How a field is presented: its caption and the result page that holds it.
-struct SignFieldInfo {
-    const char* caption;
-    int page;
-};
-
-extern const std::array<SignFieldInfo, kSignFieldCount> kSignFields;
-
 extern const std::array<SignProfile, kSignCount> SignProfileTable;
 
 // The row of a sign, or nullptr for any index outside 0..11.

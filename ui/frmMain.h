@@ -1,25 +1,19 @@
 #pragma once
 
-#include "ui/signimages.h"
+#include "ui/modTavrin.h"
 
 #include <QMainWindow>
 
-#include <array>
 #include <functional>
 
-class QAction;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
 class FileDialogs;
+class InputPanel;
 class LinkLabel;
 class MessageBoxes;
+class QAction;
+class QGroupBox;
+class QMenu;
 class Reading;
-class TabStrip;
 class WebLinks;
 
 // What the main window needs from the rest of the program.
@@ -27,18 +21,21 @@ struct MainWindowServices {
     MessageBoxes& messages;
     FileDialogs& files;
     WebLinks& web;
-    // Shows the about box modally; empty until the about box exists.
+    // Shows the about box modally.
     std::function<void(QWidget* parent)> showAbout;
     // Runs when the window is closed (by its close box, "Exit" or otherwise).
     std::function<void()> onUnload;
 };
 
-// The main window: input panel, result panel, menus and promotional labels.
-class frmMain : public QMainWindow {
+// The main window: the input and result panels sharing one place, the menus
+// and the promotional labels. Its handlers keep their given names; the work
+// of each panel lives in the panel.
+class frmMain : public QMainWindow, public ReadingDisplay {
     Q_OBJECT
 public:
-    static constexpr int kResultCount = 27;
-    static constexpr int kPageCount = 7;
+    enum class Panel { Input, Results };
+    // The two offers of the promotional strip share one place; one is in front.
+    enum class BrandOffer { CoBrand, FullBrand };
 
     frmMain(Reading& reading, MainWindowServices services, QWidget* parent = nullptr);
 
@@ -56,69 +53,33 @@ public:
     void lblCobrand_Click();
     void lblFullBrand_Click();
 
-    // The two offers of the promotional strip share one place; one is in front.
-    enum class BrandOffer { CoBrand, FullBrand };
-    void BringOfferToFront(BrandOffer offer);
-    BrandOffer FrontOffer() const;
-
     // Opens a reading file as the Open command does once a file is chosen:
     // the same checks, messages and result.
     void OpenReading(const QString& path);
 
+    void BringOfferToFront(BrandOffer offer);
+    BrandOffer FrontOffer() const;
+
     // Shows one of the two panels (which share one rectangle) and hides the other.
-    void RaisePanel(QGroupBox* panel);
-    // Shows one result page over the others.
-    void RaisePage(int page);
-    // The panel and the page in front.
-    QGroupBox* FrontPanel() const;
-    int FrontPage() const;
+    void RaisePanel(Panel panel);
+    Panel FrontPanel() const;
 
-    // Input panel
-    LinkLabel* Label8 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    std::array<QLabel*, 3> lblLabel{};
-    QPushButton* cmdOpen = nullptr;
-    QLineEdit* txtName = nullptr;
-    QComboBox* cboLines = nullptr;
-    QPushButton* cmdCalculate = nullptr;
-
-    // Result panel
-    QGroupBox* Frame2 = nullptr;
-    TabStrip* TS = nullptr;
-    std::array<QFrame*, kPageCount> fraDisplay{};
-    std::array<QLabel*, kResultCount> lblLabels{};
-    std::array<QLabel*, kResultCount> lblResult{};
-    QLabel* picSunSign = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdBack = nullptr;
-    SignImageList IMG;
-
-    // Promotional strip
-    QGroupBox* fraFullBrand = nullptr;
-    LinkLabel* lblCobrand = nullptr;
-    LinkLabel* lblFullBrand = nullptr;
-
-    // Menus
-    QMenu* mnuFile = nullptr;
-    QAction* mnuCalculate = nullptr;
-    QAction* mnuExit = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuOnline = nullptr;
-    QAction* mnuVisit = nullptr;
-    QAction* mnuUpdate = nullptr;
-    QAction* mnuAbout = nullptr;
-    QAction* mnuDonate = nullptr;
+    ResultPanel& Results() override { return *m_results; }
+    void RaiseResults() override { RaisePanel(Panel::Results); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildMenus();
-    void buildInputPanel(QWidget* client);
-    void buildResultPanel(QWidget* client);
-    void buildBrandStrip(QWidget* client);
+    void BuildMenus();
+    void BuildBrandStrip(QWidget* client);
 
     Reading& m_reading;
     MainWindowServices m_services;
+
+    LinkLabel* m_forum = nullptr;
+    InputPanel* m_input = nullptr;
+    ResultPanel* m_results = nullptr;
+    LinkLabel* m_cobrand = nullptr;
+    LinkLabel* m_fullBrand = nullptr;
 };

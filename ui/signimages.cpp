@@ -9,17 +9,17 @@ const char* const kFileNames[SignImageList::kCount] = {
 
 } // namespace
 
-QString SignImageList::fileName(int number) {
+QString SignImageList::FileName(int number) {
     if (number < 1 || number > kCount)
         return QString();
     return QString::fromLatin1(kFileNames[number - 1]);
 }
 
-QPixmap SignImageList::picture(int number) {
+QPixmap SignImageList::Picture(int number) {
     if (number < 1 || number > kCount)
         return QPixmap();
     QPixmap& slot = m_pictures[std::size_t(number - 1)];
     if (slot.isNull())
-        slot.load(QStringLiteral(":/signs/") + fileName(number));
+        slot.load(QStringLiteral(":/signs/") + FileName(number));
     return slot;
 }

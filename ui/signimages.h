@@ -12,8 +12,8 @@ public:
     static constexpr int kCount = 12;
 
     // Empty for a number outside 1..12.
-    QPixmap picture(int number);
-    static QString fileName(int number);
+    QPixmap Picture(int number);
+    static QString FileName(int number);
 
 private:
     std::array<QPixmap, kCount> m_pictures;

@@ -14,10 +14,10 @@ namespace {
 
 constexpr int kBodyLine = 2; // the page edge under the tabs
 
-QColor tabFace(bool selected) {
+QColor TabFace(bool selected) {
     return selected ? Theme::Panel() : QColor(70, 38, 24);
 }
-QColor tabEdge() {
+QColor TabEdge() {
     return QColor(176, 132, 84);
 }
 
@@ -33,22 +33,22 @@ TabStrip::TabStrip(const QStringList& captions, int rows, QWidget* parent)
     Q_UNUSED(accessible);
 }
 
-void TabStrip::setSelectedIndex(int index) {
-    if (index < 0 || index >= count() || index == m_selected)
+void TabStrip::SetSelectedIndex(int index) {
+    if (index < 0 || index >= Count() || index == m_selected)
         return;
     m_selected = index;
     update();
 }
 
-int TabStrip::tabsInRow(int row) const {
-    const int perRow = (count() + m_rows - 1) / m_rows;
-    return qBound(0, count() - row * perRow, perRow);
+int TabStrip::TabsInRow(int row) const {
+    const int perRow = (Count() + m_rows - 1) / m_rows;
+    return qBound(0, Count() - row * perRow, perRow);
 }
 
-QRect TabStrip::tabRect(int index) const {
-    if (index < 0 || index >= count())
+QRect TabStrip::TabRect(int index) const {
+    if (index < 0 || index >= Count())
         return QRect();
-    const int perRow = (count() + m_rows - 1) / m_rows;
+    const int perRow = (Count() + m_rows - 1) / m_rows;
     const int row = index / perRow;
     const int column = index % perRow;
     const int rowHeight = (height() - kBodyLine) / m_rows;
@@ -56,13 +56,13 @@ QRect TabStrip::tabRect(int index) const {
     // captions so that long captions never get cut.
     const QFontMetrics fm(font());
     int total = 0;
-    for (int i = row * perRow; i < row * perRow + tabsInRow(row); ++i)
+    for (int i = row * perRow; i < row * perRow + TabsInRow(row); ++i)
         total += fm.horizontalAdvance(m_captions.at(i)) + 16;
     int x = 0;
     for (int i = row * perRow; i < index; ++i)
         x += (fm.horizontalAdvance(m_captions.at(i)) + 16) * width() / qMax(1, total);
     int w = (fm.horizontalAdvance(m_captions.at(index)) + 16) * width() / qMax(1, total);
-    if (column == tabsInRow(row) - 1)
+    if (column == TabsInRow(row) - 1)
         w = width() - x;
     // The row holding the selected tab sits next to the page, as on any
     // multi-row tab strip; the other rows keep their order above it.
@@ -76,16 +76,16 @@ void TabStrip::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
     const int bodyTop = height() - kBodyLine;
     p.fillRect(QRect(0, bodyTop, width(), kBodyLine), Theme::Panel());
-    p.setPen(tabEdge());
+    p.setPen(TabEdge());
     p.drawLine(0, bodyTop, width() - 1, bodyTop);
 
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; i < Count(); ++i) {
         const bool selected = i == m_selected;
-        QRect r = tabRect(i).adjusted(1, selected ? 0 : 2, -1, 0);
+        QRect r = TabRect(i).adjusted(1, selected ? 0 : 2, -1, 0);
         if (selected)
-            r.setBottom(tabRect(i).bottom() + 1); // open into the page below
-        p.fillRect(r.adjusted(1, 1, -1, 0), tabFace(selected));
-        p.setPen(tabEdge());
+            r.setBottom(TabRect(i).bottom() + 1); // open into the page below
+        p.fillRect(r.adjusted(1, 1, -1, 0), TabFace(selected));
+        p.setPen(TabEdge());
         p.drawLine(r.topLeft() + QPoint(1, 0), r.topRight() - QPoint(1, 0));
         p.drawLine(r.topLeft() + QPoint(0, 1), r.bottomLeft());
         p.drawLine(r.topRight() + QPoint(0, 1), r.bottomRight());
@@ -103,9 +103,9 @@ void TabStrip::paintEvent(QPaintEvent*) {
 void TabStrip::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    for (int i = 0; i < count(); ++i) {
-        if (tabRect(i).contains(event->position().toPoint())) {
-            pickTab(i);
+    for (int i = 0; i < Count(); ++i) {
+        if (TabRect(i).contains(event->position().toPoint())) {
+            PickTab(i);
             return;
         }
     }
@@ -116,28 +116,28 @@ void TabStrip::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Left:
     case Qt::Key_Up:
         if (m_selected > 0)
-            pickTab(m_selected - 1);
+            PickTab(m_selected - 1);
         break;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        if (m_selected + 1 < count())
-            pickTab(m_selected + 1);
+        if (m_selected + 1 < Count())
+            PickTab(m_selected + 1);
         break;
     case Qt::Key_Home:
-        pickTab(0);
+        PickTab(0);
         break;
     case Qt::Key_End:
-        pickTab(count() - 1);
+        PickTab(Count() - 1);
         break;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
-void TabStrip::pickTab(int index) {
-    if (index < 0 || index >= count())
+void TabStrip::PickTab(int index) {
+    if (index < 0 || index >= Count())
         return;
-    setSelectedIndex(index);
+    SetSelectedIndex(index);
     if (hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);

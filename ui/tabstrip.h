@@ -10,14 +10,14 @@ class TabStrip : public QWidget {
 public:
     TabStrip(const QStringList& captions, int rows, QWidget* parent = nullptr);
 
-    int count() const { return int(m_captions.size()); }
-    QString caption(int index) const { return m_captions.value(index); }
-    int selectedIndex() const { return m_selected; }
+    int Count() const { return int(m_captions.size()); }
+    QString Caption(int index) const { return m_captions.value(index); }
+    int SelectedIndex() const { return m_selected; }
     // Selects without emitting clicked(); the program's own changes are not clicks.
-    void setSelectedIndex(int index);
-    QRect tabRect(int index) const;
+    void SetSelectedIndex(int index);
+    QRect TabRect(int index) const;
     // Selects a tab as the user does, emitting clicked().
-    void pickTab(int index);
+    void PickTab(int index);
 
 signals:
     // The user picked a tab (by mouse or keyboard); it is already selected.
@@ -29,7 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int tabsInRow(int row) const;
+    int TabsInRow(int row) const;
 
     QStringList m_captions;
     int m_rows;

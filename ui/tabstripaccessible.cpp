@@ -14,7 +14,7 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
 public:
     TabAccessible(TabStrip* strip, int index) : m_strip(strip), m_index(index) {}
 
-    bool isValid() const override { return m_strip && m_index < m_strip->count(); }
+    bool isValid() const override { return m_strip && m_index < m_strip->Count(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         return m_strip ? m_strip->window()->windowHandle() : nullptr;
@@ -27,13 +27,13 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? m_strip->caption(m_index) : QString();
+        return t == QAccessible::Name && isValid() ? m_strip->Caption(m_index) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid())
             return QRect();
-        const QRect r = m_strip->tabRect(m_index);
+        const QRect r = m_strip->TabRect(m_index);
         return QRect(m_strip->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
@@ -41,7 +41,7 @@ public:
         QAccessible::State s;
         s.selectable = true;
         s.focusable = true;
-        if (isValid() && m_strip->selectedIndex() == m_index) {
+        if (isValid() && m_strip->SelectedIndex() == m_index) {
             s.selected = true;
             s.focused = m_strip->hasFocus();
         }
@@ -54,7 +54,7 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
         if (name == pressAction() && isValid())
-            m_strip->pickTab(m_index);
+            m_strip->PickTab(m_index);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -71,7 +71,7 @@ public:
         for (QAccessible::Id id : m_tabs)
             QAccessible::deleteAccessibleInterface(id);
     }
-    int childCount() const override { return strip()->count(); }
+    int childCount() const override { return Strip()->Count(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
@@ -79,7 +79,7 @@ public:
             m_tabs.resize(std::size_t(childCount()), 0);
         QAccessible::Id& id = m_tabs[std::size_t(index)];
         if (!id)
-            id = QAccessible::registerAccessibleInterface(new TabAccessible(strip(), index));
+            id = QAccessible::registerAccessibleInterface(new TabAccessible(Strip(), index));
         return QAccessible::accessibleInterface(id);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -89,15 +89,15 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint local = strip()->mapFromGlobal(QPoint(x, y));
+        const QPoint local = Strip()->mapFromGlobal(QPoint(x, y));
         for (int i = 0; i < childCount(); ++i)
-            if (strip()->tabRect(i).contains(local))
+            if (Strip()->TabRect(i).contains(local))
                 return child(i);
         return nullptr;
     }
 
 private:
-    TabStrip* strip() const { return static_cast<TabStrip*>(widget()); }
+    TabStrip* Strip() const { return static_cast<TabStrip*>(widget()); }
     mutable std::vector<QAccessible::Id> m_tabs;
 };
 

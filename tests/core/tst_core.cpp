@@ -324,7 +324,7 @@ private slots:
     void proseRules();
     void proseVoice();
     void fixedProsePassages();
-    void captionsFollowFieldOrder();
+    void fieldNumbersFollowMemberOrder();
 };
 
 void TestCore::ascendantTable_data() {
@@ -396,15 +396,15 @@ void TestCore::nameCapture() {
     QFETCH(QString, stored);
     Reading reading;
     reading.Update(typed, QStringLiteral("7"));
-    QCOMPARE(reading.name(), stored);
-    QCOMPARE(int(reading.signIndex()), 0);
+    QCOMPARE(reading.Name(), stored);
+    QCOMPARE(int(reading.Sign()), 0);
 }
 
 void TestCore::readingStartsEmpty() {
     Reading reading;
-    QVERIFY(reading.name().isEmpty());
-    QCOMPARE(int(reading.signIndex()), 0);
-    QVERIFY(CurrentReading().name().isEmpty());
+    QVERIFY(reading.Name().isEmpty());
+    QCOMPARE(int(reading.Sign()), 0);
+    QVERIFY(CurrentReading().Name().isEmpty());
 }
 
 void TestCore::failedCountKeepsSignButStoresName_data() {
@@ -420,8 +420,8 @@ void TestCore::failedCountKeepsSignButStoresName() {
     Reading reading;
     reading.Update(QStringLiteral("First"), QStringLiteral("11")); // Leo
     reading.Update(QStringLiteral(" Second "), count);
-    QCOMPARE(reading.name(), QStringLiteral("Second"));
-    QCOMPARE(int(reading.signIndex()), 4);
+    QCOMPARE(reading.Name(), QStringLiteral("Second"));
+    QCOMPARE(int(reading.Sign()), 4);
 }
 
 void TestCore::shortFields_data() {
@@ -512,19 +512,13 @@ void TestCore::fixedProsePassages() {
     QCOMPARE(SignProfileTable[6].PartOfTheBody, "Lower Abdomen & Groin");
 }
 
-void TestCore::captionsFollowFieldOrder() {
-    // Spot checks of the caption column and the page each field sits on.
-    QCOMPARE(kSignFields[0].caption, "Vedic Name");
-    QCOMPARE(kSignFields[8].caption, "Barren / Fruitful");
-    QCOMPARE(kSignFields[26].caption, "Best Period Of Activity");
-    int lastPage = 0;
-    for (const SignFieldInfo& info : kSignFields) {
-        QVERIFY(info.page >= lastPage && info.page <= lastPage + 1);
-        lastPage = info.page;
-    }
-    QCOMPARE(lastPage, 6);
-    QCOMPARE(kSignFields[15].page, 2);
-    QCOMPARE(SignProfileField(SignProfileTable[0], 27), nullptr);
+void TestCore::fieldNumbersFollowMemberOrder() {
+    const SignProfile& aries = SignProfileTable[0];
+    QCOMPARE(SignProfileField(aries, 0), aries.VedicName);
+    QCOMPARE(SignProfileField(aries, 13), aries.Physique);
+    QCOMPARE(SignProfileField(aries, 26), aries.BestPeriodOfActivity);
+    QCOMPARE(SignProfileField(aries, 27), nullptr);
+    QCOMPARE(SignProfileField(aries, -1), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestCore)

@@ -3,11 +3,17 @@
 #include "core/reading.h"
 #include "ui/dialogs.h"
 #include "ui/frmMain.h"
+#include "ui/inputpanel.h"
+#include "ui/resultpanel.h"
+#include "ui/tabstrip.h"
 #include "web/weblinks.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <QStringList>
 
@@ -75,22 +81,43 @@ struct MainWindowHarness {
                  MainWindowServices{messages, files, web, [this](QWidget*) { ++aboutShown; },
                                     [this] { ++unloads; }}};
 
-    void calculate(const QString& name, int count) {
-        form.txtName->setText(name);
-        form.cboLines->setCurrentIndex(count);
+    // Controls are reached by their names, as a screen reader or a user would.
+    template <typename T = QWidget> T* child(const QString& name) const {
+        T* found = form.findChild<T*>(name);
+        if (!found)
+            qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+    template <typename T = QWidget> T* child(const char* name, int index) const {
+        return child<T>(QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index));
+    }
+    QLineEdit* txtName() const { return child<QLineEdit>(QStringLiteral("txtName")); }
+    QComboBox* cboLines() const { return child<QComboBox>(QStringLiteral("cboLines")); }
+    QPushButton* button(const char* name) const {
+        return child<QPushButton>(QString::fromLatin1(name));
+    }
+    QAction* action(const char* name) const { return child<QAction>(QString::fromLatin1(name)); }
+    TabStrip* TS() const { return child<TabStrip>(QStringLiteral("TS")); }
+    InputPanel* Frame1() const { return child<InputPanel>(QStringLiteral("Frame1")); }
+    ResultPanel* Frame2() const { return child<ResultPanel>(QStringLiteral("Frame2")); }
+    QLabel* lblResult(int k) const { return child<QLabel>("lblResult", k); }
+    QLabel* lblLabels(int k) const { return child<QLabel>("lblLabels", k); }
+    QFrame* fraDisplay(int k) const { return child<QFrame>("fraDisplay", k); }
+    QLabel* picSunSign() const { return child<QLabel>(QStringLiteral("picSunSign")); }
+    int FrontPage() const { return Frame2()->FrontPage(); }
+
+    void Calculate(const QString& name, int count) {
+        txtName()->setText(name);
+        cboLines()->setCurrentIndex(count);
         form.cmdCalculate_Click();
     }
-    void save(const QString& path) {
+    void Save(const QString& path) {
         files.answers.push_back(path);
         form.cmdSave_Click();
     }
-    void open(const QString& path) {
+    void Open(const QString& path) {
         files.answers.push_back(path);
         form.cmdOpen_Click();
     }
-    // A control of the window by its name ("txtName", "lblResult_3").
-    template <typename T = QWidget> T* child(const QString& name) const {
-        return form.findChild<T*>(name);
-    }
-    QString result(int field) const { return form.lblResult[std::size_t(field)]->text(); }
+    QString Result(int field) const { return lblResult(field)->text(); }
 };

@@ -3,7 +3,9 @@
 #include "ui/frmMain.h"
 #include "ui/linklabel.h"
 #include "ui/modTavrin.h"
+#include "ui/signimages.h"
 #include "ui/tabstrip.h"
+#include "ui/twips.h"
 
 #include "core/reading.h"
 #include "core/signprofile.h"
@@ -26,12 +28,16 @@ namespace {
 
 using Harness = MainWindowHarness;
 
+// The page of each field, in field order.
+const int kFieldPages[ResultPanel::kFieldCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                                                   1, 2, 3, 4, 4, 4, 5, 6, 6, 6, 6, 6, 6};
+
 QString field(int sign, int field) {
     return QString::fromLatin1(SignProfileField(SignProfileTable[std::size_t(sign)], field));
 }
 
 void clickTab(TabStrip* strip, int index) {
-    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->TabRect(index).center());
 }
 
 const QString kOnlyLetters = QStringLiteral("Please enter only letters");
@@ -69,7 +75,8 @@ private slots:
     void aboutTabKeepsPage();
     void keyboardPicksTabs();
     void tabsAreAccessible();
-    void captionsAndTooltipsFollowTable();
+    void resultFieldsAsLaidOut_data();
+    void resultFieldsAsLaidOut();
     void everythingFits();
 
     void linksOpenPages_data();
@@ -80,17 +87,23 @@ private slots:
 void TestMainWindow::startsOnInputPanel() {
     Harness h;
     QCOMPARE(h.form.windowTitle(), QStringLiteral("Tavrin v1.0"));
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
-    QVERIFY(h.form.Frame2->isHidden());
-    QCOMPARE(h.form.cboLines->count(), 12);
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
+    QVERIFY(h.Frame2()->isHidden());
+    QCOMPARE(h.cboLines()->count(), 12);
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(h.form.cboLines->itemText(i), QString::number(i));
-    QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("0"));
-    QVERIFY(!h.form.cboLines->isEditable());
-    QVERIFY(h.form.txtName->text().isEmpty());
-    // Controls are found by their names.
-    QCOMPARE(h.form.findChild<QLabel*>(QStringLiteral("lblResult_26")), h.form.lblResult[26]);
-    QCOMPARE(h.form.findChild<QWidget*>(QStringLiteral("fraDisplay_6")), h.form.fraDisplay[6]);
+        QCOMPARE(h.cboLines()->itemText(i), QString::number(i));
+    QCOMPARE(h.cboLines()->currentText(), QStringLiteral("0"));
+    QVERIFY(!h.cboLines()->isEditable());
+    QVERIFY(h.txtName()->text().isEmpty());
+    // Every control array is complete under its names.
+    for (int k = 0; k < ResultPanel::kFieldCount; ++k) {
+        h.lblResult(k);
+        h.lblLabels(k);
+    }
+    for (int k = 0; k < ResultPanel::kPageCount; ++k)
+        h.fraDisplay(k);
+    for (int k = 0; k < 3; ++k)
+        h.child<QLabel>("lblLabel", k);
 }
 
 void TestMainWindow::windowIsFixedAndHasNoDefaultButton() {
@@ -109,25 +122,26 @@ void TestMainWindow::focusOrder() {
     Harness h;
     h.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&h.form));
-    QCOMPARE(QApplication::focusWidget(), h.form.txtName);
-    const QList<QWidget*> inputOrder = {h.form.cboLines, h.form.cmdCalculate, h.form.cmdOpen};
+    QCOMPARE(QApplication::focusWidget(), h.txtName());
+    const QList<QWidget*> inputOrder = {h.cboLines(), h.button("cmdCalculate"),
+                                        h.button("cmdOpen")};
     for (QWidget* next : inputOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
     // Calculating from the keyboard carries the focus onto the result panel.
-    h.form.txtName->setText(QStringLiteral("Asha"));
-    QTest::keyClick(h.form.cmdCalculate, Qt::Key_Space);
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
-    QCOMPARE(QApplication::focusWidget(), h.form.cmdSave);
-    const QList<QWidget*> resultOrder = {h.form.cmdBack, h.form.TS};
+    h.txtName()->setText(QStringLiteral("Asha"));
+    QTest::keyClick(h.button("cmdCalculate"), Qt::Key_Space);
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
+    QCOMPARE(QApplication::focusWidget(), h.button("cmdSave"));
+    const QList<QWidget*> resultOrder = {h.button("cmdBack"), h.TS()};
     for (QWidget* next : resultOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
-    QTest::mouseClick(h.form.cmdBack, Qt::LeftButton);
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
-    QCOMPARE(QApplication::focusWidget(), h.form.txtName);
+    QTest::mouseClick(h.button("cmdBack"), Qt::LeftButton);
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
+    QCOMPARE(QApplication::focusWidget(), h.txtName());
 }
 
 void TestMainWindow::keyFilterCodes() {
@@ -178,12 +192,12 @@ void TestMainWindow::typedKeys() {
     QFETCH(QString, after);
     Harness h;
     QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
-    h.form.txtName->setText(QStringLiteral("Ab"));
+    h.txtName()->setText(QStringLiteral("Ab"));
     if (key == Qt::Key_X)
-        h.form.txtName->selectAll(); // so a cut would show
+        h.txtName()->selectAll(); // so a cut would show
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
-    QApplication::sendEvent(h.form.txtName, &press);
-    QCOMPARE(h.form.txtName->text(), after);
+    QApplication::sendEvent(h.txtName(), &press);
+    QCOMPARE(h.txtName()->text(), after);
     QCOMPARE(h.messages.texts(), refused ? QStringList{kOnlyLetters} : QStringList());
     if (refused)
         QCOMPARE(h.messages.shown.front().icon, MessageBoxes::Icon::Error);
@@ -192,22 +206,22 @@ void TestMainWindow::typedKeys() {
 void TestMainWindow::emptyNameRefused() {
     Harness h;
     h.reading.Update(QStringLiteral("Old"), QStringLiteral("11"));
-    h.calculate(QString(), 0);
+    h.Calculate(QString(), 0);
     QCOMPARE(h.messages.texts(), QStringList{kEnterName});
     QCOMPARE(h.messages.shown.front().icon, MessageBoxes::Icon::Error);
-    QCOMPARE(h.reading.name(), QStringLiteral("Old"));
-    QCOMPARE(int(h.reading.signIndex()), 4);
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
-    QVERIFY(h.result(2).isEmpty());
+    QCOMPARE(h.reading.Name(), QStringLiteral("Old"));
+    QCOMPARE(int(h.reading.Sign()), 4);
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
+    QVERIFY(h.Result(2).isEmpty());
 }
 
 void TestMainWindow::blankNamePassesAsEmpty() {
     Harness h;
-    h.calculate(QStringLiteral("   "), 7);
+    h.Calculate(QStringLiteral("   "), 7);
     QVERIFY(h.messages.shown.empty());
-    QCOMPARE(h.reading.name(), QString());
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
-    QCOMPARE(h.result(2), QStringLiteral("Aries"));
+    QCOMPARE(h.reading.Name(), QString());
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
+    QCOMPARE(h.Result(2), QStringLiteral("Aries"));
 }
 
 void TestMainWindow::calculateShowsSign_data() {
@@ -222,47 +236,47 @@ void TestMainWindow::calculateShowsSign() {
     QFETCH(int, count);
     QFETCH(QString, sign);
     Harness h;
-    h.calculate(QStringLiteral("  Ravi Kumar "), count);
-    QCOMPARE(h.result(2), sign);
-    QCOMPARE(h.reading.name(), QStringLiteral("Ravi Kumar"));
-    QCOMPARE(field(h.reading.signIndex(), 2), sign);
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
+    h.Calculate(QStringLiteral("  Ravi Kumar "), count);
+    QCOMPARE(h.Result(2), sign);
+    QCOMPARE(h.reading.Name(), QStringLiteral("Ravi Kumar"));
+    QCOMPARE(field(h.reading.Sign(), 2), sign);
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
     // Changing the inputs afterwards does not touch the reading.
-    h.form.cboLines->setCurrentIndex((count + 1) % 12);
-    h.form.txtName->setText(QStringLiteral("Other"));
-    QCOMPARE(h.reading.name(), QStringLiteral("Ravi Kumar"));
-    QCOMPARE(field(h.reading.signIndex(), 2), sign);
+    h.cboLines()->setCurrentIndex((count + 1) % 12);
+    h.txtName()->setText(QStringLiteral("Other"));
+    QCOMPARE(h.reading.Name(), QStringLiteral("Ravi Kumar"));
+    QCOMPARE(field(h.reading.Sign(), 2), sign);
 }
 
 void TestMainWindow::menuCommandRunsCalculate() {
     Harness h;
-    h.form.mnuCalculate->trigger();
+    h.action("mnuCalculate")->trigger();
     QCOMPARE(h.messages.texts(), QStringList{kEnterName});
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
 
-    h.form.txtName->setText(QStringLiteral("Mira"));
-    h.form.cboLines->setCurrentIndex(0);
-    h.form.mnuCalculate->trigger();
-    QCOMPARE(h.result(2), QStringLiteral("Virgo"));
-    QCOMPARE(h.reading.name(), QStringLiteral("Mira"));
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
+    h.txtName()->setText(QStringLiteral("Mira"));
+    h.cboLines()->setCurrentIndex(0);
+    h.action("mnuCalculate")->trigger();
+    QCOMPARE(h.Result(2), QStringLiteral("Virgo"));
+    QCOMPARE(h.reading.Name(), QStringLiteral("Mira"));
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
 }
 
 void TestMainWindow::backKeepsInputs() {
     Harness h;
-    h.calculate(QStringLiteral("Asha"), 9);
-    clickTab(h.form.TS, 4);
-    QTest::mouseClick(h.form.cmdBack, Qt::LeftButton);
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
-    QVERIFY(h.form.Frame2->isHidden());
-    QCOMPARE(h.form.txtName->text(), QStringLiteral("Asha"));
-    QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("9"));
-    QCOMPARE(h.result(2), QStringLiteral("Gemini"));
+    h.Calculate(QStringLiteral("Asha"), 9);
+    clickTab(h.TS(), 4);
+    QTest::mouseClick(h.button("cmdBack"), Qt::LeftButton);
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
+    QVERIFY(h.Frame2()->isHidden());
+    QCOMPARE(h.txtName()->text(), QStringLiteral("Asha"));
+    QCOMPARE(h.cboLines()->currentText(), QStringLiteral("9"));
+    QCOMPARE(h.Result(2), QStringLiteral("Gemini"));
 
-    QTest::mouseClick(h.form.cmdCalculate, Qt::LeftButton);
-    QCOMPARE(h.result(2), QStringLiteral("Gemini"));
-    QCOMPARE(h.form.TS->selectedIndex(), 0);
-    QCOMPARE(h.form.FrontPage(), 0);
+    QTest::mouseClick(h.button("cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(h.Result(2), QStringLiteral("Gemini"));
+    QCOMPARE(h.TS()->SelectedIndex(), 0);
+    QCOMPARE(h.FrontPage(), 0);
 }
 
 void TestMainWindow::showReadingFillsRow_data() {
@@ -274,18 +288,21 @@ void TestMainWindow::showReadingFillsRow_data() {
 void TestMainWindow::showReadingFillsRow() {
     QFETCH(int, sign);
     Harness h;
-    clickTab(h.form.TS, 5);
-    QCOMPARE(h.form.FrontPage(), 5);
+    clickTab(h.TS(), 5);
+    QCOMPARE(h.FrontPage(), 5);
 
     ShowReading(h.form, SignIndex(sign));
-    for (int k = 0; k < frmMain::kResultCount; ++k)
-        QCOMPARE(h.result(k), field(sign, k));
-    const QPixmap expected = h.form.IMG.picture(sign + 1);
+    for (int k = 0; k < ResultPanel::kFieldCount; ++k)
+        QCOMPARE(h.Result(k), field(sign, k));
+    SignImageList images;
+    const QImage expected = images.Picture(sign + 1).toImage();
     QCOMPARE(expected.size(), QSize(200, 200));
-    QCOMPARE(h.form.picSunSign->pixmap().cacheKey(), expected.cacheKey());
-    QCOMPARE(h.form.TS->selectedIndex(), 0);
-    QCOMPARE(h.form.FrontPage(), 0);
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
+    QCOMPARE(h.picSunSign()->pixmap().toImage(), expected);
+    QCOMPARE(h.picSunSign()->accessibleName(),
+             field(sign, 2) + QStringLiteral(", ") + field(sign, 4).toLower());
+    QCOMPARE(h.TS()->SelectedIndex(), 0);
+    QCOMPARE(h.FrontPage(), 0);
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
 }
 
 void TestMainWindow::showReadingWithoutRow_data() {
@@ -299,17 +316,17 @@ void TestMainWindow::showReadingWithoutRow() {
     QFETCH(int, sign);
     Harness h;
     ShowReading(h.form, 3);
-    const qint64 picture = h.form.picSunSign->pixmap().cacheKey();
-    clickTab(h.form.TS, 4);
+    const qint64 picture = h.picSunSign()->pixmap().cacheKey();
+    clickTab(h.TS(), 4);
     h.form.cmdBack_Click();
 
     ShowReading(h.form, SignIndex(sign));
-    for (int k = 0; k < frmMain::kResultCount; ++k)
-        QCOMPARE(h.result(k), field(3, k));
-    QCOMPARE(h.form.picSunSign->pixmap().cacheKey(), picture);
-    QCOMPARE(h.form.TS->selectedIndex(), 0);
-    QCOMPARE(h.form.FrontPage(), 0);
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
+    for (int k = 0; k < ResultPanel::kFieldCount; ++k)
+        QCOMPARE(h.Result(k), field(3, k));
+    QCOMPARE(h.picSunSign()->pixmap().cacheKey(), picture);
+    QCOMPARE(h.TS()->SelectedIndex(), 0);
+    QCOMPARE(h.FrontPage(), 0);
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
 }
 
 void TestMainWindow::ampersandsStayVisible_data() {
@@ -325,7 +342,7 @@ void TestMainWindow::ampersandsStayVisible() {
     QFETCH(int, field);
     Harness h;
     ShowReading(h.form, SignIndex(sign));
-    QLabel* label = h.form.lblResult[std::size_t(field)];
+    QLabel* label = h.lblResult(field);
     QVERIFY(label->text().contains(QLatin1Char('&')));
     QCOMPARE(label->textFormat(), Qt::PlainText);
     if (!label->wordWrap()) {
@@ -336,65 +353,61 @@ void TestMainWindow::ampersandsStayVisible() {
 
 void TestMainWindow::tabsSwitchPages_data() {
     QTest::addColumn<int>("tab");
-    for (int tab = 0; tab < frmMain::kPageCount; ++tab)
+    for (int tab = 0; tab < ResultPanel::kPageCount; ++tab)
         QTest::addRow("%d", tab) << tab;
 }
 
 void TestMainWindow::tabsSwitchPages() {
     QFETCH(int, tab);
     Harness h;
-    h.calculate(QStringLiteral("Asha"), 2);
-    clickTab(h.form.TS, (tab + 3) % frmMain::kPageCount);
-    clickTab(h.form.TS, tab);
-    QCOMPARE(h.form.TS->selectedIndex(), tab);
-    QCOMPARE(h.form.FrontPage(), tab);
+    h.Calculate(QStringLiteral("Asha"), 2);
+    clickTab(h.TS(), (tab + 3) % ResultPanel::kPageCount);
+    clickTab(h.TS(), tab);
+    QCOMPARE(h.TS()->SelectedIndex(), tab);
+    QCOMPARE(h.FrontPage(), tab);
     // The selected tab's row lies next to the page.
-    QVERIFY(h.form.TS->tabRect(tab).bottom() >= h.form.TS->height() - 4);
-    int visible = 0;
-    for (QFrame* page : h.form.fraDisplay)
-        visible += page->isHidden() ? 0 : 1;
-    QCOMPARE(visible, 1);
+    QVERIFY(h.TS()->TabRect(tab).bottom() >= h.TS()->height() - 4);
+    for (int page = 0; page < ResultPanel::kPageCount; ++page)
+        QCOMPARE(h.fraDisplay(page)->isHidden(), page != tab);
     QCOMPARE(h.aboutShown, 0);
     // Each page holds exactly the fields of its tab.
-    for (int k = 0; k < frmMain::kResultCount; ++k) {
-        const bool onPage = kSignFields[std::size_t(k)].page == tab;
-        QCOMPARE(h.form.lblResult[std::size_t(k)]->isVisibleTo(&h.form), onPage);
-    }
+    for (int k = 0; k < ResultPanel::kFieldCount; ++k)
+        QCOMPARE(h.lblResult(k)->isVisibleTo(&h.form), kFieldPages[k] == tab);
 }
 
 void TestMainWindow::aboutTabKeepsPage() {
     Harness h;
-    h.calculate(QStringLiteral("Asha"), 2);
-    clickTab(h.form.TS, 3);
-    clickTab(h.form.TS, 7);
+    h.Calculate(QStringLiteral("Asha"), 2);
+    clickTab(h.TS(), 3);
+    clickTab(h.TS(), 7);
     QCOMPARE(h.aboutShown, 1);
-    QCOMPARE(h.form.FrontPage(), 3);
-    QCOMPARE(h.form.TS->selectedIndex(), 7);
-    QCOMPARE(h.form.TS->caption(7), QStringLiteral("About Software"));
+    QCOMPARE(h.FrontPage(), 3);
+    QCOMPARE(h.TS()->SelectedIndex(), 7);
+    QCOMPARE(h.TS()->Caption(7), QStringLiteral("About Software"));
 
-    h.form.mnuAbout->trigger();
+    h.action("mnuAbout")->trigger();
     QCOMPARE(h.aboutShown, 2);
 }
 
 void TestMainWindow::keyboardPicksTabs() {
     Harness h;
-    h.calculate(QStringLiteral("Asha"), 2);
-    QTest::keyClick(h.form.TS, Qt::Key_Right);
-    QCOMPARE(h.form.FrontPage(), 1);
-    QTest::keyClick(h.form.TS, Qt::Key_Left);
-    QTest::keyClick(h.form.TS, Qt::Key_Left); // no wrapping round to the last tab
-    QCOMPARE(h.form.TS->selectedIndex(), 0);
+    h.Calculate(QStringLiteral("Asha"), 2);
+    QTest::keyClick(h.TS(), Qt::Key_Right);
+    QCOMPARE(h.FrontPage(), 1);
+    QTest::keyClick(h.TS(), Qt::Key_Left);
+    QTest::keyClick(h.TS(), Qt::Key_Left); // no wrapping round to the last tab
+    QCOMPARE(h.TS()->SelectedIndex(), 0);
     QCOMPARE(h.aboutShown, 0);
-    QTest::keyClick(h.form.TS, Qt::Key_End);
-    QCOMPARE(h.form.TS->selectedIndex(), 7);
+    QTest::keyClick(h.TS(), Qt::Key_End);
+    QCOMPARE(h.TS()->SelectedIndex(), 7);
     QCOMPARE(h.aboutShown, 1);
-    QCOMPARE(h.form.FrontPage(), 0);
+    QCOMPARE(h.FrontPage(), 0);
 }
 
 void TestMainWindow::tabsAreAccessible() {
     Harness h;
-    h.calculate(QStringLiteral("Asha"), 2);
-    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(h.form.TS);
+    h.Calculate(QStringLiteral("Asha"), 2);
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(h.TS());
     QVERIFY(strip);
     QCOMPARE(strip->role(), QAccessible::PageTabList);
     QCOMPARE(strip->childCount(), 8);
@@ -404,31 +417,104 @@ void TestMainWindow::tabsAreAccessible() {
     QCOMPARE(strip->indexOfChild(love), 4);
     QVERIFY(!love->state().selected);
     love->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(h.form.FrontPage(), 4);
+    QCOMPARE(h.FrontPage(), 4);
     QVERIFY(love->state().selected);
 }
 
-void TestMainWindow::captionsAndTooltipsFollowTable() {
+void TestMainWindow::resultFieldsAsLaidOut_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("captionTop");
+    QTest::addColumn<int>("valueLeft");
+    QTest::addColumn<int>("valueTop");
+    QTest::addColumn<int>("boxHeight"); // 0: one line growing to the right
+    QTest::addColumn<QString>("tooltip");
+    const auto row = [](int field, const char* caption, int captionTop, int valueLeft, int valueTop,
+                        int boxHeight, const char* tooltip) {
+        QTest::addRow("%d %s", field, caption)
+            << field << QString::fromLatin1(caption) << captionTop << valueLeft << valueTop
+            << boxHeight << QString::fromLatin1(tooltip);
+    };
+    row(0, "Vedic Name", 165, 2760, 165, 0, "");
+    row(1, "Ruling Planet", 413, 2760, 413, 0, "");
+    row(2, "English Name", 661, 2760, 661, 0, "");
+    row(3, "Inborn Nature", 909, 2760, 909, 0, "");
+    row(4, "Symbol", 1157, 2760, 1157, 0, "");
+    row(5, "Sign Color", 1405, 2760, 1405, 0, "");
+    row(6, "Type Of Sign", 1653, 2760, 1653, 0,
+        "This signifies the attitude of the people under this sign.");
+    row(7, "Gender", 1901, 2760, 1901, 0,
+        "The male rashis are more dynamic in nature while the female rashis are passive by "
+        "nature.");
+    row(8, "Barren / Fruitful", 2149, 2760, 2149, 0,
+        "This classifies the signs on basis of fertility.");
+    row(9, "Sign Caste", 2397, 2760, 2397, 0,
+        "This classifies the sign based on caste into Brahmana (the seeker and teacher of "
+        "knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth "
+        "creators) and the Sudras (the workers).");
+    row(10, "Sign Position", 2645, 2760, 2645, 0,
+        "This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), "
+        "Garbha (Inside).");
+    row(11, "Constituent Character", 2893, 2760, 2893, 0,
+        "This classifies the sign based on constituent making into Dhatu (Mineral), Moola "
+        "(Vegetable) and Jeeva (Animal). ");
+    row(12, "Part Of The Body", 3150, 2760, 3150, 0,
+        "This shows the parts of the bodies that the different signs represent.");
+    row(13, "Physique", 165, 210, 360, 0,
+        "This signifies the general stature of people born under this sign. ");
+    row(14, "Looks", 675, 210, 870, 795,
+        "This signifies the physical appearance of people born under this sign.");
+    row(15, "Nature", 165, 210, 360, 2750,
+        "This signifies the human nature of people born under this sign. ");
+    row(16, "Career And Finance", 165, 210, 360, 1035,
+        "This shows their career interests and financial habits.");
+    row(17, "Love And Domestic Life", 165, 210, 360, 1215, "This signifies born under this sign.");
+    row(18, "Compatible With", 1635, 210, 1830, 0,
+        "This signifies the other rashis/ moon signs that are compatible with this sign.");
+    row(19, "Not Compatible With", 2145, 210, 2340, 0,
+        "This signifies the other rashis/ moon signs that are not compatible with this sign.");
+    row(20, "Health", 165, 210, 360, 675,
+        "This signifies the health issues of people born under this rashi.");
+    row(21, "Lucky Days", 165, 2760, 165, 0,
+        "This signifies the lucky days for people born under this sign.");
+    row(22, "Lucky Numbers", 480, 2760, 480, 0,
+        "This signifies the lucky numbers for people born under this sign.");
+    row(23, "Best Direction", 795, 2760, 795, 0,
+        "This signifies the lucky directions for people born under this sign.");
+    row(24, "Lucky Colors", 1110, 2760, 1110, 0,
+        "This signifies the lucky colors for people born under this sign.");
+    row(25, "Lucky Gemstone", 1425, 2760, 1440, 0,
+        "This signifies the lucky gemstones for people born under this sign.");
+    row(26, "Best Period Of Activity", 1740, 2760, 1740, 0,
+        "This shows the best period of the day when people of this sign are more active.");
+}
+
+void TestMainWindow::resultFieldsAsLaidOut() {
+    QFETCH(int, field);
+    QFETCH(QString, caption);
+    QFETCH(int, captionTop);
+    QFETCH(int, valueLeft);
+    QFETCH(int, valueTop);
+    QFETCH(int, boxHeight);
+    QFETCH(QString, tooltip);
     Harness h;
-    for (int k = 0; k < frmMain::kResultCount; ++k) {
-        const SignFieldInfo& info = kSignFields[std::size_t(k)];
-        QLabel* caption =
-            h.form.findChild<QLabel*>(QStringLiteral("lblLabels_%1").arg((k + 26) % 27));
-        QVERIFY(caption);
-        QCOMPARE(caption->text(), QString::fromLatin1(info.caption));
-        QCOMPARE(caption->parentWidget(), h.form.fraDisplay[std::size_t(info.page)]);
-        QCOMPARE(h.form.lblResult[std::size_t(k)]->parentWidget(), caption->parentWidget());
-    }
-    QVERIFY(h.form.lblLabels[26]->toolTip().isEmpty());
-    QCOMPARE(h.form.lblLabels[11]->toolTip(),
-             QStringLiteral("This shows the parts of the bodies that the different signs "
-                            "represent."));
-    // Trailing blanks are part of the texts.
-    QVERIFY(h.form.lblLabels[10]->toolTip().endsWith(QLatin1String("(Animal). ")));
-    QCOMPARE(h.form.lblLabels[16]->toolTip(),
-             QStringLiteral("This signifies born under this sign."));
-    QVERIFY(h.form.lblResult[0]->font().bold());
-    QVERIFY(!h.form.lblResult[1]->font().bold());
+    ShowReading(h.form, 10); // Aquarius has the longest looks text
+    // "Vedic Name" is the last caption label; the others follow the field order.
+    QLabel* label = h.lblLabels((field + 26) % 27);
+    QLabel* value = h.lblResult(field);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->toolTip(), tooltip);
+    QCOMPARE(label->parentWidget(), h.fraDisplay(kFieldPages[field]));
+    QCOMPARE(value->parentWidget(), label->parentWidget());
+    QCOMPARE(label->pos(), TwipsPoint(210, captionTop));
+    QCOMPARE(value->pos(), TwipsPoint(valueLeft, valueTop));
+    QVERIFY(label->font().bold());
+    QCOMPARE(value->font().bold(), field == 0);
+    QCOMPARE(value->wordWrap(), boxHeight > 0);
+    if (boxHeight > 0)
+        QCOMPARE(value->size(), TwipsRect(0, 0, 5750, boxHeight).size());
+    // Screen readers hear the value by its text and learn what it is from the caption.
+    QCOMPARE(value->accessibleDescription(), caption);
 }
 
 void TestMainWindow::everythingFits() {
@@ -438,28 +524,31 @@ void TestMainWindow::everythingFits() {
         QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + 12 <= button->width(),
                  qPrintable(button->objectName()));
     }
-    const QList<QLabel*> wrapped = {h.form.Label8, h.form.lblLabel[1], h.form.lblLabel[2],
-                                    h.form.lblCobrand, h.form.lblFullBrand};
+    const QList<QLabel*> wrapped = {h.child<QLabel>(QStringLiteral("Label8")),
+                                    h.child<QLabel>("lblLabel", 1), h.child<QLabel>("lblLabel", 2),
+                                    h.child<QLabel>(QStringLiteral("lblCobrand")),
+                                    h.child<QLabel>(QStringLiteral("lblFullBrand"))};
     for (QLabel* label : wrapped)
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
                  qPrintable(label->objectName()));
     // Captions stay left of the value column; one-line values stay on their page.
-    const int valueColumn = h.form.lblResult[1]->x();
+    const int valueColumn = h.lblResult(1)->x();
     for (int k : {0, 6, 11, 12, 21, 26})
-        QVERIFY(h.form.lblLabels[std::size_t((k + 26) % 27)]->geometry().right() < valueColumn);
+        QVERIFY(h.lblLabels((k + 26) % 27)->geometry().right() < valueColumn);
     for (int sign = 0; sign < kSignCount; ++sign) {
         ShowReading(h.form, SignIndex(sign));
-        for (QLabel* value : h.form.lblResult) {
+        for (int k = 0; k < ResultPanel::kFieldCount; ++k) {
+            QLabel* value = h.lblResult(k);
             if (!value->wordWrap())
                 QVERIFY2(value->geometry().right() < value->parentWidget()->width(),
                          qPrintable(value->text()));
         }
     }
-    const QRect strip = h.form.TS->rect();
-    for (int i = 0; i < h.form.TS->count(); ++i) {
-        const QRect tab = h.form.TS->tabRect(i);
+    const QRect strip = h.TS()->rect();
+    for (int i = 0; i < h.TS()->Count(); ++i) {
+        const QRect tab = h.TS()->TabRect(i);
         QVERIFY(strip.contains(tab));
-        QVERIFY(h.form.TS->fontMetrics().horizontalAdvance(h.form.TS->caption(i)) < tab.width());
+        QVERIFY(h.TS()->fontMetrics().horizontalAdvance(h.TS()->Caption(i)) < tab.width());
     }
 }
 
@@ -507,7 +596,7 @@ void TestMainWindow::linksOpenPages() {
 void TestMainWindow::closingRunsUnload() {
     Harness h;
     h.form.show();
-    h.form.mnuExit->trigger();
+    h.action("mnuExit")->trigger();
     QCOMPARE(h.unloads, 1);
     QVERIFY(!h.form.isVisible());
 }

@@ -58,23 +58,23 @@ void TestReadingCommands::saveThenOpenRestoresReading() {
     const QString path = dir.filePath(QStringLiteral("asha.tvr"));
     {
         Harness h;
-        h.calculate(QStringLiteral("  Asha Rao "), 9);
-        h.form.txtName->setText(QStringLiteral("changed afterwards"));
-        h.save(path);
+        h.Calculate(QStringLiteral("  Asha Rao "), 9);
+        h.txtName()->setText(QStringLiteral("changed afterwards"));
+        h.Save(path);
         QVERIFY(h.messages.shown.empty());
-        QCOMPARE(h.form.FrontPanel(), h.form.Frame2); // saving stays on the results
+        QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results); // saving stays on the results
     }
     Harness h;
-    h.form.TS->setSelectedIndex(4);
-    h.open(path);
+    h.TS()->SetSelectedIndex(4);
+    h.Open(path);
     QVERIFY(h.messages.shown.empty());
-    QCOMPARE(h.form.txtName->text(), QStringLiteral("Asha Rao"));
-    QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("9"));
-    QCOMPARE(h.reading.name(), QStringLiteral("Asha Rao"));
-    QCOMPARE(int(h.reading.signIndex()), 2);
-    QCOMPARE(h.result(2), QStringLiteral("Gemini"));
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
-    QCOMPARE(h.form.TS->selectedIndex(), 0);
+    QCOMPARE(h.txtName()->text(), QStringLiteral("Asha Rao"));
+    QCOMPARE(h.cboLines()->currentText(), QStringLiteral("9"));
+    QCOMPARE(h.reading.Name(), QStringLiteral("Asha Rao"));
+    QCOMPARE(int(h.reading.Sign()), 2);
+    QCOMPARE(h.Result(2), QStringLiteral("Gemini"));
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
+    QCOMPARE(h.TS()->SelectedIndex(), 0);
 }
 
 void TestReadingCommands::dialogsAreSetUp() {
@@ -96,21 +96,21 @@ void TestReadingCommands::dialogsAreSetUp() {
 
 void TestReadingCommands::cancelDoesNothing() {
     Harness h;
-    h.calculate(QStringLiteral("Asha"), 3);
+    h.Calculate(QStringLiteral("Asha"), 3);
     h.form.cmdBack_Click();
-    h.open(QString());
+    h.Open(QString());
     QVERIFY(h.messages.shown.empty());
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
-    QCOMPARE(h.form.txtName->text(), QStringLiteral("Asha"));
-    h.save(QString());
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
+    QCOMPARE(h.txtName()->text(), QStringLiteral("Asha"));
+    h.Save(QString());
     QVERIFY(h.messages.shown.empty());
 }
 
 void TestReadingCommands::typedNameGetsSuffix() {
     QTemporaryDir dir;
     Harness h;
-    h.calculate(QStringLiteral("Abc"), 7);
-    h.save(dir.filePath(QStringLiteral("mine")));
+    h.Calculate(QStringLiteral("Abc"), 7);
+    h.Save(dir.filePath(QStringLiteral("mine")));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("mine"))));
     // Three scrambled letters, last first, then the scrambled digit.
     const QByteArray expected = QByteArray("\x74\x73\x52\r\n\x48\r\n", 8);
@@ -127,17 +127,17 @@ void TestReadingCommands::wrongExtensionRefused() {
     QFETCH(QString, name);
     QTemporaryDir dir;
     Harness h;
-    h.calculate(QStringLiteral("Abc"), 7);
+    h.Calculate(QStringLiteral("Abc"), 7);
     const QString path = dir.filePath(name);
-    h.save(path); // saved under the typed name
+    h.Save(path); // saved under the typed name
     QVERIFY(QFile::exists(path));
     h.form.cmdBack_Click();
-    h.form.txtName->setText(QStringLiteral("Kept"));
-    h.open(path);
+    h.txtName()->setText(QStringLiteral("Kept"));
+    h.Open(path);
     QCOMPARE(h.messages.texts(), QStringList{kCheckFile});
     QCOMPARE(h.messages.shown.front().icon, MessageBoxes::Icon::Error);
-    QCOMPARE(h.form.txtName->text(), QStringLiteral("Kept"));
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
+    QCOMPARE(h.txtName()->text(), QStringLiteral("Kept"));
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
 }
 
 void TestReadingCommands::unreadableFileLoadsNothing() {
@@ -148,13 +148,13 @@ void TestReadingCommands::unreadableFileLoadsNothing() {
     for (const QString& path : {dir.filePath(QStringLiteral("folder.tvr")), huge,
                                 dir.filePath(QStringLiteral("missing.tvr"))}) {
         Harness h;
-        h.calculate(QStringLiteral("Asha"), 3);
+        h.Calculate(QStringLiteral("Asha"), 3);
         h.form.cmdBack_Click();
-        h.open(path);
+        h.Open(path);
         QCOMPARE(h.messages.texts(), QStringList{kCheckFile});
-        QCOMPARE(h.form.txtName->text(), QStringLiteral("Asha"));
-        QCOMPARE(h.reading.name(), QStringLiteral("Asha"));
-        QCOMPARE(h.form.FrontPanel(), h.form.Frame1);
+        QCOMPARE(h.txtName()->text(), QStringLiteral("Asha"));
+        QCOMPARE(h.reading.Name(), QStringLiteral("Asha"));
+        QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
     }
 }
 
@@ -163,15 +163,15 @@ void TestReadingCommands::emptyFileEmptiesNameOnly() {
     const QString path = dir.filePath(QStringLiteral("empty.tvr"));
     write(path, QByteArray());
     Harness h;
-    h.form.txtName->setText(QStringLiteral("Asha"));
-    h.form.cboLines->setCurrentIndex(11);
-    h.open(path);
+    h.txtName()->setText(QStringLiteral("Asha"));
+    h.cboLines()->setCurrentIndex(11);
+    h.Open(path);
     QVERIFY(h.messages.shown.empty());
-    QVERIFY(h.form.txtName->text().isEmpty());
-    QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("11"));
-    QCOMPARE(h.reading.name(), QString());
-    QCOMPARE(h.result(2), QStringLiteral("Leo"));
-    QCOMPARE(h.form.FrontPanel(), h.form.Frame2);
+    QVERIFY(h.txtName()->text().isEmpty());
+    QCOMPARE(h.cboLines()->currentText(), QStringLiteral("11"));
+    QCOMPARE(h.reading.Name(), QString());
+    QCOMPARE(h.Result(2), QStringLiteral("Leo"));
+    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
 }
 
 void TestReadingCommands::unknownCountKeepsSelection() {
@@ -180,11 +180,11 @@ void TestReadingCommands::unknownCountKeepsSelection() {
     // Name "Ok", count "12", which the list does not hold.
     write(path, QByteArray("\x7c\x60\r\n\x43\x42\r\nthird line\r\n"));
     Harness h;
-    h.form.cboLines->setCurrentIndex(7);
-    h.open(path);
-    QCOMPARE(h.form.txtName->text(), QStringLiteral("Ok"));
-    QCOMPARE(h.form.cboLines->currentText(), QStringLiteral("7"));
-    QCOMPARE(h.result(2), QStringLiteral("Aries"));
+    h.cboLines()->setCurrentIndex(7);
+    h.Open(path);
+    QCOMPARE(h.txtName()->text(), QStringLiteral("Ok"));
+    QCOMPARE(h.cboLines()->currentText(), QStringLiteral("7"));
+    QCOMPARE(h.Result(2), QStringLiteral("Aries"));
 }
 
 void TestReadingCommands::failedSaveIsReportedAndLosesNothing() {
@@ -196,9 +196,9 @@ void TestReadingCommands::failedSaveIsReportedAndLosesNothing() {
     write(notAFolder, QByteArray("x"));
 
     Harness h;
-    h.calculate(QStringLiteral("Asha"), 3);
-    h.save(old);
-    h.save(notAFolder + QStringLiteral("/inside.tvr"));
+    h.Calculate(QStringLiteral("Asha"), 3);
+    h.Save(old);
+    h.Save(notAFolder + QStringLiteral("/inside.tvr"));
     QCOMPARE(h.messages.shown.size(), std::size_t(2));
     for (const auto& shown : h.messages.shown) {
         QVERIFY(shown.text.startsWith(QLatin1String("The reading could not be saved")));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+
+class QFont;
+class QGroupBox;
+class QLabel;
+class QRect;
+class QWidget;
+
+// Names a control after its specified name, so tests and screen readers find it.
+template <typename W> W* Named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The object name of a member of a control array: "lblResult_3".
+QString IndexedName(const char* name, int index);
+
+// A push button that, like on every desktop, also answers Return and Enter
+// when it has the focus, without being a default button.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A bold button of the brown windows; none of them is a default button.
+PushButton* MakeButton(const char* name, const char* caption, double points, const QRect& rect,
+                       QWidget* parent);
+
+// A plain-text label: data and captions are shown literally.
+QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent);
+
+// One of the two captioned panels that share the main window's middle.
+QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const char* caption);

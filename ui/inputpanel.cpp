@@ -1,0 +1,150 @@
+#include "ui/inputpanel.h"
+
+#include "ui/applook.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const char kIntro[] = "Tavrin calculates your ascendant based on the lines on your Mercury "
+                      "fingers. This method is based on Indian Palmistry or Hasta Rekha.";
+const char kLinesPrompt[] =
+    "Enter the Number of vertical lines on the second and third phalanges of Mercury Finger "
+    "(little finger) (Only count the strong lines)";
+
+constexpr int kLargestLineCount = 11;
+
+} // namespace
+
+InputPanel::InputPanel(QWidget* parent) : QGroupBox(parent) {
+    MakePanelFrame(this, "Frame1", "Personal Details");
+
+    QLabel* intro = MakeLabel(IndexedName("lblLabel", 2), QString::fromLatin1(kIntro),
+                              UiFont(8.25, true), this);
+    intro->setGeometry(TwipsRect(1283, 360, 6735, 645));
+    intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    intro->setWordWrap(true);
+
+    m_open = MakeButton("cmdOpen", "&Open Previously Saved Reading", 9.75,
+                        TwipsRect(2423, 1200, 4455, 480), this);
+
+    QLabel* nameCaption =
+        MakeLabel(IndexedName("lblLabel", 0), QStringLiteral("Name"), UiFont(8.25), this);
+    nameCaption->move(TwipsPoint(2430, 2040));
+    nameCaption->adjustSize();
+
+    m_name = Named(new QLineEdit(this), QStringLiteral("txtName"));
+    m_name->setGeometry(TwipsRect(2423, 2235, 2800, 300));
+    m_name->setFont(UiFont(8.25));
+    m_name->setAccessibleName(nameCaption->text());
+    // Composed characters would slip past the key filter.
+    m_name->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_name->installEventFilter(this);
+    nameCaption->setBuddy(m_name);
+
+    QLabel* prompt = MakeLabel(IndexedName("lblLabel", 1), QString::fromLatin1(kLinesPrompt),
+                               UiFont(8.25), this);
+    prompt->setGeometry(TwipsRect(2430, 2655, 4455, 645));
+    prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    prompt->setWordWrap(true);
+
+    m_lines = Named(new QComboBox(this), QStringLiteral("cboLines"));
+    m_lines->setGeometry(TwipsRect(2423, 3300, 650, 315));
+    m_lines->setFont(UiFont(8.25));
+    m_lines->setEditable(false);
+    m_lines->setAccessibleName(prompt->text());
+    prompt->setBuddy(m_lines);
+
+    m_calculate = MakeButton("cmdCalculate", "&Get My Palmistry Ascendant ", 9,
+                             TwipsRect(2423, 3840, 4455, 400), this);
+
+    setTabOrder(m_name, m_lines);
+    setTabOrder(m_lines, m_calculate);
+    setTabOrder(m_calculate, m_open);
+
+    connect(m_calculate, &QPushButton::clicked, this, &InputPanel::CalculateClicked);
+    connect(m_open, &QPushButton::clicked, this, &InputPanel::OpenClicked);
+}
+
+void InputPanel::FillLineCounts() {
+    m_lines->clear();
+    for (int count = 0; count <= kLargestLineCount; ++count)
+        m_lines->addItem(QString::number(count));
+    m_lines->setCurrentIndex(0);
+}
+
+QString InputPanel::NameText() const {
+    return m_name->text();
+}
+
+void InputPanel::SetNameText(const QString& text) {
+    m_name->setText(text);
+}
+
+QString InputPanel::LineCountText() const {
+    return m_lines->currentText();
+}
+
+bool InputPanel::SelectLineCount(const QString& text) {
+    const int entry = m_lines->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry < 0)
+        return false;
+    m_lines->setCurrentIndex(entry);
+    return true;
+}
+
+void InputPanel::FocusName() {
+    m_name->setFocus();
+}
+
+QWidget* InputPanel::FirstControl() const {
+    return m_name;
+}
+
+std::vector<int> InputPanel::TypedCodes(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return {};
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    // Ctrl+letter types a control character (Ctrl+V is 22) even where the
+    // platform leaves the event's text empty. With Alt as well it is AltGr on
+    // some keyboards, which types the text it carries.
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key >= Qt::Key_A &&
+        key <= Qt::Key_Z)
+        return {key - Qt::Key_A + 1};
+    std::vector<int> codes;
+    const QString text = event.text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        codes.push_back(unit <= 0xFF ? int(unit) : 0x100 + int(unit));
+    }
+    return codes;
+}
+
+bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_name || event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const std::vector<int> codes = TypedCodes(*key);
+    if (codes.empty())
+        return false;
+    // Every character the key would type goes through the filter, whatever
+    // the modifiers; one refusal swallows the whole key.
+    for (int code : codes) {
+        int keyAscii = code;
+        if (m_keyFilter)
+            m_keyFilter(keyAscii);
+        if (keyAscii == 0)
+            return true;
+    }
+    // Alt or Super with a key that is no access key would otherwise type the
+    // bare character; such a combination types nothing.
+    return (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+}

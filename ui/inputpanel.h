@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The input panel: the person's name, the line count, Calculate and Open.
+class InputPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    // Gets each typed 8-bit code; setting it to 0 swallows the key.
+    using KeyFilter = std::function<void(int& keyAscii)>;
+
+    explicit InputPanel(QWidget* parent = nullptr);
+
+    void SetKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
+
+    // The line counts "0" to "11", "0" selected.
+    void FillLineCounts();
+    QString NameText() const;
+    void SetNameText(const QString& text);
+    QString LineCountText() const;
+    // Selects the entry with exactly this text; false (and no change) if none has it.
+    bool SelectLineCount(const QString& text);
+    void FocusName();
+    QWidget* FirstControl() const;
+
+    // The 8-bit codes a key press types, as the filter sees them, or none for
+    // keys that type nothing (navigation, focus keys). A character outside the
+    // 8-bit set comes out above 255, so the filter refuses it.
+    static std::vector<int> TypedCodes(const QKeyEvent& event);
+
+signals:
+    void CalculateClicked();
+    void OpenClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* m_open = nullptr;
+    QLineEdit* m_name = nullptr;
+    QComboBox* m_lines = nullptr;
+    QPushButton* m_calculate = nullptr;
+    KeyFilter m_keyFilter;
+};
