@@ -15,7 +15,7 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (enter && mods == Qt::NoModifier && !event->isAutoRepeat()) {
-        animateClick();
+        click(); // as Qt does for a default button
         event->accept();
         return;
     }

@@ -57,6 +57,9 @@ private slots:
     void typedKeys_data();
     void typedKeys();
 
+    void accessKeysStillAnswer();
+    void returnPressesFocusedButton_data();
+    void returnPressesFocusedButton();
     void emptyNameRefused();
     void blankNamePassesAsEmpty();
     void calculateShowsSign_data();
@@ -182,6 +185,21 @@ void TestMainWindow::typedKeys_data() {
     QTest::newRow("ctrl+v") << int(Qt::Key_V) << ctrl << "\x16" << true << "Ab";
     QTest::newRow("ctrl+v without text") << int(Qt::Key_V) << ctrl << "" << true << "Ab";
     QTest::newRow("ctrl+x") << int(Qt::Key_X) << ctrl << "\x18" << true << "Ab";
+    // Modifiers never carry a character past the rule.
+    const int alt = Qt::AltModifier;
+    QTest::newRow("alt+5") << int(Qt::Key_5) << alt << "5" << true << "Ab";
+    QTest::newRow("alt+minus") << int(Qt::Key_Minus) << alt << "-" << true << "Ab";
+    QTest::newRow("super+5") << int(Qt::Key_5) << int(Qt::MetaModifier) << "5" << true << "Ab";
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << true << "Ab";
+    QTest::newRow("altgr at") << int(Qt::Key_At) << int(Qt::GroupSwitchModifier) << "@" << true
+                              << "Ab";
+    QTest::newRow("ctrl+alt at") << int(Qt::Key_Q) << (ctrl | alt) << "@" << true << "Ab";
+    // An Alt combination that is no access key types nothing, and says nothing.
+    QTest::newRow("alt+b") << int(Qt::Key_B) << alt << "b" << false << "Ab";
+    QTest::newRow("super+b") << int(Qt::Key_B) << int(Qt::MetaModifier) << "b" << false << "Ab";
+    // Every character of a key counts, not only the first.
+    QTest::newRow("letter then digit") << int(Qt::Key_unknown) << none << "a5" << true << "Ab";
+    QTest::newRow("two letters") << int(Qt::Key_unknown) << none << "cd" << false << "Abcd";
 }
 
 void TestMainWindow::typedKeys() {
@@ -201,6 +219,55 @@ void TestMainWindow::typedKeys() {
     QCOMPARE(h.messages.texts(), refused ? QStringList{kOnlyLetters} : QStringList());
     if (refused)
         QCOMPARE(h.messages.shown.front().icon, MessageBoxes::Icon::Error);
+}
+
+void TestMainWindow::accessKeysStillAnswer() {
+    Harness h;
+    h.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+    h.txtName()->setText(QStringLiteral("Asha"));
+    h.txtName()->setFocus();
+    // No control of the input panel answers Alt+B: nothing is typed, nothing said.
+    QTest::keyClick(h.txtName(), Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(h.txtName()->text(), QStringLiteral("Asha"));
+    QVERIFY(h.messages.shown.empty());
+    // Alt+G is the calculate button's access key.
+    QTest::keyClick(h.txtName(), Qt::Key_G, Qt::AltModifier);
+    // An access key clicks after a short press animation.
+    QTRY_COMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
+    QVERIFY(h.messages.shown.empty());
+}
+
+void TestMainWindow::returnPressesFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        const char* keyName = key == Qt::Key_Return ? "return" : "enter";
+        for (const char* button : {"cmdCalculate", "cmdOpen", "cmdSave", "cmdBack"})
+            QTest::addRow("%s %s", button, keyName) << QString::fromLatin1(button) << key;
+    }
+}
+
+void TestMainWindow::returnPressesFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    Harness h;
+    h.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+    const bool onResults = button == QLatin1String("cmdSave") || button == QLatin1String("cmdBack");
+    if (onResults)
+        h.Calculate(QStringLiteral("Asha"), 3);
+    else
+        h.txtName()->setText(QStringLiteral("Asha"));
+    auto* pushButton = h.child<QPushButton>(button);
+    pushButton->setFocus();
+    QTest::keyClick(pushButton, Qt::Key(key));
+    if (button == QLatin1String("cmdCalculate") || button == QLatin1String("cmdBack"))
+        QCOMPARE(h.form.FrontPanel(), button == QLatin1String("cmdBack") ? frmMain::Panel::Input
+                                                                         : frmMain::Panel::Results);
+    else
+        QCOMPARE(h.files.requests.size(), std::size_t(1));
+    QVERIFY(h.messages.shown.empty());
 }
 
 void TestMainWindow::emptyNameRefused() {
