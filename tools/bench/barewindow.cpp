@@ -1,6 +1,7 @@
 // The yardstick for start-up: a plain Qt main window of the same size, title
-// and menu bar, doing nothing else.
+// and menu bar, with one label, doing nothing else.
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     window.menuBar()->addMenu(QStringLiteral("&File"));
     auto* client = new QWidget(&window);
     client->setFixedSize(620, 367);
+    auto* label = new QLabel(QStringLiteral("Name"), client);
+    label->move(160, 136);
     window.setCentralWidget(client);
     window.show();
     return app.exec();
