@@ -56,7 +56,7 @@ frmMain::frmMain(Reading& reading, MainWindowServices services, QWidget* parent)
     setFont(UiFont(8.25));
     SetColors(this, Theme::Window(), Theme::Text(), true);
 
-    auto* client = Named(new QWidget(this), QStringLiteral("client"));
+    auto* client = m_client = Named(new QWidget(this), QStringLiteral("client"));
     client->setFixedSize(Twips(9300), Twips(5505));
     setCentralWidget(client);
 
@@ -67,11 +67,6 @@ frmMain::frmMain(Reading& reading, MainWindowServices services, QWidget* parent)
     m_forum->setAlignment(Qt::AlignCenter);
     m_forum->setWordWrap(true);
     connect(m_forum, &LinkLabel::clicked, this, &frmMain::Label8_Click);
-
-    m_results = new ResultPanel(client);
-    connect(m_results, &ResultPanel::TabPicked, this, &frmMain::TS_Click);
-    connect(m_results, &ResultPanel::SaveClicked, this, &frmMain::cmdSave_Click);
-    connect(m_results, &ResultPanel::BackClicked, this, &frmMain::cmdBack_Click);
 
     m_input = new InputPanel(client);
     m_input->SetKeyFilter([this](int& keyAscii) { txtName_KeyPress(keyAscii); });
@@ -151,8 +146,23 @@ void frmMain::Form_Load() {
     RaisePanel(Panel::Input);
 }
 
+ResultPanel& frmMain::Results() {
+    if (!m_results) {
+        m_results = new ResultPanel(m_client);
+        m_results->hide();
+        connect(m_results, &ResultPanel::TabPicked, this, &frmMain::TS_Click);
+        connect(m_results, &ResultPanel::SaveClicked, this, &frmMain::cmdSave_Click);
+        connect(m_results, &ResultPanel::BackClicked, this, &frmMain::cmdBack_Click);
+    }
+    return *m_results;
+}
+
 void frmMain::RaisePanel(Panel which) {
-    QGroupBox* panel = which == Panel::Input ? static_cast<QGroupBox*>(m_input) : m_results;
+    if (which == Panel::Input && !m_results) {
+        m_input->show();
+        return;
+    }
+    QGroupBox* panel = which == Panel::Input ? static_cast<QGroupBox*>(m_input) : &Results();
     QGroupBox* other = which == Panel::Input ? static_cast<QGroupBox*>(m_results) : m_input;
     const QWidget* focus = QApplication::focusWidget();
     const bool focusLeaves = focus && other->isAncestorOf(focus);
@@ -238,9 +248,9 @@ void frmMain::cmdSave_Click() {
 }
 
 void frmMain::TS_Click() {
-    const int selected = m_results->SelectedTab();
+    const int selected = Results().SelectedTab();
     if (selected >= 0 && selected < ResultPanel::kPageCount) {
-        m_results->RaisePage(selected);
+        Results().RaisePage(selected);
         return;
     }
     // The last tab has no page: it opens the about box over the current page.

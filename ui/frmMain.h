@@ -64,7 +64,8 @@ public:
     void RaisePanel(Panel panel);
     Panel FrontPanel() const;
 
-    ResultPanel& Results() override { return *m_results; }
+    // The result panel is built the first time it is needed, not at start.
+    ResultPanel& Results() override;
     void RaiseResults() override { RaisePanel(Panel::Results); }
 
 protected:
@@ -77,6 +78,7 @@ private:
     Reading& m_reading;
     MainWindowServices m_services;
 
+    QWidget* m_client = nullptr;
     LinkLabel* m_forum = nullptr;
     InputPanel* m_input = nullptr;
     ResultPanel* m_results = nullptr;

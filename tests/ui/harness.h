@@ -83,6 +83,8 @@ struct MainWindowHarness {
 
     // Controls are reached by their names, as a screen reader or a user would.
     template <typename T = QWidget> T* child(const QString& name) const {
+        // The result panel is built on first need; its controls count as there.
+        const_cast<frmMain&>(form).Results();
         T* found = form.findChild<T*>(name);
         if (!found)
             qFatal("no control named %s", qPrintable(name));

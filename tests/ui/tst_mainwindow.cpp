@@ -89,6 +89,8 @@ private slots:
 
 void TestMainWindow::startsOnInputPanel() {
     Harness h;
+    // Nothing is built for the results until they are needed.
+    QVERIFY(!h.form.findChild<ResultPanel*>());
     QCOMPARE(h.form.windowTitle(), QStringLiteral("Tavrin v1.0"));
     QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
     QVERIFY(h.Frame2()->isHidden());
