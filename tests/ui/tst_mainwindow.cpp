@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -80,6 +81,7 @@ private slots:
     void tabsAreAccessible();
     void resultFieldsAsLaidOut_data();
     void resultFieldsAsLaidOut();
+    void screenReaderCanFollow();
     void everythingFits();
 
     void linksOpenPages_data();
@@ -584,6 +586,64 @@ void TestMainWindow::resultFieldsAsLaidOut() {
         QCOMPARE(value->size(), TwipsRect(0, 0, 5750, boxHeight).size());
     // Screen readers hear the value by its text and learn what it is from the caption.
     QCOMPARE(value->accessibleDescription(), caption);
+}
+
+namespace {
+
+// Every visible thing a person uses, as a screen reader walks the window.
+void WalkAccessible(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
+    if (!node || node->state().invisible)
+        return;
+    found << node;
+    for (int i = 0; i < node->childCount(); ++i)
+        WalkAccessible(node->child(i), found);
+}
+
+} // namespace
+
+void TestMainWindow::screenReaderCanFollow() {
+    Harness h;
+    h.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+    const QSet<QAccessible::Role> used = {QAccessible::EditableText, QAccessible::ComboBox,
+                                          QAccessible::Button,       QAccessible::Link,
+                                          QAccessible::PageTab,      QAccessible::Graphic};
+    const auto unnamed = [&] {
+        QList<QAccessibleInterface*> nodes;
+        WalkAccessible(QAccessible::queryAccessibleInterface(&h.form), nodes);
+        QStringList missing;
+        for (QAccessibleInterface* node : nodes) {
+            if (used.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
+                missing << node->object()->objectName();
+        }
+        return missing;
+    };
+    const auto nameOf = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+
+    QCOMPARE(unnamed(), QStringList());
+    QCOMPARE(nameOf(h.txtName()), QStringLiteral("Name"));
+    // On Linux a list is named by the label that labels it, as AT-SPI expects.
+    const auto labels =
+        QAccessible::queryAccessibleInterface(h.cboLines())->relations(QAccessible::Label);
+    const QString prompt = h.child<QLabel>("lblLabel", 1)->text();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const auto& relation) {
+        return relation.first->text(QAccessible::Name) == prompt;
+    }));
+    QCOMPARE(h.cboLines()->accessibleName(), prompt);
+    auto* forum = QAccessible::queryAccessibleInterface(h.child(QStringLiteral("Label8")));
+    QCOMPARE(forum->role(), QAccessible::Link);
+    forum->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(h.browser.opened, QStringList{HomeSiteAddress()});
+
+    h.Calculate(QStringLiteral("Asha"), 11); // Leo
+    QCOMPARE(unnamed(), QStringList());
+    QAccessibleInterface* value = QAccessible::queryAccessibleInterface(h.lblResult(12));
+    QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Heart & Stomach"));
+    QCOMPARE(value->text(QAccessible::Description), QStringLiteral("Part Of The Body"));
+    QCOMPARE(nameOf(h.picSunSign()), QStringLiteral("Leo, the lion"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(h.picSunSign())->role(), QAccessible::Graphic);
 }
 
 void TestMainWindow::everythingFits() {
