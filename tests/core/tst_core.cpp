@@ -294,7 +294,7 @@ const int kProseLength[kSignCount][5] = {
 // Sentence count range of each prose field.
 const int kSentences[5][2] = {{2, 5}, {11, 16}, {2, 5}, {3, 6}, {2, 4}};
 
-QStringList sentences(const QString& text) {
+QStringList Sentences(const QString& text) {
     static const QRegularExpression end(QStringLiteral("(?<=[.!?])\\s+"));
     return text.split(end, Qt::SkipEmptyParts);
 }
@@ -478,7 +478,7 @@ void TestCore::proseRules() {
         QVERIFY2(c.unicode() >= 32 && c.unicode() <= 126, "printable ASCII only, one paragraph");
     QVERIFY(!text.contains(QLatin1String("  ")));
     QCOMPARE(text.trimmed(), text);
-    const int count = int(sentences(text).size());
+    const int count = int(Sentences(text).size());
     QVERIFY2(count >= kSentences[slot][0] && count <= kSentences[slot][1],
              qPrintable(QStringLiteral("%1 sentences").arg(count)));
     QVERIFY(text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')));
@@ -491,7 +491,7 @@ void TestCore::proseVoice() {
     int you = 0;
     for (const SignProfile& row : SignProfileTable) {
         for (int field : kProseFields) {
-            const QStringList parts = sentences(QString::fromLatin1(SignProfileField(row, field)));
+            const QStringList parts = Sentences(QString::fromLatin1(SignProfileField(row, field)));
             int inText = 0;
             for (const QString& s : parts)
                 inText += second.match(s).hasMatch() ? 1 : 0;

@@ -33,11 +33,11 @@ using Harness = MainWindowHarness;
 const int kFieldPages[ResultPanel::kFieldCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
                                                    1, 2, 3, 4, 4, 4, 5, 6, 6, 6, 6, 6, 6};
 
-QString field(int sign, int field) {
+QString Field(int sign, int field) {
     return QString::fromLatin1(SignProfileField(SignProfileTable[std::size_t(sign)], field));
 }
 
-void clickTab(TabStrip* strip, int index) {
+void ClickTab(TabStrip* strip, int index) {
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->TabRect(index).center());
 }
 
@@ -310,13 +310,13 @@ void TestMainWindow::calculateShowsSign() {
     h.Calculate(QStringLiteral("  Ravi Kumar "), count);
     QCOMPARE(h.Result(2), sign);
     QCOMPARE(h.reading.Name(), QStringLiteral("Ravi Kumar"));
-    QCOMPARE(field(h.reading.Sign(), 2), sign);
+    QCOMPARE(Field(h.reading.Sign(), 2), sign);
     QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
     // Changing the inputs afterwards does not touch the reading.
     h.cboLines()->setCurrentIndex((count + 1) % 12);
     h.txtName()->setText(QStringLiteral("Other"));
     QCOMPARE(h.reading.Name(), QStringLiteral("Ravi Kumar"));
-    QCOMPARE(field(h.reading.Sign(), 2), sign);
+    QCOMPARE(Field(h.reading.Sign(), 2), sign);
 }
 
 void TestMainWindow::menuCommandRunsCalculate() {
@@ -336,7 +336,7 @@ void TestMainWindow::menuCommandRunsCalculate() {
 void TestMainWindow::backKeepsInputs() {
     Harness h;
     h.Calculate(QStringLiteral("Asha"), 9);
-    clickTab(h.TS(), 4);
+    ClickTab(h.TS(), 4);
     QTest::mouseClick(h.button("cmdBack"), Qt::LeftButton);
     QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
     QVERIFY(h.Frame2()->isHidden());
@@ -359,18 +359,18 @@ void TestMainWindow::showReadingFillsRow_data() {
 void TestMainWindow::showReadingFillsRow() {
     QFETCH(int, sign);
     Harness h;
-    clickTab(h.TS(), 5);
+    ClickTab(h.TS(), 5);
     QCOMPARE(h.FrontPage(), 5);
 
     ShowReading(h.form, SignIndex(sign));
     for (int k = 0; k < ResultPanel::kFieldCount; ++k)
-        QCOMPARE(h.Result(k), field(sign, k));
+        QCOMPARE(h.Result(k), Field(sign, k));
     SignImageList images;
     const QImage expected = images.Picture(sign + 1).toImage();
     QCOMPARE(expected.size(), QSize(200, 200));
     QCOMPARE(h.picSunSign()->pixmap().toImage(), expected);
     QCOMPARE(h.picSunSign()->accessibleName(),
-             field(sign, 2) + QStringLiteral(", ") + field(sign, 4).toLower());
+             Field(sign, 2) + QStringLiteral(", ") + Field(sign, 4).toLower());
     QCOMPARE(h.TS()->SelectedIndex(), 0);
     QCOMPARE(h.FrontPage(), 0);
     QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
@@ -388,12 +388,12 @@ void TestMainWindow::showReadingWithoutRow() {
     Harness h;
     ShowReading(h.form, 3);
     const qint64 picture = h.picSunSign()->pixmap().cacheKey();
-    clickTab(h.TS(), 4);
+    ClickTab(h.TS(), 4);
     h.form.cmdBack_Click();
 
     ShowReading(h.form, SignIndex(sign));
     for (int k = 0; k < ResultPanel::kFieldCount; ++k)
-        QCOMPARE(h.Result(k), field(3, k));
+        QCOMPARE(h.Result(k), Field(3, k));
     QCOMPARE(h.picSunSign()->pixmap().cacheKey(), picture);
     QCOMPARE(h.TS()->SelectedIndex(), 0);
     QCOMPARE(h.FrontPage(), 0);
@@ -432,8 +432,8 @@ void TestMainWindow::tabsSwitchPages() {
     QFETCH(int, tab);
     Harness h;
     h.Calculate(QStringLiteral("Asha"), 2);
-    clickTab(h.TS(), (tab + 3) % ResultPanel::kPageCount);
-    clickTab(h.TS(), tab);
+    ClickTab(h.TS(), (tab + 3) % ResultPanel::kPageCount);
+    ClickTab(h.TS(), tab);
     QCOMPARE(h.TS()->SelectedIndex(), tab);
     QCOMPARE(h.FrontPage(), tab);
     // The selected tab's row lies next to the page.
@@ -449,8 +449,8 @@ void TestMainWindow::tabsSwitchPages() {
 void TestMainWindow::aboutTabKeepsPage() {
     Harness h;
     h.Calculate(QStringLiteral("Asha"), 2);
-    clickTab(h.TS(), 3);
-    clickTab(h.TS(), 7);
+    ClickTab(h.TS(), 3);
+    ClickTab(h.TS(), 7);
     QCOMPARE(h.aboutShown, 1);
     QCOMPARE(h.FrontPage(), 3);
     QCOMPARE(h.TS()->SelectedIndex(), 7);

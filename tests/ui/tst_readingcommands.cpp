@@ -20,12 +20,12 @@ namespace {
 
 using Harness = MainWindowHarness;
 
-QByteArray contents(const QString& path) {
+QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void write(const QString& path, const QByteArray& bytes) {
+void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
@@ -114,7 +114,7 @@ void TestReadingCommands::typedNameGetsSuffix() {
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("mine"))));
     // Three scrambled letters, last first, then the scrambled digit.
     const QByteArray expected = QByteArray("\x74\x73\x52\r\n\x48\r\n", 8);
-    QCOMPARE(contents(dir.filePath(QStringLiteral("mine.tvr"))), expected);
+    QCOMPARE(Contents(dir.filePath(QStringLiteral("mine.tvr"))), expected);
 }
 
 void TestReadingCommands::wrongExtensionRefused_data() {
@@ -144,7 +144,7 @@ void TestReadingCommands::unreadableFileLoadsNothing() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.tvr")));
     const QString huge = dir.filePath(QStringLiteral("huge.tvr"));
-    write(huge, QByteArray(200 * 1024, 'x'));
+    Write(huge, QByteArray(200 * 1024, 'x'));
     for (const QString& path : {dir.filePath(QStringLiteral("folder.tvr")), huge,
                                 dir.filePath(QStringLiteral("missing.tvr"))}) {
         Harness h;
@@ -161,7 +161,7 @@ void TestReadingCommands::unreadableFileLoadsNothing() {
 void TestReadingCommands::emptyFileEmptiesNameOnly() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("empty.tvr"));
-    write(path, QByteArray());
+    Write(path, QByteArray());
     Harness h;
     h.txtName()->setText(QStringLiteral("Asha"));
     h.cboLines()->setCurrentIndex(11);
@@ -178,7 +178,7 @@ void TestReadingCommands::unknownCountKeepsSelection() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("odd.tvr"));
     // Name "Ok", count "12", which the list does not hold.
-    write(path, QByteArray("\x7c\x60\r\n\x43\x42\r\nthird line\r\n"));
+    Write(path, QByteArray("\x7c\x60\r\n\x43\x42\r\nthird line\r\n"));
     Harness h;
     h.cboLines()->setCurrentIndex(7);
     h.Open(path);
@@ -190,10 +190,10 @@ void TestReadingCommands::unknownCountKeepsSelection() {
 void TestReadingCommands::failedSaveIsReportedAndLosesNothing() {
     QTemporaryDir dir;
     const QString old = dir.filePath(QStringLiteral("old.tvr"));
-    write(old, QByteArray("previous reading\r\n"));
+    Write(old, QByteArray("previous reading\r\n"));
     QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadGroup));
     const QString notAFolder = dir.filePath(QStringLiteral("plain"));
-    write(notAFolder, QByteArray("x"));
+    Write(notAFolder, QByteArray("x"));
 
     Harness h;
     h.Calculate(QStringLiteral("Asha"), 3);
@@ -204,7 +204,7 @@ void TestReadingCommands::failedSaveIsReportedAndLosesNothing() {
         QVERIFY(shown.text.startsWith(QLatin1String("The reading could not be saved")));
         QCOMPARE(shown.icon, MessageBoxes::Icon::Error);
     }
-    QCOMPARE(contents(old), QByteArray("previous reading\r\n"));
+    QCOMPARE(Contents(old), QByteArray("previous reading\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
@@ -233,9 +233,9 @@ void TestReadingCommands::qtDialogConfiguration() {
 void TestReadingCommands::chosenFileChecks() {
     QTemporaryDir dir;
     const QString plain = dir.filePath(QStringLiteral("plain.tvr"));
-    write(plain, "x");
+    Write(plain, "x");
     const QString locked = dir.filePath(QStringLiteral("locked.tvr"));
-    write(locked, "x");
+    Write(locked, "x");
     QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner));
     const QString lockedDir = dir.filePath(QStringLiteral("ro"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
