@@ -20,7 +20,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -222,10 +221,12 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
 }
 
 void frmExitScreen::Form_Load() {
-    const float r = m_services.random.NextUnit();
-    // Single precision throughout, as the pick was designed; a draw outside
-    // [0, 1) from a faulty source still lands on a text.
-    const int k = std::clamp(int(std::floor(r * 4.0f)), 0, kExitPromoCount - 1);
+    float r = m_services.random.NextUnit();
+    // A draw outside [0, 1) from a faulty source still lands on a text.
+    if (!(r >= 0.0f && r < 1.0f))
+        r = 0.0f;
+    // Single precision throughout: r * 4 stays below 4 for every float r below 1.
+    const int k = int(std::floor(r * 4.0f));
     m_Label2->setText(ExitPromoText(k));
 }
 

@@ -299,6 +299,9 @@ void TestExitScreen::promoPick_data() {
     QTest::newRow("just below 3/4") << std::nextafter(0.75f, 0.0f) << 2;
     QTest::newRow("3/4") << 0.75f << 3;
     QTest::newRow("just below 1") << std::nextafter(1.0f, 0.0f) << 3;
+    QTest::newRow("faulty source: 1") << 1.0f << 0;
+    QTest::newRow("faulty source: negative") << -0.5f << 0;
+    QTest::newRow("faulty source: NaN") << std::nanf("") << 0;
 }
 
 void TestExitScreen::promoPick() {
