@@ -3,6 +3,7 @@
 #include <QLabel>
 
 // A label that acts as a link: underlined, hand pointer, clicked() on release.
+// Given a focus policy it also answers Space and Enter and shows a focus frame.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -13,4 +14,6 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

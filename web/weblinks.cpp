@@ -5,19 +5,33 @@
 
 namespace {
 
-const char kHomeSite[] = "http://www.velmora.com";
-const char kHelpSite[] = "http://help.velmora.com";
-const char kProductSite[] = "http://tavrin.velmora.com";
+const char kHomeSite[] = "http://www.velmora.example";
+const char kHelpSite[] = "http://help.velmora.example";
+const char kProductSite[] = "http://tavrin.velmora.example";
 
 } // namespace
 
 void DesktopBrowserOpener::OpenAddress(const QString& address) {
-    // TolerantMode keeps the caller's text as close to unchanged as a URL allows.
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    QDesktopServices::openUrl(AddressUrl(address));
+}
+
+QUrl AddressUrl(const QString& address) {
+    // Taken as already encoded and strictly: an escaped "&" or "%" in a
+    // composed query must reach the browser as it was written.
+    return QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode);
 }
 
 QString HomeSiteAddress() {
     return QString::fromLatin1(kHomeSite);
+}
+QString HomeSiteHost() {
+    return AddressUrl(HomeSiteAddress()).host();
+}
+QString HelpSiteAddress() {
+    return QString::fromLatin1(kHelpSite);
+}
+QString ProductSiteAddress() {
+    return QString::fromLatin1(kProductSite);
 }
 
 void WebLinks::OpenOnlineHelp() {

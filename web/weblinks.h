@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // Hands an address to the desktop's default browser without waiting.
 class BrowserOpener {
@@ -33,5 +34,12 @@ private:
     BrowserOpener& m_opener;
 };
 
+// The address as the browser gets it: already encoded, never re-encoded or decoded.
+QUrl AddressUrl(const QString& address);
+
 // Home site root, as shown to the user.
 QString HomeSiteAddress();
+QString HomeSiteHost();
+// The other two sites' roots, without a closing "/".
+QString HelpSiteAddress();
+QString ProductSiteAddress();

@@ -1,0 +1,142 @@
+#include "ui/frmAbout.h"
+#include "ui/applook.h"
+#include "ui/dialogs.h"
+#include "ui/linklabel.h"
+#include "ui/twips.h"
+
+#include "web/weblinks.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+const char kDescription[] =
+    "Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method "
+    "is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes "
+    "that represent your personality. \xA9\xA0Velmora. All rights reserved.";
+const char kFullBrandOffer[] =
+    "Home Business Opportunity. Start your own Internet business and make money online. Get "
+    "this software fully branded for your website.";
+
+const QColor kDescriptionColor(255, 255, 192);
+const QColor kOfferColor(255, 255, 0);
+const QColor kLinkColor(0, 255, 255);
+const QColor kLineColor(Qt::white);
+// The separator is drawn two pixels thick whatever the twips scale.
+constexpr int kLinePixels = 2;
+
+template <typename W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* makeLabel(const char* name, const QString& text, const QRect& rect, const QFont& font,
+                  const QColor& color, QWidget* parent) {
+    auto* label = named(new QLabel(text, parent), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(rect);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    SetColors(label, Theme::Window(), color, false);
+    return label;
+}
+
+LinkLabel* makeLink(const char* name, const QString& text, const QString& accessibleName,
+                    const QRect& rect, QWidget* parent) {
+    auto* link = named(new LinkLabel(text, parent), name);
+    link->setGeometry(rect);
+    link->setFont(UiFont(8.25, false, true));
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    link->setAccessibleName(accessibleName);
+    // Reached with Tab after OK, pressed with Space or Enter.
+    link->setFocusPolicy(Qt::TabFocus);
+    SetColors(link, Theme::Window(), kLinkColor, false);
+    return link;
+}
+
+} // namespace
+
+frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Tavrin v1.0"));
+    setWindowIcon(AppIcon());
+    // Fixed dialog border: a close box, no minimise or maximise, no resizing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips(6960), Twips(3510));
+    setFont(UiFont(8.25));
+    SetColors(this, Theme::Window(), Theme::Text(), true);
+
+    auto* picIcon = named(new QLabel(this), "picIcon");
+    picIcon->setGeometry(TwipsRect(120, 120, 480, 480));
+    picIcon->setPixmap(AppIcon().pixmap(Twips(480), Twips(480)));
+    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    makeLabel("Label2", QStringLiteral("Tavrin v1.0"), TwipsRect(720, 120, 4725, 345),
+              UiFont(14.25, true), Theme::Text(), this);
+    makeLabel("Label1", QString::fromLatin1(kDescription), TwipsRect(720, 510, 6165, 855),
+              UiFont(8.25), kDescriptionColor, this);
+    auto* lblHomePage = makeLink(
+        "lblHomePage", QLatin1String("Click here to visit ") + HomeSiteAddress(),
+        QStringLiteral("Visit the Velmora home page"), TwipsRect(2835, 1365, 4050, 195), this);
+    makeLabel("Label3", QString::fromLatin1(kFullBrandOffer), TwipsRect(120, 1920, 6765, 615),
+              UiFont(8.25, true), kOfferColor, this);
+    auto* lblCobrand = makeLink("lblCobrand", QStringLiteral("Click here for more details."),
+                                QStringLiteral("More details on a fully branded copy"),
+                                TwipsRect(4530, 2535, 2355, 195), this);
+
+    auto* Line2 = named(new QFrame(this), "Line2");
+    Line2->setGeometry(QRect(TwipsPoint(0, 3000), QSize(Twips(7320), kLinePixels)));
+    Line2->setFrameShape(QFrame::NoFrame);
+    SetColors(Line2, kLineColor, kLineColor, true);
+
+    m_cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    QPushButton* cmdOK = m_cmdOK;
+    cmdOK->setGeometry(TwipsRect(5625, 3120, 1260, 345));
+    cmdOK->setFont(UiFont(8.25, true));
+    cmdOK->setDefault(true);
+
+    setTabOrder(cmdOK, lblHomePage);
+    setTabOrder(lblHomePage, lblCobrand);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
+    connect(lblCobrand, &LinkLabel::clicked, this, &frmAbout::lblCobrand_Click);
+
+    // Centred on the screen, not on the window that opened it.
+    const QScreen* screen = parent ? parent->screen() : this->screen();
+    if (screen)
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmAbout::cmdOK_Click() {
+    accept();
+}
+
+void frmAbout::lblHomePage_Click() {
+    m_web.OpenHomePage();
+}
+
+void frmAbout::lblCobrand_Click() {
+    m_web.OpenFullBrandPage();
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+    // OK is the cancel button too: Esc presses it rather than rejecting.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_cmdOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ShowAboutBox(QWidget* parent, WebLinks& web) {
+    frmAbout box(web, parent);
+    box.exec();
+}

@@ -1,0 +1,372 @@
+#include "ui/frmExitScreen.h"
+#include "ui/applook.h"
+#include "ui/dialogs.h"
+#include "ui/linklabel.h"
+#include "ui/twips.h"
+
+#include "core/reading.h"
+#include "web/tellafriend.h"
+#include "web/weblinks.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+const char* const kPromoTexts[kExitPromoCount] = {
+    "Programs like Tavrin can only be created and kept up to date with your support. The best "
+    "way to support us is to visit the Velmora site regularly and to join in its discussions "
+    "and activities. Every single visit helps us go on.",
+    "Please visit the Velmora site regularly and take part in the discussions there. Without "
+    "your regular visits we cannot go on supporting programs like this one, so drop by often "
+    "and tell us what you think of them.",
+    "Velmora is a free online discussion forum for all things mystic. Visit it regularly and "
+    "you'll help us to develop and maintain this software and others like it.",
+    "The Velmora site needs your help! Visit it regularly and take part in the discussions "
+    "there, and you will help us maintain this program and develop many more Velmora programs "
+    "for you all to enjoy.",
+};
+
+// Two paragraphs kept apart by a run of blanks rather than a line break.
+const char kOtherPrograms[] =
+    "If you enjoyed Tavrin, you are sure to like the other Velmora programs too. We make "
+    "software on astrology, psychic readings, tarot, numerology and the occult, and every "
+    "one of them is simple to use, fun and full of useful information.                       "
+    "                                                     Take a look at the whole Velmora "
+    "family of programs today, and if you like what you find, share them with your friends "
+    "and family so that they can enjoy them as well. Most of our programs are free to "
+    "download and try, and new titles join the collection regularly, so do come back often "
+    "to see what is new.";
+
+const QColor kFrameColor(0, 0, 128);
+const QColor kCheckColor(0, 0, 192);
+const QColor kGoToHomeColor(255, 255, 0);
+
+// The window's own font, which its buttons and fields use.
+QFont WindowFont() {
+    return UiFont(8.25, false, false, FontFace::MsSansSerif);
+}
+
+template <typename W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* makeLabel(const char* name, const QString& text, const QRect& rect, const QFont& font,
+                  const QColor& color, QWidget* parent) {
+    auto* label = named(new QLabel(text, parent), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(rect);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    SetColors(label, parent->palette().color(QPalette::Window), color, false);
+    return label;
+}
+
+QGroupBox* makeFrame(const char* name, const char* caption, const QRect& rect, QWidget* parent) {
+    auto* frame = named(new QGroupBox(QString::fromLatin1(caption), parent), name);
+    frame->setGeometry(rect);
+    frame->setFont(UiFont(9.75, true));
+    SetColors(frame, kFrameColor, Qt::white, true);
+    return frame;
+}
+
+QLineEdit* makeField(const char* name, ReferralField field, const char* accessibleName,
+                     const QRect& rect, QWidget* parent) {
+    auto* edit = named(new QLineEdit(ReferralPlaceholder(field), parent), name);
+    edit->setGeometry(rect);
+    // The frame's caption font is not the field's.
+    edit->setFont(WindowFont());
+    edit->setAccessibleName(QString::fromLatin1(accessibleName));
+    return edit;
+}
+
+constexpr ReferralField kAllFields[] = {
+    ReferralField::SenderName, ReferralField::SenderEmail, ReferralField::ReferralMessage,
+    ReferralField::RecipientName, ReferralField::RecipientEmail};
+
+// The code of the character a key press types, or -1 for keys that type
+// nothing (navigation, access keys, shortcuts).
+int typedCode(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return -1;
+    const QString text = event.text();
+    return text.size() == 1 ? int(text.at(0).unicode()) : -1;
+}
+
+} // namespace
+
+float SystemRandomSource::NextUnit() {
+    // 24 bits fill a float's mantissa exactly, so the draw never rounds up to 1.
+    constexpr quint32 kSteps = 1u << 24;
+    return float(QRandomGenerator::global()->bounded(kSteps)) / float(kSteps);
+}
+
+void QtWindowPlacement::ShowOnTopWithoutActivating(QWidget& window) {
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window.show();
+}
+
+QString ExitPromoText(int index) {
+    if (index < 0 || index >= kExitPromoCount)
+        return QString();
+    return QString::fromLatin1(kPromoTexts[index]);
+}
+
+frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
+    : QWidget(parent), m_services(std::move(services)) {
+    setObjectName(QStringLiteral("frmExitScreen"));
+    setWindowTitle(QStringLiteral("Tavrin v1.0"));
+    setWindowIcon(AppIcon());
+    // Fixed single border: a close box, no minimise or maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips(11115), Twips(4725));
+    setFont(WindowFont());
+    SetColors(this, Qt::white, Qt::black, true);
+
+    auto* Picture1 = named(new QLabel(this), "Picture1");
+    Picture1->setGeometry(TwipsRect(360, 120, 480, 480));
+    Picture1->setPixmap(AppIcon().pixmap(Twips(480), Twips(480)));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* Label1 =
+        makeLabel("Label1", QStringLiteral("Tavrin v1.0"), TwipsRect(1080, 180, 4605, 435),
+                  UiFont(18, false, false, FontFace::MsSansSerif), Qt::black, this);
+    Label1->setWordWrap(false);
+    m_Label2 = makeLabel("Label2", QString(), TwipsRect(120, 840, 6975, 1095), UiFont(9.75, true),
+                         Qt::black, this);
+
+    m_Check1 = named(
+        new QCheckBox(QLatin1String("Take me to ") + HomeSiteHost() + QLatin1String(" now"), this),
+        "Check1");
+    m_Check1->setGeometry(TwipsRect(30, 2040, 7185, 555));
+    m_Check1->setFont(UiFont(14.25));
+    m_Check1->setCursor(Qt::PointingHandCursor);
+    SetColors(m_Check1, Qt::white, kCheckColor, false);
+
+    auto* cmdClose = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
+    cmdClose->setGeometry(TwipsRect(6000, 2760, 1245, 375));
+
+    auto* Frame6 = makeFrame("Frame6", "Download Velmora", TwipsRect(7320, 120, 3735, 4575), this);
+    makeLabel("Label3", QString::fromLatin1(kOtherPrograms), TwipsRect(120, 360, 3495, 3855),
+              UiFont(9), Qt::white, Frame6);
+    auto* lblGoToHome =
+        named(new LinkLabel(QStringLiteral("Click Here To Visit Velmora"), Frame6), "lblGoToHome");
+    lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
+    lblGoToHome->setFont(UiFont(9, true, true));
+    lblGoToHome->setAccessibleName(QStringLiteral("Visit the Velmora programs"));
+    // Not in the original tab round, so it comes last: still reachable by keyboard.
+    lblGoToHome->setFocusPolicy(Qt::TabFocus);
+    SetColors(lblGoToHome, kFrameColor, kGoToHomeColor, false);
+
+    auto* Frame2 = makeFrame("Frame2", "Refer A Friend", TwipsRect(120, 3240, 7065, 1455), this);
+    m_txtName = makeField("txtName", ReferralField::SenderName, "Your name",
+                          TwipsRect(85, 360, 3375, 285), Frame2);
+    m_txtEmail = makeField("txtEmail", ReferralField::SenderEmail, "Your e-mail address",
+                           TwipsRect(3600, 360, 3375, 285), Frame2);
+    m_txtFriendName = makeField("txtFriendName", ReferralField::RecipientName, "Friend's name",
+                                TwipsRect(85, 720, 3375, 285), Frame2);
+    m_txtFriendEmail =
+        makeField("txtFriendEmail", ReferralField::RecipientEmail, "Friend's e-mail address",
+                  TwipsRect(3600, 720, 3375, 285), Frame2);
+    auto* cmdSubmit =
+        named(new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2), "cmdSubmit");
+    cmdSubmit->setGeometry(TwipsRect(1920, 1080, 3375, 285));
+    cmdSubmit->setFont(UiFont(8.25, true));
+    // Below the frame's visible part: never seen, yet still checked and sent.
+    m_txtMessage = named(new QPlainTextEdit(Frame2), "txtMessage");
+    m_txtMessage->setGeometry(TwipsRect(4800, 3600, 1815, 495));
+    m_txtMessage->setFont(WindowFont());
+    m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtMessage->setTabChangesFocus(true);
+    m_txtMessage->setAccessibleName(QStringLiteral("Your message"));
+    SetFieldText(ReferralField::ReferralMessage,
+                 ReferralPlaceholder(ReferralField::ReferralMessage) + QLatin1String("\r\n"));
+
+    for (const ReferralField field : kAllFields)
+        FieldWidget(field)->installEventFilter(this);
+
+    setTabOrder(cmdClose, m_Check1);
+    setTabOrder(m_Check1, m_txtName);
+    setTabOrder(m_txtName, cmdSubmit);
+    setTabOrder(cmdSubmit, m_txtEmail);
+    setTabOrder(m_txtEmail, m_txtFriendEmail);
+    setTabOrder(m_txtFriendEmail, m_txtFriendName);
+    setTabOrder(m_txtFriendName, m_txtMessage);
+    setTabOrder(m_txtMessage, lblGoToHome);
+    cmdClose->setFocus();
+
+    connect(m_Check1, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);
+    connect(lblGoToHome, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
+
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    Form_Load();
+}
+
+void frmExitScreen::Form_Load() {
+    float r = m_services.random.NextUnit();
+    // A draw outside [0, 1) from a faulty source still lands on a text.
+    if (!(r >= 0.0f && r < 1.0f))
+        r = 0.0f;
+    // Single precision throughout: r * 4 stays below 4 for every float r below 1.
+    const int k = int(std::floor(r * 4.0f));
+    m_Label2->setText(ExitPromoText(k));
+}
+
+void frmExitScreen::ShowModeless() {
+    m_services.placement.ShowOnTopWithoutActivating(*this);
+}
+
+void frmExitScreen::Check1_Click() {
+    // The box never stays ticked: each tick opens the page once.
+    if (!m_Check1->isChecked())
+        return;
+    m_Check1->setChecked(false);
+    m_services.web.OpenHomePage();
+}
+
+void frmExitScreen::lblGoToHome_Click() {
+    m_services.web.OpenSoftwareSite();
+}
+
+void frmExitScreen::cmdSubmit_Click() {
+    const ReferralRequest request = MakeReferralRequest(
+        FieldText(ReferralField::SenderName), FieldText(ReferralField::SenderEmail),
+        FieldText(ReferralField::ReferralMessage), FieldText(ReferralField::RecipientName),
+        FieldText(ReferralField::RecipientEmail));
+    QString refusal = CheckReferralEmails(request);
+    if (refusal.isEmpty())
+        refusal = ReferAFriend(request, m_services.web);
+    if (!refusal.isEmpty())
+        m_services.messages.Error(this, refusal);
+}
+
+void frmExitScreen::cmdClose_Click() {
+    // Closing runs the unload step, which ends the program.
+    close();
+}
+
+void frmExitScreen::txtEmail_KeyPress(int& keyAscii) {
+    RefuseSpace(keyAscii, m_txtEmail);
+}
+
+void frmExitScreen::txtFriendEmail_KeyPress(int& keyAscii) {
+    RefuseSpace(keyAscii, m_txtFriendEmail);
+}
+
+void frmExitScreen::RefuseSpace(int& keyAscii, QWidget* field) {
+    if (keyAscii != ' ')
+        return;
+    m_services.messages.Error(this, QStringLiteral("Email Address Cannot Contain Space"));
+    keyAscii = 0;
+    field->setFocus();
+}
+
+void frmExitScreen::Field_GotFocus(ReferralField field) {
+    if (TrimBlanks(FieldText(field)) == ReferralPlaceholder(field))
+        SetFieldText(field, QString());
+}
+
+void frmExitScreen::Field_LostFocus(ReferralField field) {
+    if (TrimBlanks(FieldText(field)).isEmpty())
+        SetFieldText(field, ReferralPlaceholder(field));
+}
+
+QWidget* frmExitScreen::FieldWidget(ReferralField field) const {
+    switch (field) {
+    case ReferralField::SenderName:
+        return m_txtName;
+    case ReferralField::SenderEmail:
+        return m_txtEmail;
+    case ReferralField::ReferralMessage:
+        return m_txtMessage;
+    case ReferralField::RecipientName:
+        return m_txtFriendName;
+    case ReferralField::RecipientEmail:
+        return m_txtFriendEmail;
+    }
+    return nullptr;
+}
+
+QString frmExitScreen::FieldText(ReferralField field) const {
+    if (field == ReferralField::ReferralMessage) {
+        // The message box keeps its lines the Windows way, ended by CR LF.
+        return m_txtMessage->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    }
+    return static_cast<QLineEdit*>(FieldWidget(field))->text();
+}
+
+void frmExitScreen::SetFieldText(ReferralField field, const QString& text) {
+    if (field == ReferralField::ReferralMessage)
+        m_txtMessage->setPlainText(QString(text).remove(QLatin1Char('\r')));
+    else
+        static_cast<QLineEdit*>(FieldWidget(field))->setText(text);
+}
+
+bool frmExitScreen::eventFilter(QObject* watched, QEvent* event) {
+    for (const ReferralField field : kAllFields) {
+        if (watched != FieldWidget(field))
+            continue;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            // Moving between windows or opening a menu leaves the focus
+            // where it is inside this window.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                break;
+            if (event->type() == QEvent::FocusIn)
+                Field_GotFocus(field);
+            else
+                Field_LostFocus(field);
+            break;
+        }
+        case QEvent::KeyPress: {
+            if (field != ReferralField::SenderEmail && field != ReferralField::RecipientEmail)
+                break;
+            int code = typedCode(*static_cast<QKeyEvent*>(event));
+            if (code < 0)
+                break;
+            if (field == ReferralField::SenderEmail)
+                txtEmail_KeyPress(code);
+            else
+                txtFriendEmail_KeyPress(code);
+            if (code == 0)
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmExitScreen::closeEvent(QCloseEvent* event) {
+    // Form_Unload: ends the program once, however the screen was closed, and
+    // never cancels the close.
+    event->accept();
+    if (m_ending)
+        return;
+    m_ending = true;
+    if (m_services.endApplication)
+        m_services.endApplication();
+}
