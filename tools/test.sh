@@ -19,3 +19,6 @@ cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
 bash tools/fuzz.sh "${TAVRIN_FUZZ_SECONDS:-30}"
+
+# Installed desktop files and the Debian package.
+bash tools/check-install.sh

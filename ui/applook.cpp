@@ -1,16 +1,50 @@
 #include "ui/applook.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <array>
+
 namespace {
-const char kUiFamily[] = "DejaVu Sans";
+
+// Free, shipped with the program's package, and close to Verdana's widths.
+const char kFallbackFamily[] = "DejaVu Sans";
+
+QString FamilyName(FontFace face) {
+    switch (face) {
+    case FontFace::MsSansSerif:
+        return QStringLiteral("MS Sans Serif");
+    case FontFace::Verdana:
+        break;
+    }
+    return QStringLiteral("Verdana");
 }
 
-QFont UiFont(double points, bool bold, bool underline, FontFace) {
-    QFont font(QString::fromLatin1(kUiFamily));
+// The family a face is drawn with: the face itself where it is installed,
+// otherwise its substitute. Qt would find the substitute by itself too, but
+// only after asking fontconfig for the nearest match of the missing face,
+// which costs start-up a font sort; its own family table answers at once.
+QString DrawnFamily(FontFace face) {
+    static const std::array<QString, 2> drawn = [] {
+        const QStringList installed = QFontDatabase::families();
+        std::array<QString, 2> families;
+        for (FontFace f : {FontFace::Verdana, FontFace::MsSansSerif}) {
+            const QString name = FamilyName(f);
+            QFont::insertSubstitution(name, QString::fromLatin1(kFallbackFamily));
+            families[std::size_t(f)] = installed.contains(name) ? name : QFont::substitute(name);
+        }
+        return families;
+    }();
+    return drawn[std::size_t(face)];
+}
+
+} // namespace
+
+QFont UiFont(double points, bool bold, bool underline, FontFace face) {
+    QFont font(DrawnFamily(face));
     font.setPixelSize(qRound(points * 96.0 / 72.0));
     font.setBold(bold);
     font.setUnderline(underline);
@@ -26,10 +60,15 @@ void ApplyAppLook(QApplication& app) {
 }
 
 QIcon AppIcon() {
-    // QIcon reads each file only when a size of it is asked for.
+    // QIcon reads a file only when a size of it is asked for, but the window
+    // system asks for every size the icon has as the window is shown: the 64
+    // pixel drawing, the 32 pixel icon on a doubled screen, is offered only
+    // where it is needed.
     QIcon icon;
     for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/tavrin-%1.png").arg(size), QSize(size, size));
+    if (qGuiApp->devicePixelRatio() > 1.0)
+        icon.addFile(QStringLiteral(":/icons/tavrin-64.png"), QSize(64, 64));
     return icon;
 }
 

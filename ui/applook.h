@@ -21,11 +21,13 @@ inline QColor Text() {
 } // namespace Theme
 
 // The faces the windows were laid out with.
-enum class FontFace { Verdana, MsSansSerif };
+enum class FontFace { Verdana = 0, MsSansSerif = 1 };
 
-// The layouts were drawn with Verdana; DejaVu Sans has close metrics and is
-// free. Sizes are in points at 96 dpi, turned into pixels so that text keeps
-// its place in the fixed layouts whatever the screen's dpi setting.
+// The layouts were drawn with Verdana. The font takes the face it was laid
+// out with where that face is installed, otherwise its registered substitute
+// DejaVu Sans, which has close metrics and is free. Sizes are in points at 96 dpi, turned into
+// pixels so that text keeps its place in the fixed layouts whatever the
+// screen's dpi setting.
 QFont UiFont(double points, bool bold = false, bool underline = false,
              FontFace face = FontFace::Verdana);
 

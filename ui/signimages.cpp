@@ -1,5 +1,7 @@
 #include "ui/signimages.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 const char* const kFileNames[SignImageList::kCount] = {
@@ -18,8 +20,15 @@ QString SignImageList::FileName(int number) {
 QPixmap SignImageList::Picture(int number) {
     if (number < 1 || number > kCount)
         return QPixmap();
+    // Qt picks @2x files for icons only; a pixmap names its file itself.
+    const int ratio = qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
     QPixmap& slot = m_pictures[std::size_t(number - 1)];
-    if (slot.isNull())
-        slot.load(QStringLiteral(":/signs/") + FileName(number));
+    if (slot.isNull() || slot.devicePixelRatio() != ratio) {
+        QString file = QStringLiteral(":/signs/") + FileName(number);
+        if (ratio == 2)
+            file.replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
+        slot.load(file);
+        slot.setDevicePixelRatio(ratio);
+    }
     return slot;
 }

@@ -1,6 +1,8 @@
 // tavrin-signart: draws the twelve sign pictures and the application icon of
 // Tavrin with QPainter and writes them below an output folder:
-//   signs/<sign>.jpg (200 x 200), icons/tavrin-<size>.png
+//   signs/<sign>.jpg (200 x 200) and signs/<sign>@2x.jpg (400 x 400),
+//   icons/tavrin-<size>.png and icons/tavrin.svg (the application),
+//   icons/reading-<size>.png and icons/reading.svg (a reading file)
 // Usage: QT_QPA_PLATFORM=offscreen tavrin-signart <output folder>
 
 #include <QBuffer>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -992,31 +995,6 @@ void drawPisces(QPainter& p) {
 
 // ---------------------------------------------------------------------------
 
-QImage signPicture(void (*emblem)(QPainter&)) {
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawRays(p);
-    emblem(p);
-    drawRing(p);
-    return img;
-}
-
-// JPEG at quality 90, lowered only if the file would be over 25 KB.
-bool saveJpeg(const QImage& img, const QString& file) {
-    QByteArray bytes;
-    for (int q = 90; q >= 60; q -= 5) {
-        bytes.clear();
-        QBuffer buf(&bytes);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "JPG", q);
-        if (bytes.size() <= 25000)
-            break;
-    }
-    QFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // ---------------------------------------------------------------------------
 // Application icon: an open palm on a blue ground. Drawn in a 256 unit box.
 
@@ -1054,32 +1032,42 @@ QLinearGradient blueGround(double height) {
     return blue;
 }
 
-// 48 pixels and up: the vector drawing, scaled from a 256 unit box.
-QImage largeIcon(int size) {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = size / 256.0;
-    p.scale(s, s);
-    const double px = 1.0 / s; // one device pixel in icon units
+// The large icons are a short list of filled and stroked paths in a 256 unit
+// box, so the same drawing can be painted into a PNG or written out as SVG.
+struct Paint {
+    QColor color;          // solid colour, or the start of a gradient
+    QColor to;             // gradient end; invalid for a solid colour
+    QPointF from, toPoint; // gradient axis in icon units
+};
 
-    const QRectF ground(8, 8, 240, 240);
-    p.setPen(QPen(QColor(12, 36, 104), std::max(6.0, px)));
-    p.setBrush(blueGround(256));
-    p.drawRoundedRect(ground, 44, 44);
+struct Item {
+    Path path;
+    std::optional<Paint> fill;
+    QColor stroke;        // invalid: no outline
+    double width = 0;     // stroke width in icon units...
+    double minPixels = 0; // ...but never thinner than this many device pixels
+    bool roundCap = true;
+    std::optional<Path> clip;
+};
 
-    Path clip;
-    clip.addRoundedRect(ground, 44, 44);
-    p.setClipPath(clip);
-    QLinearGradient skin(60, 30, 200, 240);
-    skin.setColorAt(0, kSkinLight);
-    skin.setColorAt(1, kSkinDark);
-    p.setPen(QPen(kInk, std::max(7.0, 1.1 * px), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(skin);
-    p.drawPath(palmOutline());
+Paint solid(const QColor& c) {
+    return Paint{c, QColor(), QPointF(), QPointF()};
+}
 
-    // The palm lines: this is a palm reading program.
+Paint gradient(QPointF from, QPointF to, const QColor& a, const QColor& b) {
+    return Paint{a, b, from, to};
+}
+
+Paint blueGroundPaint() {
+    return gradient(QPointF(0, 0), QPointF(0, 256), QColor(84, 150, 236), QColor(20, 60, 168));
+}
+
+Paint skinPaint() {
+    return gradient(QPointF(60, 30), QPointF(200, 240), kSkinLight, kSkinDark);
+}
+
+// The palm lines: this is a palm reading program.
+Path palmLines() {
     Path lines;
     lines.moveTo(114, 128);
     lines.cubicTo(98, 150, 98, 182, 112, 206);
@@ -1087,10 +1075,235 @@ QImage largeIcon(int size) {
     lines.cubicTo(126, 150, 148, 158, 166, 172);
     lines.moveTo(178, 144);
     lines.cubicTo(156, 134, 134, 134, 116, 130);
-    p.setPen(QPen(QColor(176, 104, 84), std::max(5.0, px), Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(lines);
+    return lines;
+}
+
+// The open palm on its rounded blue ground, placed by t inside the 256 box.
+std::vector<Item> palmItems(const QTransform& t = QTransform()) {
+    const QRectF ground(8, 8, 240, 240);
+    Path groundPath;
+    groundPath.addRoundedRect(ground, 44, 44);
+    groundPath = t.map(groundPath);
+    const double k = std::sqrt(std::abs(t.determinant()));
+    const QColor lineInk(176, 104, 84);
+    return {
+        Item{groundPath, blueGroundPaint(), QColor(12, 36, 104), 6 * k, 1.0, true, std::nullopt},
+        Item{t.map(palmOutline()), skinPaint(), kInk, 7 * k, 1.1, true, groundPath},
+        Item{t.map(palmLines()), std::nullopt, lineInk, 5 * k, 1.0, true, groundPath},
+    };
+}
+
+std::vector<Item> appIconItems() {
+    return palmItems();
+}
+
+// A reading file: a sheet with a folded corner and lines of writing...
+std::vector<Item> sheetItems() {
+    Path sheet;
+    sheet.moveTo(40, 12);
+    sheet.lineTo(168, 12);
+    sheet.lineTo(216, 60);
+    sheet.lineTo(216, 244);
+    sheet.lineTo(40, 244);
+    sheet.closeSubpath();
+    Path fold;
+    fold.moveTo(168, 12);
+    fold.lineTo(168, 60);
+    fold.lineTo(216, 60);
+    fold.closeSubpath();
+    Path writing;
+    for (int i = 0; i < 4; ++i) {
+        writing.moveTo(68, 44 + 26 * i);
+        writing.lineTo(i == 0 ? 140 : 188 - 30 * (i % 2), 44 + 26 * i);
+    }
+    const QColor paperInk(70, 62, 56);
+    return {
+        Item{sheet,
+             gradient(QPointF(40, 12), QPointF(216, 244), QColor(255, 255, 255),
+                      QColor(226, 222, 214)),
+             paperInk, 6, 1.0, false, std::nullopt},
+        Item{fold, solid(QColor(206, 200, 190)), paperInk, 6, 1.0, false, std::nullopt},
+        Item{writing, std::nullopt, QColor(150, 140, 130), 10, 1.0, true, std::nullopt},
+    };
+}
+
+// ...with the palm in its lower right corner.
+std::vector<Item> readingIconItems() {
+    std::vector<Item> items = sheetItems();
+    QTransform badge;
+    badge.translate(100, 112);
+    badge.scale(0.55, 0.55);
+    for (Item& i : palmItems(badge))
+        items.push_back(std::move(i));
+    return items;
+}
+
+QBrush brushFor(const Paint& paint) {
+    if (!paint.to.isValid())
+        return QBrush(paint.color);
+    QLinearGradient g(paint.from, paint.toPoint);
+    g.setColorAt(0, paint.color);
+    g.setColorAt(1, paint.to);
+    return QBrush(g);
+}
+
+QImage renderIcon(const std::vector<Item>& items, int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size / 256.0;
+    p.scale(s, s);
+    const double px = 1.0 / s; // one device pixel in icon units
+    for (const Item& i : items) {
+        p.save();
+        if (i.clip)
+            p.setClipPath(*i.clip);
+        p.setBrush(i.fill ? brushFor(*i.fill) : QBrush(Qt::NoBrush));
+        if (i.stroke.isValid())
+            p.setPen(QPen(i.stroke, std::max(i.width, i.minPixels * px), Qt::SolidLine,
+                          i.roundCap ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
+        else
+            p.setPen(Qt::NoPen);
+        p.drawPath(i.path);
+        p.restore();
+    }
     return img;
+}
+
+// At 24 and 32 pixels the scaled palm would blur: the sheet takes the crisp
+// 16 pixel palm instead.
+QImage icon16();
+
+QImage readingIcon(int size) {
+    if (size != 24 && size != 32)
+        return renderIcon(readingIconItems(), size);
+    QImage img = renderIcon(sheetItems(), size);
+    QPainter p(&img);
+    p.drawImage(size - 16, size - 16, icon16());
+    return img;
+}
+
+// 48 pixels and up: the vector drawing, scaled from a 256 unit box.
+QImage largeIcon(int size) {
+    return renderIcon(appIconItems(), size);
+}
+
+QString svgNumber(double v) {
+    return QString::number(std::round(v * 100) / 100, 'g', 8);
+}
+
+QString svgPathData(const Path& path) {
+    QString d;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QString xy = svgNumber(e.x) + QLatin1Char(' ') + svgNumber(e.y);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            d += QStringLiteral("M") + xy;
+            break;
+        case QPainterPath::LineToElement:
+            d += QStringLiteral("L") + xy;
+            break;
+        case QPainterPath::CurveToElement:
+            d += QStringLiteral("C") + xy;
+            break;
+        case QPainterPath::CurveToDataElement:
+            d += QLatin1Char(' ') + xy;
+            break;
+        }
+    }
+    return d;
+}
+
+QString svgColor(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
+
+// The same drawing as SVG text, for the scalable icon folders.
+QByteArray renderSvg(const std::vector<Item>& items) {
+    QString defs;
+    QString body;
+    int id = 0;
+    for (const Item& i : items) {
+        ++id;
+        QString attrs;
+        if (i.fill && i.fill->to.isValid()) {
+            const Paint& g = *i.fill;
+            defs +=
+                QStringLiteral("    <linearGradient id=\"g%1\" gradientUnits=\"userSpaceOnUse\" "
+                               "x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">\n"
+                               "      <stop offset=\"0\" stop-color=\"%6\"/>\n"
+                               "      <stop offset=\"1\" stop-color=\"%7\"/>\n"
+                               "    </linearGradient>\n")
+                    .arg(id)
+                    .arg(svgNumber(g.from.x()), svgNumber(g.from.y()), svgNumber(g.toPoint.x()),
+                         svgNumber(g.toPoint.y()), svgColor(g.color), svgColor(g.to));
+            attrs += QStringLiteral(" fill=\"url(#g%1)\"").arg(id);
+        } else if (i.fill) {
+            attrs += QStringLiteral(" fill=\"%1\"").arg(svgColor(i.fill->color));
+        } else {
+            attrs += QStringLiteral(" fill=\"none\"");
+        }
+        if (i.stroke.isValid()) {
+            const QString cap = i.roundCap ? QStringLiteral("round") : QStringLiteral("butt");
+            attrs += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linecap=\"%3\" "
+                                    "stroke-linejoin=\"round\"")
+                         .arg(svgColor(i.stroke), svgNumber(i.width), cap);
+        }
+        if (i.clip) {
+            defs += QStringLiteral("    <clipPath id=\"c%1\"><path d=\"%2\"/></clipPath>\n")
+                        .arg(id)
+                        .arg(svgPathData(*i.clip));
+            attrs += QStringLiteral(" clip-path=\"url(#c%1)\"").arg(id);
+        }
+        const QString fillRule = i.path.fillRule() == Qt::WindingFill
+                                     ? QStringLiteral(" fill-rule=\"nonzero\"")
+                                     : QStringLiteral(" fill-rule=\"evenodd\"");
+        body +=
+            QStringLiteral("  <path d=\"%1\"%2%3/>\n").arg(svgPathData(i.path), attrs, fillRule);
+    }
+    const QString svg =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                       "viewBox=\"0 0 256 256\">\n"
+                       "  <defs>\n%1  </defs>\n%2</svg>\n")
+            .arg(defs, body);
+    return svg.toUtf8();
+}
+
+bool writeFile(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Drawn at scale times the 200 x 200 geometry, so the @2x pictures carry real
+// detail instead of enlarged pixels.
+QImage signPicture(void (*emblem)(QPainter&), int scale) {
+    QImage img(kSize * scale, kSize * scale, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    drawRays(p);
+    emblem(p);
+    drawRing(p);
+    return img;
+}
+
+// JPEG at quality 90, lowered only if the file would be over 25 KB per
+// 200 x 200 pixels.
+bool saveJpeg(const QImage& img, const QString& file) {
+    const qsizetype limit = 25000 * qsizetype(img.width()) * img.height() / (kSize * kSize);
+    QByteArray bytes;
+    for (int q = 90; q >= 60; q -= 5) {
+        bytes.clear();
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "JPG", q);
+        if (bytes.size() <= limit)
+            break;
+    }
+    return writeFile(file, bytes);
 }
 
 // 32 pixels: straight fingers on whole pixels, edges on half pixels so the
@@ -1183,7 +1396,7 @@ QImage icon16() {
 QImage appIcon(int size) {
     if (size <= 16)
         return icon16();
-    if (size <= 32)
+    if (size == 32)
         return icon32();
     return largeIcon(size);
 }
@@ -1208,12 +1421,22 @@ int main(int argc, char* argv[]) {
         {"capricorn", drawCapricorn}, {"aquarius", drawAquarius}, {"pisces", drawPisces},
     };
     bool ok = true;
-    for (const auto& [name, emblem] : signs)
-        ok &= saveJpeg(signPicture(emblem),
-                       root.filePath(QStringLiteral("signs/%1.jpg").arg(QLatin1String(name))));
+    for (const auto& [name, emblem] : signs) {
+        const QString base = root.filePath(QStringLiteral("signs/") + QLatin1String(name));
+        ok &= saveJpeg(signPicture(emblem, 1), base + QStringLiteral(".jpg"));
+        ok &= saveJpeg(signPicture(emblem, 2), base + QStringLiteral("@2x.jpg"));
+    }
 
-    for (int size : {16, 32, 48, 64, 128, 256})
-        ok &= appIcon(size).save(root.filePath(QStringLiteral("icons/tavrin-%1.png").arg(size)));
+    const std::vector<Item> reading = readingIconItems();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString px = QString::number(size);
+        ok &= appIcon(size).save(
+            root.filePath(QStringLiteral("icons/tavrin-") + px + QStringLiteral(".png")));
+        ok &= readingIcon(size).save(
+            root.filePath(QStringLiteral("icons/reading-") + px + QStringLiteral(".png")));
+    }
+    ok &= writeFile(root.filePath(QStringLiteral("icons/tavrin.svg")), renderSvg(appIconItems()));
+    ok &= writeFile(root.filePath(QStringLiteral("icons/reading.svg")), renderSvg(reading));
 
     if (!ok)
         err << "tavrin-signart: some files could not be written\n";
