@@ -469,8 +469,8 @@ FileDialogRequest readingFileRequest(FileDialogRequest::Mode mode, const QString
     FileDialogRequest request;
     request.mode = mode;
     request.title = title;
-    request.filter = QStringLiteral("Tavrin (*.tvr)|*.tvr");
-    request.defaultSuffix = QStringLiteral("tvr");
+    request.filter = QStringLiteral("Tavrin (*%1)|*%1").arg(kReadingFileSuffix);
+    request.defaultSuffix = QString(kReadingFileSuffix.sliced(1));
     return request;
 }
 
@@ -508,14 +508,20 @@ void frmMain::OpenReading(const QString& path) {
 }
 
 void frmMain::cmdSave_Click() {
+    // Asked before the dialog, so that saying no costs nothing.
+    if (!ConfirmNameForReadingFile(m_services.messages, this, m_reading.name()))
+        return;
     const QString chosen =
         m_services.files.Ask(this, readingFileRequest(FileDialogRequest::Mode::Save, AppTitle()));
     if (chosen.isEmpty())
         return;
     const QString path = WithDefaultSuffix(chosen);
-    if (!SaveReadingFile(path, m_reading.name(), TrimBlanks(cboLines->currentText()))) {
-        m_services.messages.Error(this, QStringLiteral("The reading could not be saved to\n%1")
-                                            .arg(QDir::toNativeSeparators(path)));
+    const ReadingFileSaveResult saved =
+        SaveReadingFile(path, m_reading.name(), TrimBlanks(cboLines->currentText()));
+    if (!saved) {
+        m_services.messages.Error(this,
+                                  QStringLiteral("The reading could not be saved to\n%1\n\n%2")
+                                      .arg(QDir::toNativeSeparators(path), saved.reason));
     }
 }
 
