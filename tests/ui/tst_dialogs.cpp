@@ -410,16 +410,18 @@ void TestDialogs::specialFilesRefusedForSaving_data() {
 
 void TestDialogs::specialFilesRefusedForSaving() {
     QFETCH(SpecialFile, kind);
+    if (kind == SpecialFile::CharDevice)
+        QCOMPARE(
+            CheckChosenFile(QStringLiteral("/dev/null"), Request(FileDialogRequest::Mode::Save)),
+            kNotAFile);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("special.tvr"));
     const QString failure = MakeSpecialFile(kind, path);
     if (kind == SpecialFile::CharDevice && !failure.isEmpty())
-        QSKIP("making a device node needs root");
+        QSKIP("making a device node in our own folder needs root");
     QCOMPARE(failure, QString());
     QCOMPARE(CheckChosenFile(path, Request(FileDialogRequest::Mode::Save)), kNotAFile);
-    QCOMPARE(CheckChosenFile(QStringLiteral("/dev/null"), Request(FileDialogRequest::Mode::Save)),
-             kNotAFile);
 }
 
 void TestDialogs::nameQuestion_data() {
