@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "files/readingfile.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,8 +14,12 @@ QString AppTitle() {
 QMessageBox::StandardButton QtMessageBoxes::Show(QWidget* parent, const QString& text, Icon icon,
                                                  QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    AppTitle(), text, buttons, parent);
+    QMessageBox::Icon shown = QMessageBox::Information;
+    if (icon == Icon::Error)
+        shown = QMessageBox::Critical;
+    else if (icon == Icon::Warning)
+        shown = QMessageBox::Warning;
+    QMessageBox box(shown, AppTitle(), text, buttons, parent);
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -46,30 +52,34 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) 
     dialog.selectFile(QString());
 }
 
-namespace {
-
-bool ownerMayWrite(const QFileInfo& info) {
-    // Permission bits rather than access(): an administrator's session must
-    // respect a write-protected file too.
-    return info.permission(QFileDevice::WriteOwner);
-}
-
-} // namespace
-
 QString CheckChosenFile(const QString& path, const FileDialogRequest& request) {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (request.mode == FileDialogRequest::Mode::Save && !folder.isDir())
-        return QStringLiteral("The folder of this file does not exist.\n"
-                              "Please choose another folder.");
-    if ((file.exists() && !ownerMayWrite(file)) || (folder.isDir() && !ownerMayWrite(folder)))
-        return QStringLiteral("This file or its folder is write-protected.\n"
-                              "Please choose another file.");
-    return QString();
+    const QString folderRefused = QStringLiteral("The folder of this file does not exist.\n"
+                                                 "Please choose another folder.");
+    const QString writeProtected = QStringLiteral("This file or its folder is write-protected.\n"
+                                                  "Please choose another file.");
+    if (request.mode == FileDialogRequest::Mode::Open) {
+        const bool refused =
+            IsWriteProtected(path) || IsWriteProtected(QFileInfo(path).absolutePath());
+        return refused ? writeProtected : QString();
+    }
+    switch (CheckSaveTarget(path)) {
+    case SaveTargetProblem::None:
+        return QString();
+    case SaveTargetProblem::NoFolder:
+        return folderRefused;
+    case SaveTargetProblem::FolderWriteProtected:
+    case SaveTargetProblem::FileWriteProtected:
+        return writeProtected;
+    case SaveTargetProblem::NotARegularFile:
+        break;
+    }
+    return QStringLiteral("This name belongs to a folder, device, pipe or socket, not a file.\n"
+                          "Please choose another name.");
 }
 
 QString QtFileDialogs::Ask(QWidget* parent, const FileDialogRequest& request) {
-    // Start where the user keeps documents, then wherever they went last.
+    const bool save = request.mode == FileDialogRequest::Mode::Save;
+    // Start where the user keeps documents, then wherever a choice was last accepted.
     if (m_folder.isEmpty())
         m_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     for (;;) {
@@ -80,12 +90,41 @@ QString QtFileDialogs::Ask(QWidget* parent, const FileDialogRequest& request) {
         dialog.setDirectory(m_folder);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
-        const QString chosen = dialog.selectedFiles().constFirst();
-        m_folder = QFileInfo(chosen).absolutePath();
+        const QString selected = dialog.selectedFiles().constFirst();
+        // Qt adds the suffix only to a name without a dot; "J.Smith" needs it too.
+        const QString chosen = save && !request.defaultSuffix.isEmpty()
+                                   ? WithSuffix(selected, QLatin1Char('.') + request.defaultSuffix)
+                                   : selected;
         const QString problem = CheckChosenFile(chosen, request);
-        if (problem.isEmpty())
-            return chosen;
-        // Refused like the dialog itself would: say why and ask again.
-        m_messages.Error(parent, problem);
+        if (!problem.isEmpty()) {
+            // Refused like the dialog itself would: say why and ask again, away
+            // from the refused folder (in /proc the dialog would read for ever).
+            m_messages.Error(parent, problem);
+            continue;
+        }
+        m_folder = QFileInfo(chosen).absolutePath();
+        // The dialog asked before replacing only the name it was given.
+        if (save && chosen != selected && QFileInfo::exists(chosen) &&
+            m_messages.Show(parent,
+                            QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                .arg(QFileInfo(chosen).fileName()),
+                            MessageBoxes::Icon::Warning, QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No) != QMessageBox::Yes)
+            continue;
+        return chosen;
     }
+}
+
+bool ConfirmNameForReadingFile(MessageBoxes& messages, QWidget* parent, const QString& name) {
+    const QStringList lost = CharactersLostInReadingFile(name);
+    if (lost.isEmpty())
+        return true;
+    const QString question =
+        QStringLiteral("A reading file cannot keep these characters of the name:\n%1\n\n"
+                       "The name would be saved as \"%2\".\n"
+                       "Save the reading anyway?")
+            .arg(lost.join(QLatin1Char(' ')), KeptInReadingFile(name));
+    return messages.Show(parent, question, MessageBoxes::Icon::Warning,
+                         QMessageBox::Save | QMessageBox::Cancel,
+                         QMessageBox::Cancel) == QMessageBox::Save;
 }

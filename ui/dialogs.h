@@ -12,7 +12,7 @@ QString AppTitle();
 // Modal message boxes, behind an interface so tests can answer them.
 class MessageBoxes {
 public:
-    enum class Icon { Error, Information };
+    enum class Icon { Error, Information, Warning };
     virtual ~MessageBoxes() = default;
     virtual QMessageBox::StandardButton Show(QWidget* parent, const QString& text, Icon icon,
                                              QMessageBox::StandardButtons buttons,
@@ -47,6 +47,9 @@ public:
     virtual QString Ask(QWidget* parent, const FileDialogRequest& request) = 0;
 };
 
+// Qt's file dialog. A save answer carries the default suffix unless it ends in
+// it already. A refused choice is explained and the dialog opens again in the
+// last folder that was accepted, never in the refused one.
 class QtFileDialogs : public FileDialogs {
 public:
     explicit QtFileDialogs(MessageBoxes& messages) : m_messages(messages) {}
@@ -64,6 +67,11 @@ QStringList NameFilters(const QString& filter);
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 // Why a chosen path cannot be used for the request, or an empty text if it can:
-// a save needs an existing folder, and neither a save nor an open takes a
-// write-protected file or folder.
+// a save needs an existing folder and takes a new name or a regular file, and
+// neither a save nor an open takes a write-protected file or folder.
 QString CheckChosenFile(const QString& path, const FileDialogRequest& request);
+
+// Before a reading is saved: when the file cannot keep every character of the
+// name, says which and asks whether to save anyway (cancel is the default).
+// True when the save should go on.
+bool ConfirmNameForReadingFile(MessageBoxes& messages, QWidget* parent, const QString& name);

@@ -37,8 +37,8 @@ FileDialogRequest ReadingFileRequest(FileDialogRequest::Mode mode, const QString
     FileDialogRequest request;
     request.mode = mode;
     request.title = title;
-    request.filter = QStringLiteral("Tavrin (*.tvr)|*.tvr");
-    request.defaultSuffix = QStringLiteral("tvr");
+    request.filter = QStringLiteral("Tavrin (*%1)|*%1").arg(kReadingFileSuffix);
+    request.defaultSuffix = QString(kReadingFileSuffix.sliced(1));
     return request;
 }
 
@@ -236,14 +236,20 @@ void frmMain::OpenReading(const QString& path) {
 }
 
 void frmMain::cmdSave_Click() {
+    // Asked before the dialog, so that saying no costs nothing.
+    if (!ConfirmNameForReadingFile(m_services.messages, this, m_reading.Name()))
+        return;
     const QString chosen =
         m_services.files.Ask(this, ReadingFileRequest(FileDialogRequest::Mode::Save, AppTitle()));
     if (chosen.isEmpty())
         return;
     const QString path = WithDefaultSuffix(chosen);
-    if (!SaveReadingFile(path, m_reading.Name(), TrimBlanks(m_input->LineCountText()))) {
-        m_services.messages.Error(this, QStringLiteral("The reading could not be saved to\n%1")
-                                            .arg(QDir::toNativeSeparators(path)));
+    const ReadingFileSaveResult saved =
+        SaveReadingFile(path, m_reading.Name(), TrimBlanks(m_input->LineCountText()));
+    if (!saved) {
+        m_services.messages.Error(this,
+                                  QStringLiteral("The reading could not be saved to\n%1\n\n%2")
+                                      .arg(QDir::toNativeSeparators(path), saved.reason));
     }
 }
 

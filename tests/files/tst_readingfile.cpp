@@ -1,5 +1,6 @@
 #include "files/readingfile.h"
 #include "files/scramble.h"
+#include "tests/files/specialfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,7 +12,13 @@
 #include <cstring>
 #include <optional>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 Q_DECLARE_METATYPE(ReadingFileStatus)
+Q_DECLARE_METATYPE(SpecialFile)
+Q_DECLARE_METATYPE(SaveTargetProblem)
 
 namespace {
 
@@ -100,6 +107,42 @@ private:
     std::optional<char> m_fill;
 };
 
+// Saves in a child process whose files may not grow past a limit, so the
+// kernel itself refuses the write (EFBIG, as a full disk gives ENOSPC). The
+// child ignores SIGXFSZ, as a program does that handles the error.
+ReadingFileSaveResult SaveWithFileSizeLimit(rlim_t limit, const QString& path) {
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {false, QStringLiteral("<no pipe>")};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        int status = 3;
+        if (::setrlimit(RLIMIT_FSIZE, &size) == 0) {
+            const ReadingFileSaveResult saved =
+                SaveReadingFile(path, QStringLiteral("Tom"), QStringLiteral("7"));
+            const QByteArray reason = saved.reason.toUtf8();
+            status = ::write(channel[1], reason.constData(), size_t(reason.size())) == reason.size()
+                         ? (saved.saved ? 0 : 1)
+                         : 3;
+        }
+        ::_exit(status); // no exit handlers: they belong to the parent
+    }
+    ::close(channel[1]);
+    QByteArray reason;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, got);
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) > 1)
+        return {false, QStringLiteral("<child failed>")};
+    return {WEXITSTATUS(status) == 0, QString::fromUtf8(reason)};
+}
+
 ReadingFileResult ParseBytes(QByteArray bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -131,10 +174,21 @@ private slots:
     void saveIntoReadOnlyFolderIsRefused();
     void failedWriteLeavesNoTrace_data();
     void failedWriteLeavesNoTrace();
+    void fileSizeLimitLeavesTheOldReading_data();
+    void fileSizeLimitLeavesTheOldReading();
+    void specialFilesAreNotRead_data();
+    void specialFilesAreNotRead();
+    void specialFilesAreNotReplaced_data();
+    void specialFilesAreNotReplaced();
+    void saveTargetChecks_data();
+    void saveTargetChecks();
+    void lostCharactersAreThoseTheFileChanges();
+    void lostCharactersListedOnceInOrder_data();
+    void lostCharactersListedOnceInOrder();
     void extensionCheckLooksAtLastThreeCharacters_data();
     void extensionCheckLooksAtLastThreeCharacters();
-    void defaultSuffixOnlyWithoutExtension_data();
-    void defaultSuffixOnlyWithoutExtension();
+    void defaultSuffixUnlessEndingInIt_data();
+    void defaultSuffixUnlessEndingInIt();
 };
 
 void TestReadingFile::threeLetterNameWithCountSevenIsEightBytes() {
@@ -400,7 +454,10 @@ void TestReadingFile::failedWriteLeavesNoTrace() {
 
     {
         FailingSaveFile file(path, bytesBeforeFailure);
-        QCOMPARE(WriteReadingFile(file, QStringLiteral("Tom"), QStringLiteral("7")), saved);
+        const ReadingFileSaveResult result =
+            WriteReadingFile(file, QStringLiteral("Tom"), QStringLiteral("7"));
+        QCOMPARE(result.saved, saved);
+        QCOMPARE(result.reason.isEmpty(), saved);
         // Checked while the file object still lives: nothing may wait for its destructor.
         const QStringList expected =
             targetExists || saved ? QStringList{QStringLiteral("reading.tvr")} : QStringList{};
@@ -432,7 +489,7 @@ void TestReadingFile::extensionCheckLooksAtLastThreeCharacters() {
     QCOMPARE(HasReadingFileExtension(path), accepted);
 }
 
-void TestReadingFile::defaultSuffixOnlyWithoutExtension_data() {
+void TestReadingFile::defaultSuffixUnlessEndingInIt_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
     QTest::newRow("bare name") << QStringLiteral("/home/a/x") << QStringLiteral("/home/a/x.tvr");
@@ -440,15 +497,221 @@ void TestReadingFile::defaultSuffixOnlyWithoutExtension_data() {
     QTest::newRow("dot in folder only")
         << QStringLiteral("/home/a.b/x") << QStringLiteral("/home/a.b/x.tvr");
     QTest::newRow("has tvr") << QStringLiteral("/home/a/x.tvr") << QStringLiteral("/home/a/x.tvr");
+    // Any other ending would be refused by Open, so it gets the suffix too.
     QTest::newRow("other extension")
-        << QStringLiteral("/home/a/x.txt") << QStringLiteral("/home/a/x.txt");
-    QTest::newRow("trailing dot") << QStringLiteral("/home/a/x.") << QStringLiteral("/home/a/x.");
+        << QStringLiteral("/home/a/notes.txt") << QStringLiteral("/home/a/notes.txt.tvr");
+    QTest::newRow("dot in the name")
+        << QStringLiteral("/home/a/J.Smith") << QStringLiteral("/home/a/J.Smith.tvr");
+    QTest::newRow("version number")
+        << QStringLiteral("/home/a/reading v1.2") << QStringLiteral("/home/a/reading v1.2.tvr");
+    QTest::newRow("capital extension")
+        << QStringLiteral("/home/a/x.TVR") << QStringLiteral("/home/a/x.TVR.tvr");
+    QTest::newRow("tvr without dot")
+        << QStringLiteral("/home/a/footvr") << QStringLiteral("/home/a/footvr.tvr");
+    QTest::newRow("trailing dot") << QStringLiteral("/home/a/reading.")
+                                  << QStringLiteral("/home/a/reading.tvr");
+    QTest::newRow("no file name") << QStringLiteral("/home/a/") << QStringLiteral("/home/a/");
+    QTest::newRow("empty") << QString() << QString();
 }
 
-void TestReadingFile::defaultSuffixOnlyWithoutExtension() {
+void TestReadingFile::defaultSuffixUnlessEndingInIt() {
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(WithDefaultSuffix(path), expected);
+    QCOMPARE(WithDefaultSuffix(expected), expected);
+    if (!QFileInfo(expected).fileName().isEmpty())
+        QVERIFY(HasReadingFileExtension(expected));
+}
+
+void TestReadingFile::fileSizeLimitLeavesTheOldReading_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("no byte allowed") << 0 << true << false;
+    QTest::newRow("half the file") << 4 << true << false;
+    QTest::newRow("one byte short") << 7 << true << false;
+    QTest::newRow("new file, one byte short") << 7 << false << false;
+    QTest::newRow("room for all 8 bytes") << 8 << true << true;
+}
+
+// A real write failure from the kernel, which a truncate-and-write or a
+// commit that ignores its flush would turn into a short file.
+void TestReadingFile::fileSizeLimitLeavesTheOldReading() {
+    QFETCH(int, limit);
+    QFETCH(bool, targetExists);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("reading.tvr"));
+    const QByteArray old = FormatReadingFile(QStringLiteral("Bartholomew"), QStringLiteral("3"));
+    if (targetExists)
+        QVERIFY(WriteBytes(path, old));
+
+    const ReadingFileSaveResult result = SaveWithFileSizeLimit(rlim_t(limit), path);
+    QCOMPARE(result.saved, saved);
+    if (saved) {
+        QCOMPARE(ReadBytes(path), FormatReadingFile(QStringLiteral("Tom"), QStringLiteral("7")));
+        return;
+    }
+    QCOMPARE(result.reason, qt_error_string(EFBIG));
+    QCOMPARE(Entries(dir.path()),
+             targetExists ? QStringList{QStringLiteral("reading.tvr")} : QStringList{});
+    if (targetExists)
+        QCOMPARE(ReadBytes(path), old);
+}
+
+void TestReadingFile::specialFilesAreNotRead_data() {
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::newRow("named pipe") << SpecialFile::Fifo;
+    QTest::newRow("socket") << SpecialFile::Socket;
+    QTest::newRow("character device") << SpecialFile::CharDevice;
+}
+
+// A pipe would block the open for ever and a device reads as an empty file;
+// neither is a reading.
+void TestReadingFile::specialFilesAreNotRead() {
+    QFETCH(SpecialFile, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("special.tvr"));
+    if (kind == SpecialFile::CharDevice)
+        path = QStringLiteral("/dev/null");
+    else
+        QCOMPARE(MakeSpecialFile(kind, path), QString());
+
+    ReadingFileResult result;
+    {
+        std::optional<PipeRescue> rescue;
+        if (kind == SpecialFile::Fifo)
+            rescue.emplace(path);
+        result = LoadReadingFile(path);
+    }
+    QCOMPARE(result.status, ReadingFileStatus::NotAReadingFile);
+    QCOMPARE(FileType(path), TypeBits(kind));
+}
+
+void TestReadingFile::specialFilesAreNotReplaced_data() {
+    specialFilesAreNotRead_data();
+}
+
+void TestReadingFile::specialFilesAreNotReplaced() {
+    QFETCH(SpecialFile, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("special.tvr"));
+    const QString failure = MakeSpecialFile(kind, path);
+    if (kind == SpecialFile::CharDevice && !failure.isEmpty())
+        QSKIP("making a device node needs root");
+    QCOMPARE(failure, QString());
+
+    const ReadingFileSaveResult result =
+        SaveReadingFile(path, QStringLiteral("Tom"), QStringLiteral("7"));
+    QVERIFY(!result.saved);
+    QCOMPARE(result.reason,
+             QStringLiteral("This is not an ordinary file but a folder, device, pipe or socket."));
+    QCOMPARE(FileType(path), TypeBits(kind));
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("special.tvr")});
+}
+
+void TestReadingFile::saveTargetChecks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<SaveTargetProblem>("problem");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("new file") << "new.tvr" << SaveTargetProblem::None << QString();
+    QTest::newRow("regular file") << "plain.tvr" << SaveTargetProblem::None << QString();
+    QTest::newRow("missing folder") << "none/new.tvr" << SaveTargetProblem::NoFolder
+                                    << QStringLiteral("The folder does not exist.");
+    QTest::newRow("folder is a file") << "plain.tvr/new.tvr" << SaveTargetProblem::NoFolder
+                                      << QStringLiteral("The folder does not exist.");
+    QTest::newRow("write-protected file") << "locked.tvr" << SaveTargetProblem::FileWriteProtected
+                                          << QStringLiteral("The file is write-protected.");
+    QTest::newRow("write-protected folder")
+        << "ro/new.tvr" << SaveTargetProblem::FolderWriteProtected
+        << QStringLiteral("The folder is write-protected.");
+    QTest::newRow("folder") << "folder.tvr" << SaveTargetProblem::NotARegularFile
+                            << QStringLiteral("This is not an ordinary file but a folder, "
+                                              "device, pipe or socket.");
+    QTest::newRow("link to a pipe") << "link.tvr" << SaveTargetProblem::NotARegularFile
+                                    << QStringLiteral("This is not an ordinary file but a "
+                                                      "folder, device, pipe or socket.");
+}
+
+// Holds for root too: the owner-write bits decide, not access().
+void TestReadingFile::saveTargetChecks() {
+    QFETCH(QString, name);
+    QFETCH(SaveTargetProblem, problem);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray old("keep\r\n");
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("plain.tvr")), old));
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("locked.tvr")), old));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.tvr")));
+    QCOMPARE(MakeSpecialFile(SpecialFile::Fifo, dir.filePath(QStringLiteral("fifo"))), QString());
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("fifo")),
+                        dir.filePath(QStringLiteral("link.tvr"))));
+    WriteProtected lockedFile(dir.filePath(QStringLiteral("locked.tvr")));
+    WriteProtected lockedFolder(dir.filePath(QStringLiteral("ro")));
+
+    const QString path = dir.filePath(name);
+    QCOMPARE(CheckSaveTarget(path), problem);
+    const QStringList before = Entries(dir.path());
+    const ReadingFileSaveResult result =
+        SaveReadingFile(path, QStringLiteral("Tom"), QStringLiteral("7"));
+    QCOMPARE(result.saved, problem == SaveTargetProblem::None);
+    QCOMPARE(result.reason, reason);
+    if (!result.saved) {
+        QCOMPARE(Entries(dir.path()), before);
+        QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("locked.tvr"))), old);
+        QCOMPARE(FileType(dir.filePath(QStringLiteral("fifo"))), mode_t(S_IFIFO));
+    }
+}
+
+// Checked against the file itself: every character from NUL to beyond Latin-1.
+void TestReadingFile::lostCharactersAreThoseTheFileChanges() {
+    for (char32_t code = 0; code < 0x300; ++code) {
+        const QString name = QString::fromUcs4(&code, 1);
+        QBuffer buffer;
+        buffer.setData(FormatReadingFile(name, QStringLiteral("7")));
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const ReadingFileResult back = ParseReadingFile(buffer);
+        QCOMPARE(back.status, ReadingFileStatus::Ok);
+        QCOMPARE(back.content.lineCount, QStringLiteral("7"));
+        QCOMPARE(KeptInReadingFile(name), back.content.name);
+        QCOMPARE(CharactersLostInReadingFile(name),
+                 back.content.name == name ? QStringList() : QStringList{name});
+    }
+}
+
+void TestReadingFile::lostCharactersListedOnceInOrder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("lost");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("plain") << QStringLiteral("Asha Rao") << QStringList() << "Asha Rao";
+    QTest::newRow("latin-1 that fits")
+        << QStringLiteral("Zo\u00EB \u00EE") << QStringList() << QStringLiteral("Zo\u00EB \u00EE");
+    QTest::newRow("umlaut dropped")
+        << QStringLiteral("M\u00FCller") << QStringList{QStringLiteral("\u00FC")} << "Mller";
+    QTest::newRow("outside latin-1")
+        << QStringLiteral("\u0141ukasz") << QStringList{QStringLiteral("\u0141")} << "?ukasz";
+    QTest::newRow("once each, in order")
+        << QStringLiteral("\u00F6\u0141a\u00F6\u00FC\u0141")
+        << QStringList{QStringLiteral("\u00F6"), QStringLiteral("\u0141"), QStringLiteral("\u00FC")}
+        << "?a?";
+    QTest::newRow("beyond one UTF-16 unit")
+        << QStringLiteral("Al\U0001F600") << QStringList{QStringLiteral("\U0001F600")} << "Al?";
+    QTest::newRow("first and last dropped code")
+        << QStringLiteral("\u00EF\u00FF")
+        << QStringList{QStringLiteral("\u00EF"), QStringLiteral("\u00FF")} << QString();
+}
+
+void TestReadingFile::lostCharactersListedOnceInOrder() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, lost);
+    QFETCH(QString, kept);
+    QCOMPARE(CharactersLostInReadingFile(name), lost);
+    QCOMPARE(KeptInReadingFile(name), kept);
 }
 
 QTEST_GUILESS_MAIN(TestReadingFile)

@@ -76,6 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ReadingFileResult loaded = Parse(FormatReadingFile(saved.name, saved.lineCount));
         Require(loaded.status == ReadingFileStatus::Ok);
         Require(SameContent(loaded.content, saved));
+
+        // Any name at all (as pasted text would be): what the file gives back
+        // is what we promise, and the lost characters are named exactly when
+        // something is lost.
+        const QString pasted = QString::fromUtf8(bytes);
+        const ReadingFileResult back = Parse(FormatReadingFile(pasted, QStringLiteral("7")));
+        Require(back.status == ReadingFileStatus::Ok);
+        Require(back.content.name == KeptInReadingFile(pasted));
+        const QStringList lost = CharactersLostInReadingFile(pasted);
+        Require(lost.isEmpty() == (back.content.name == pasted));
+        for (const QString& character : lost)
+            Require(pasted.contains(character) && lost.count(character) == 1);
     }
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "ui/tabstrip.h"
 
 #include "core/reading.h"
+#include "files/readingfile.h"
+#include "tests/files/specialfiles.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,9 +14,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -33,7 +38,29 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 const QString kCheckFile = QStringLiteral("Please Check The File.");
 
+QString SaveFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("The reading could not be saved to\n%1\n\n%2").arg(path, reason);
+}
+
+// Calculates through the window's own controls.
+void Calculate(Harness& h, const QString& name, int count) {
+    h.child<QLineEdit>(QStringLiteral("txtName"))->setText(name);
+    h.child<QComboBox>(QStringLiteral("cboLines"))->setCurrentIndex(count);
+    h.child<QPushButton>(QStringLiteral("cmdCalculate"))->click();
+}
+
+QString NameBox(const Harness& h) {
+    return h.child<QLineEdit>(QStringLiteral("txtName"))->text();
+}
+
+bool ShowsResults(const Harness& h) {
+    return !h.child<QGroupBox>(QStringLiteral("Frame2"))->isHidden();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SpecialFile)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 class TestReadingCommands : public QObject {
     Q_OBJECT
@@ -49,6 +76,14 @@ private slots:
     void emptyFileEmptiesNameOnly();
     void unknownCountKeepsSelection();
     void failedSaveIsReportedAndLosesNothing();
+    void dottedNamesGetSuffixAndOpenAgain_data();
+    void dottedNamesGetSuffixAndOpenAgain();
+    void specialFilesAreNotOpened_data();
+    void specialFilesAreNotOpened();
+    void specialFilesAreNotSavedOver_data();
+    void specialFilesAreNotSavedOver();
+    void nameTheFileCannotKeepIsAskedFirst_data();
+    void nameTheFileCannotKeepIsAskedFirst();
     void qtDialogConfiguration();
     void chosenFileChecks();
 };
@@ -126,18 +161,15 @@ void TestReadingCommands::wrongExtensionRefused_data() {
 void TestReadingCommands::wrongExtensionRefused() {
     QFETCH(QString, name);
     QTemporaryDir dir;
-    Harness h;
-    h.Calculate(QStringLiteral("Abc"), 7);
     const QString path = dir.filePath(name);
-    h.Save(path); // saved under the typed name
-    QVERIFY(QFile::exists(path));
-    h.form.cmdBack_Click();
-    h.txtName()->setText(QStringLiteral("Kept"));
+    Write(path, QByteArray("\x74\x73\x52\r\n\x48\r\n", 8)); // a good reading, badly named
+    Harness h;
+    h.child<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Kept"));
     h.Open(path);
     QCOMPARE(h.messages.texts(), QStringList{kCheckFile});
     QCOMPARE(h.messages.shown.front().icon, MessageBoxes::Icon::Error);
-    QCOMPARE(h.txtName()->text(), QStringLiteral("Kept"));
-    QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Input);
+    QCOMPARE(NameBox(h), QStringLiteral("Kept"));
+    QVERIFY(!ShowsResults(h));
 }
 
 void TestReadingCommands::unreadableFileLoadsNothing() {
@@ -200,12 +232,159 @@ void TestReadingCommands::failedSaveIsReportedAndLosesNothing() {
     h.Save(old);
     h.Save(notAFolder + QStringLiteral("/inside.tvr"));
     QCOMPARE(h.messages.shown.size(), std::size_t(2));
-    for (const auto& shown : h.messages.shown) {
-        QVERIFY(shown.text.startsWith(QLatin1String("The reading could not be saved")));
+    for (const auto& shown : h.messages.shown)
         QCOMPARE(shown.icon, MessageBoxes::Icon::Error);
-    }
+    // Each says where and why.
+    QCOMPARE(h.messages.texts(),
+             (QStringList{SaveFailed(old, QStringLiteral("The file is write-protected.")),
+                          SaveFailed(notAFolder + QStringLiteral("/inside.tvr"),
+                                     QStringLiteral("The folder does not exist."))}));
     QCOMPARE(Contents(old), QByteArray("previous reading\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestReadingCommands::dottedNamesGetSuffixAndOpenAgain_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("trailing dot") << "reading."
+                                  << "reading.tvr";
+    QTest::newRow("initial") << "J.Smith"
+                             << "J.Smith.tvr";
+    QTest::newRow("version") << "reading v1.2"
+                             << "reading v1.2.tvr";
+    QTest::newRow("other extension") << "notes.txt"
+                                     << "notes.txt.tvr";
+    QTest::newRow("capital extension") << "x.TVR"
+                                       << "x.TVR.tvr";
+}
+
+// Whatever name is typed, the file that comes out opens again.
+void TestReadingCommands::dottedNamesGetSuffixAndOpenAgain() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    {
+        Harness h;
+        Calculate(h, QStringLiteral("Asha"), 9);
+        h.Save(dir.filePath(typed));
+        QVERIFY(h.messages.shown.empty());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+    Harness h;
+    h.Open(dir.filePath(saved));
+    QVERIFY(h.messages.shown.empty());
+    QCOMPARE(NameBox(h), QStringLiteral("Asha"));
+    QCOMPARE(h.child<QComboBox>(QStringLiteral("cboLines"))->currentText(), QStringLiteral("9"));
+    QVERIFY(ShowsResults(h));
+}
+
+void TestReadingCommands::specialFilesAreNotOpened_data() {
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::newRow("named pipe") << SpecialFile::Fifo;
+    QTest::newRow("socket") << SpecialFile::Socket;
+    QTest::newRow("character device") << SpecialFile::CharDevice;
+}
+
+// A named pipe used to hold the window for ever, waiting for a writer.
+void TestReadingCommands::specialFilesAreNotOpened() {
+    QFETCH(SpecialFile, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("special.tvr"));
+    if (kind == SpecialFile::CharDevice)
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    else
+        QCOMPARE(MakeSpecialFile(kind, path), QString());
+
+    Harness h;
+    Calculate(h, QStringLiteral("Asha"), 3);
+    h.child<QPushButton>(QStringLiteral("cmdBack"))->click();
+    {
+        std::optional<PipeRescue> rescue;
+        if (kind == SpecialFile::Fifo)
+            rescue.emplace(path);
+        h.Open(path);
+    }
+    QCOMPARE(h.messages.texts(), QStringList{kCheckFile});
+    QCOMPARE(NameBox(h), QStringLiteral("Asha"));
+    QCOMPARE(h.reading.Name(), QStringLiteral("Asha"));
+    QVERIFY(!ShowsResults(h));
+}
+
+void TestReadingCommands::specialFilesAreNotSavedOver_data() {
+    specialFilesAreNotOpened_data();
+}
+
+// Saving used to put a plain file in the place of a pipe or a device and
+// report nothing.
+void TestReadingCommands::specialFilesAreNotSavedOver() {
+    QFETCH(SpecialFile, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("special.tvr"));
+    const QString failure = MakeSpecialFile(kind, path);
+    if (kind == SpecialFile::CharDevice && !failure.isEmpty())
+        QSKIP("making a device node needs root");
+    QCOMPARE(failure, QString());
+
+    Harness h;
+    Calculate(h, QStringLiteral("Asha"), 3);
+    h.Save(path);
+    QCOMPARE(h.messages.texts(),
+             QStringList{SaveFailed(path, QStringLiteral("This is not an ordinary file but a "
+                                                         "folder, device, pipe or socket."))});
+    QCOMPARE(FileType(path), TypeBits(kind));
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("special.tvr")});
+}
+
+void TestReadingCommands::nameTheFileCannotKeepIsAskedFirst_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("savedName");
+    QTest::newRow("fits") << "Asha Rao" << QMessageBox::NoButton << false << "Asha Rao";
+    QTest::newRow("save anyway") << QStringLiteral("M\u00FCller") << QMessageBox::Save << true
+                                 << "Mller";
+    QTest::newRow("cancel") << QStringLiteral("M\u00FCller") << QMessageBox::Cancel << true
+                            << QString();
+    // Cancel is the default: Enter or Esc on the question saves nothing.
+    QTest::newRow("default") << QStringLiteral("\u0141ukasz") << QMessageBox::NoButton << true
+                             << QString();
+    QTest::newRow("outside latin-1, save anyway")
+        << QStringLiteral("\u0141ukasz") << QMessageBox::Save << true << "?ukasz";
+}
+
+// Pasted text reaches the name unfiltered; the file format cannot change, so
+// the user hears what would be lost before the save dialog even opens.
+void TestReadingCommands::nameTheFileCannotKeepIsAskedFirst() {
+    QFETCH(QString, name);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, savedName);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.tvr"));
+    Harness h;
+    Calculate(h, name, 5);
+    if (answer != QMessageBox::NoButton)
+        h.messages.answers.push_back(answer);
+    h.Save(path);
+
+    QCOMPARE(h.messages.shown.size(), std::size_t(asked ? 1 : 0));
+    if (asked) {
+        const auto& question = h.messages.shown.front();
+        QVERIFY2(question.text.contains(CharactersLostInReadingFile(name).constFirst()),
+                 qPrintable(question.text));
+        QCOMPARE(question.icon, MessageBoxes::Icon::Warning);
+        QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Cancel);
+    }
+    const bool saves = !savedName.isNull();
+    // Asked before the dialog: cancelling costs no dialog at all.
+    QCOMPARE(h.files.requests.size(), std::size_t(saves ? 1 : 0));
+    QCOMPARE(QFile::exists(path), saves);
+    if (saves) {
+        h.Open(path);
+        QCOMPARE(NameBox(h), savedName);
+    }
 }
 
 void TestReadingCommands::qtDialogConfiguration() {
