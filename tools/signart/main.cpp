@@ -38,17 +38,17 @@ const QColor kPanelBrown(51, 19, 19);
 // ---------------------------------------------------------------------------
 // Geometry helpers
 
-QPointF polar(QPointF c, double r, double deg) {
+QPointF Polar(QPointF c, double r, double deg) {
     const double a = deg * kPi / 180.0;
     return c + QPointF(r * std::cos(a), r * std::sin(a));
 }
 
 // Mirror about the vertical centre line, for symmetric emblems.
-Path mirrored(const Path& p) {
+Path Mirrored(const Path& p) {
     return QTransform(-1, 0, 0, 1, kSize, 0).map(p);
 }
 
-Path placed(const Path& p, QPointF at, double angleDeg, double scale = 1.0) {
+Path Placed(const Path& p, QPointF at, double angleDeg, double scale = 1.0) {
     QTransform t;
     t.translate(at.x(), at.y());
     t.rotate(angleDeg);
@@ -56,14 +56,14 @@ Path placed(const Path& p, QPointF at, double angleDeg, double scale = 1.0) {
     return t.map(p);
 }
 
-Path circle(QPointF c, double r) {
+Path Circle(QPointF c, double r) {
     Path p;
     p.addEllipse(c, r, r);
     return p;
 }
 
 // Lens shape between two points, used for eyes, grains, ears and fins.
-Path leaf(QPointF a, QPointF b, double halfWidth) {
+Path Leaf(QPointF a, QPointF b, double halfWidth) {
     const QPointF d = b - a;
     const double len = std::hypot(d.x(), d.y());
     const QPointF n(-d.y() / len, d.x() / len);
@@ -77,7 +77,7 @@ Path leaf(QPointF a, QPointF b, double halfWidth) {
 }
 
 // A falling drop of water, point up.
-Path drop(QPointF c, double r) {
+Path Drop(QPointF c, double r) {
     Path d;
     d.moveTo(c.x(), c.y() - 2.4 * r);
     d.cubicTo(c.x() + 0.3 * r, c.y() - 1.4 * r, c.x() + r, c.y() - 0.8 * r, c.x() + r, c.y());
@@ -88,7 +88,7 @@ Path drop(QPointF c, double r) {
 }
 
 // Piecewise linear profile through (t, value) knots, t ascending in 0..1.
-Profile knots(std::vector<std::pair<double, double>> k) {
+Profile Knots(std::vector<std::pair<double, double>> k) {
     return [k](double t) {
         if (t <= k.front().first)
             return k.front().second;
@@ -102,7 +102,7 @@ Profile knots(std::vector<std::pair<double, double>> k) {
     };
 }
 
-QPointF normalAt(const Path& spine, double t) {
+QPointF NormalAt(const Path& spine, double t) {
     const double e = 0.002;
     const QPointF a = spine.pointAtPercent(std::max(0.0, t - e));
     const QPointF b = spine.pointAtPercent(std::min(1.0, t + e));
@@ -112,12 +112,12 @@ QPointF normalAt(const Path& spine, double t) {
 }
 
 // Closed outline around a spine with varying half width: horns, tails, limbs, bodies.
-Path tube(const Path& spine, const Profile& halfWidth, int steps = 96) {
+Path Tube(const Path& spine, const Profile& halfWidth, int steps = 96) {
     std::vector<QPointF> left, right;
     for (int i = 0; i <= steps; ++i) {
         const double t = double(i) / steps;
         const QPointF p = spine.pointAtPercent(t);
-        const QPointF n = normalAt(spine, t) * halfWidth(t);
+        const QPointF n = NormalAt(spine, t) * halfWidth(t);
         left.push_back(p + n);
         right.push_back(p - n);
     }
@@ -132,20 +132,20 @@ Path tube(const Path& spine, const Profile& halfWidth, int steps = 96) {
 }
 
 // Cross strokes over a tube, for horn ridges and body segments.
-Path ribs(const Path& spine, const Profile& halfWidth, double from, double to, int count,
+Path Ribs(const Path& spine, const Profile& halfWidth, double from, double to, int count,
           double inset = 0.85) {
     Path out;
     for (int i = 0; i < count; ++i) {
         const double t = from + (to - from) * (count == 1 ? 0.5 : double(i) / (count - 1));
         const QPointF p = spine.pointAtPercent(t);
-        const QPointF n = normalAt(spine, t) * halfWidth(t) * inset;
+        const QPointF n = NormalAt(spine, t) * halfWidth(t) * inset;
         out.moveTo(p + n);
         out.lineTo(p - n);
     }
     return out;
 }
 
-Path polyline(std::initializer_list<QPointF> pts) {
+Path Polyline(std::initializer_list<QPointF> pts) {
     Path p;
     bool first = true;
     for (const QPointF& q : pts) {
@@ -159,7 +159,7 @@ Path polyline(std::initializer_list<QPointF> pts) {
 }
 
 // Polyline with its corners rounded off, for bent limbs.
-Path rounded(const std::vector<QPointF>& pts, double r) {
+Path Rounded(const std::vector<QPointF>& pts, double r) {
     Path p;
     p.moveTo(pts.front());
     for (size_t i = 1; i + 1 < pts.size(); ++i) {
@@ -178,7 +178,7 @@ Path rounded(const std::vector<QPointF>& pts, double r) {
 // ---------------------------------------------------------------------------
 // Shared metal look: every emblem is cast from the same gold-bronze.
 
-QLinearGradient metalGradient() {
+QLinearGradient MetalGradient() {
     // Several bright and dark bands across the picture read as polished metal.
     QLinearGradient g(QPointF(30, 15), QPointF(170, 185));
     g.setColorAt(0.00, QColor(255, 244, 190));
@@ -191,35 +191,35 @@ QLinearGradient metalGradient() {
     return g;
 }
 
-QPen roundPen(const QBrush& b, double w) {
+QPen RoundPen(const QBrush& b, double w) {
     return QPen(b, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void castShadow(QPainter& p, const Path& path, double w) {
+void CastShadow(QPainter& p, const Path& path, double w) {
     p.save();
     p.translate(1.3, 1.8);
     p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(QColor(18, 6, 2, 120), w + 2.2));
+    p.setPen(RoundPen(QColor(18, 6, 2, 120), w + 2.2));
     p.drawPath(path);
     p.restore();
 }
 
 // Dark edge, metal body, then an offset highlight for a raised look.
-void metalStroke(QPainter& p, const Path& path, double w) {
+void MetalStroke(QPainter& p, const Path& path, double w) {
     p.save();
     p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(QColor(52, 25, 6), w + 1.6));
+    p.setPen(RoundPen(QColor(52, 25, 6), w + 1.6));
     p.drawPath(path);
-    p.setPen(roundPen(QBrush(metalGradient()), w));
+    p.setPen(RoundPen(QBrush(MetalGradient()), w));
     p.drawPath(path);
     p.translate(-w * 0.2, -w * 0.2);
-    p.setPen(roundPen(QColor(255, 250, 222, 150), std::max(0.6, w * 0.3)));
+    p.setPen(RoundPen(QColor(255, 250, 222, 150), std::max(0.6, w * 0.3)));
     p.drawPath(path);
     p.restore();
 }
 
 // The picture ground: window brown with a sunburst of rays.
-void drawRays(QPainter& p) {
+void DrawRays(QPainter& p) {
     QRadialGradient ground(kCentre, 145);
     ground.setColorAt(0.0, QColor(150, 98, 46));
     ground.setColorAt(0.45, kWindowBrown);
@@ -236,72 +236,72 @@ void drawRays(QPainter& p) {
         const double a1 = (i + 1) * 360.0 / rays;
         Path wedge;
         wedge.moveTo(kCentre);
-        wedge.lineTo(polar(kCentre, 150, a0));
-        wedge.lineTo(polar(kCentre, 150, a1));
+        wedge.lineTo(Polar(kCentre, 150, a0));
+        wedge.lineTo(Polar(kCentre, 150, a1));
         wedge.closeSubpath();
         p.fillPath(wedge, light);
     }
 }
 
 // A metal line (no fill).
-void line(QPainter& p, const Path& path, double w = 2.0) {
-    castShadow(p, path, w);
-    metalStroke(p, path, w);
+void Line(QPainter& p, const Path& path, double w = 2.0) {
+    CastShadow(p, path, w);
+    MetalStroke(p, path, w);
 }
 
 // A closed shape: the rays are laid again inside it, so it hides what lies behind,
 // then darkened so it stands out from the ground; metal rim.
-void shape(QPainter& p, const Path& path, double w = 3.0) {
-    castShadow(p, path, w);
+void Shape(QPainter& p, const Path& path, double w = 3.0) {
+    CastShadow(p, path, w);
     p.save();
     p.setClipPath(path, Qt::IntersectClip);
-    drawRays(p);
+    DrawRays(p);
     p.fillPath(path, QColor(40, 15, 8, 165));
     p.restore();
-    metalStroke(p, path, w);
+    MetalStroke(p, path, w);
 }
 
 // A small solid metal dot (pupils, nostrils, rivets).
-void dot(QPainter& p, QPointF c, double r) {
+void Dot(QPainter& p, QPointF c, double r) {
     p.save();
     p.setPen(QPen(QColor(52, 25, 6), 1.0));
-    p.setBrush(QBrush(metalGradient()));
+    p.setBrush(QBrush(MetalGradient()));
     p.drawEllipse(c, r, r);
     p.restore();
 }
 
-void drawRing(QPainter& p) {
+void DrawRing(QPainter& p) {
     // Darker corners make the disc read as a medallion.
     Path outside;
     outside.addRect(0, 0, kSize, kSize);
-    outside = outside.subtracted(circle(kCentre, 92));
+    outside = outside.subtracted(Circle(kCentre, 92));
     p.fillPath(outside, QColor(30, 10, 6, 120));
-    line(p, circle(kCentre, 92), 4.5);
-    metalStroke(p, circle(kCentre, 86.5), 1.2);
+    Line(p, Circle(kCentre, 92), 4.5);
+    MetalStroke(p, Circle(kCentre, 86.5), 1.2);
 }
 
 // ---------------------------------------------------------------------------
 // The twelve emblems, each in the 200 x 200 picture space, kept inside radius ~84.
 
-void drawAries(QPainter& p) {
+void DrawAries(QPainter& p) {
     // Curled horns first so the face covers their roots.
     Path spine;
     const QPointF hub(60, 100);
     const int n = 120;
     for (int i = 0; i <= n; ++i) {
         const double t = double(i) / n;
-        const QPointF q = polar(hub, 40 - 30 * t, -40 - 430 * t);
+        const QPointF q = Polar(hub, 40 - 30 * t, -40 - 430 * t);
         if (i == 0)
             spine.moveTo(q);
         else
             spine.lineTo(q);
     }
     const Profile hw = [](double t) { return 10.5 - 8.0 * t; };
-    const Path horn = tube(spine, hw, 160);
-    const Path ridges = ribs(spine, hw, 0.05, 0.85, 13);
+    const Path horn = Tube(spine, hw, 160);
+    const Path ridges = Ribs(spine, hw, 0.05, 0.85, 13);
     for (bool right : {false, true}) {
-        shape(p, right ? mirrored(horn) : horn, 2.6);
-        line(p, right ? mirrored(ridges) : ridges, 1.2);
+        Shape(p, right ? Mirrored(horn) : horn, 2.6);
+        Line(p, right ? Mirrored(ridges) : ridges, 1.2);
     }
 
     Path face;
@@ -312,7 +312,7 @@ void drawAries(QPainter& p) {
     face.cubicTo(85, 122, 79, 100, 78, 78);
     face.cubicTo(77, 62, 86, 56, 100, 56);
     face.closeSubpath();
-    shape(p, face, 3.0);
+    Shape(p, face, 3.0);
 
     // Woolly forelock curls.
     Path wool;
@@ -320,11 +320,11 @@ void drawAries(QPainter& p) {
         wool.moveTo(x - 4, 68);
         wool.arcTo(QRectF(x - 4, 62, 8, 8), 180, -270);
     }
-    line(p, wool, 1.4);
+    Line(p, wool, 1.4);
 
-    const Path eye = leaf(QPointF(84, 92), QPointF(95, 96), 2.6);
-    line(p, eye, 1.6);
-    line(p, mirrored(eye), 1.6);
+    const Path eye = Leaf(QPointF(84, 92), QPointF(95, 96), 2.6);
+    Line(p, eye, 1.6);
+    Line(p, Mirrored(eye), 1.6);
     Path nose;
     nose.moveTo(94, 136);
     nose.quadTo(91, 142, 96, 144);
@@ -332,21 +332,21 @@ void drawAries(QPainter& p) {
     nose.quadTo(109, 142, 104, 144);
     nose.moveTo(95, 149);
     nose.quadTo(100, 151, 105, 149);
-    line(p, nose, 1.6);
+    Line(p, nose, 1.6);
 }
 
-void drawTaurus(QPainter& p) {
+void DrawTaurus(QPainter& p) {
     Path hornSpine;
     hornSpine.moveTo(86, 70);
     hornSpine.cubicTo(58, 76, 38, 64, 48, 34);
     const Profile hw = [](double t) { return 10.5 * (1 - t) + 0.8; };
-    const Path horn = tube(hornSpine, hw);
-    shape(p, horn, 2.8);
-    shape(p, mirrored(horn), 2.8);
+    const Path horn = Tube(hornSpine, hw);
+    Shape(p, horn, 2.8);
+    Shape(p, Mirrored(horn), 2.8);
 
-    const Path ear = leaf(QPointF(80, 84), QPointF(46, 96), 7);
-    shape(p, ear, 2.4);
-    shape(p, mirrored(ear), 2.4);
+    const Path ear = Leaf(QPointF(80, 84), QPointF(46, 96), 7);
+    Shape(p, ear, 2.4);
+    Shape(p, Mirrored(ear), 2.4);
 
     Path head;
     head.moveTo(100, 62);
@@ -357,44 +357,44 @@ void drawTaurus(QPainter& p) {
     head.cubicTo(82, 106, 72, 96, 72, 76);
     head.cubicTo(72, 64, 84, 62, 100, 62);
     head.closeSubpath();
-    shape(p, head, 3.0);
+    Shape(p, head, 3.0);
 
     Path muzzle;
     muzzle.moveTo(84, 130);
     muzzle.quadTo(100, 122, 116, 130);
-    line(p, muzzle, 1.6);
-    line(p, circle(QPointF(90, 144), 4), 1.6);
-    line(p, circle(QPointF(110, 144), 4), 1.6);
+    Line(p, muzzle, 1.6);
+    Line(p, Circle(QPointF(90, 144), 4), 1.6);
+    Line(p, Circle(QPointF(110, 144), 4), 1.6);
     // The nose ring marks him as a bull, not a cow.
     Path ring;
     ring.moveTo(93, 146);
     ring.cubicTo(93, 160, 107, 160, 107, 146);
-    line(p, ring, 2.2);
+    Line(p, ring, 2.2);
 
-    const Path eye = leaf(QPointF(80, 92), QPointF(92, 96), 3);
-    line(p, eye, 1.6);
-    line(p, mirrored(eye), 1.6);
-    dot(p, QPointF(87, 94.5), 1.6);
-    dot(p, QPointF(113, 94.5), 1.6);
+    const Path eye = Leaf(QPointF(80, 92), QPointF(92, 96), 3);
+    Line(p, eye, 1.6);
+    Line(p, Mirrored(eye), 1.6);
+    Dot(p, QPointF(87, 94.5), 1.6);
+    Dot(p, QPointF(113, 94.5), 1.6);
 
     Path tuft;
     tuft.moveTo(90, 64);
     tuft.quadTo(96, 74, 100, 68);
     tuft.quadTo(104, 74, 110, 64);
-    line(p, tuft, 1.4);
+    Line(p, tuft, 1.4);
 }
 
 // One twin in a tunic; inward is +1 when the brother stands to the right.
-void drawTwin(QPainter& p, double cx, double inward) {
-    const Profile legW = knots({{0, 5}, {1, 3.6}});
+void DrawTwin(QPainter& p, double cx, double inward) {
+    const Profile legW = Knots({{0, 5}, {1, 3.6}});
     for (double dx : {-6.0, 6.0}) {
-        shape(p, tube(polyline({{cx + dx, 118}, {cx + dx * 1.2, 160}}), legW), 2.0);
-        shape(p, leaf(QPointF(cx + dx * 1.2 - 5, 162), QPointF(cx + dx * 1.2 + 5, 162), 2.6), 1.6);
+        Shape(p, Tube(Polyline({{cx + dx, 118}, {cx + dx * 1.2, 160}}), legW), 2.0);
+        Shape(p, Leaf(QPointF(cx + dx * 1.2 - 5, 162), QPointF(cx + dx * 1.2 + 5, 162), 2.6), 1.6);
     }
-    shape(
+    Shape(
         p,
-        tube(rounded({{cx - inward * 14, 68}, {cx - inward * 21, 92}, {cx - inward * 20, 116}}, 8),
-             knots({{0, 4.4}, {1, 3.4}})),
+        Tube(Rounded({{cx - inward * 14, 68}, {cx - inward * 21, 92}, {cx - inward * 20, 116}}, 8),
+             Knots({{0, 4.4}, {1, 3.4}})),
         2.0);
 
     Path tunic;
@@ -408,34 +408,34 @@ void drawTwin(QPainter& p, double cx, double inward) {
     tunic.lineTo(cx - 17, 70);
     tunic.quadTo(cx - 16, 62, cx - 6, 60);
     tunic.closeSubpath();
-    shape(p, tunic, 2.6);
-    Path belt = polyline({{cx - 13, 96}, {cx + 13, 96}});
+    Shape(p, tunic, 2.6);
+    Path belt = Polyline({{cx - 13, 96}, {cx + 13, 96}});
     belt.moveTo(cx, 100);
     belt.lineTo(cx, 126);
-    line(p, belt, 1.4);
+    Line(p, belt, 1.4);
 
     // Inner arm reaches over to clasp the brother's hand.
-    shape(p,
-          tube(rounded({{cx + inward * 14, 68}, {cx + inward * 20, 86}, {100 - inward * 1, 94}}, 8),
-               knots({{0, 4.4}, {1, 3.4}})),
+    Shape(p,
+          Tube(Rounded({{cx + inward * 14, 68}, {cx + inward * 20, 86}, {100 - inward * 1, 94}}, 8),
+               Knots({{0, 4.4}, {1, 3.4}})),
           2.0);
 
-    shape(p, circle(QPointF(cx, 48), 10), 2.4);
+    Shape(p, Circle(QPointF(cx, 48), 10), 2.4);
     Path curls;
     curls.moveTo(cx - 9, 46);
     curls.quadTo(cx - 6, 36, cx, 41);
     curls.quadTo(cx + 6, 36, cx + 9, 46);
-    line(p, curls, 1.3);
+    Line(p, curls, 1.3);
 }
 
-void drawGemini(QPainter& p) {
-    drawTwin(p, 72, 1);
-    drawTwin(p, 128, -1);
-    dot(p, QPointF(100, 94), 4.2);
+void DrawGemini(QPainter& p) {
+    DrawTwin(p, 72, 1);
+    DrawTwin(p, 128, -1);
+    Dot(p, QPointF(100, 94), 4.2);
 }
 
 // A pincer pointing up from its base at the origin.
-Path pincer() {
+Path Pincer() {
     Path c;
     c.moveTo(-8, 0);
     c.cubicTo(-16, -8, -16, -28, -8, -40);
@@ -447,31 +447,31 @@ Path pincer() {
     return c;
 }
 
-void drawCancer(QPainter& p) {
+void DrawCancer(QPainter& p) {
     Path legs;
     const QPointF origin[4] = {{72, 108}, {68, 116}, {69, 125}, {74, 133}};
     const QPointF knee[4] = {{46, 100}, {40, 114}, {42, 130}, {52, 144}};
     const QPointF foot[4] = {{34, 116}, {28, 132}, {34, 150}, {48, 160}};
     for (int i = 0; i < 4; ++i)
-        legs.addPath(polyline({origin[i], knee[i], foot[i]}));
-    line(p, legs, 4.0);
-    line(p, mirrored(legs), 4.0);
+        legs.addPath(Polyline({origin[i], knee[i], foot[i]}));
+    Line(p, legs, 4.0);
+    Line(p, Mirrored(legs), 4.0);
 
     Path armSpine;
     armSpine.moveTo(80, 100);
     armSpine.quadTo(60, 98, 64, 76);
-    const Path arm = tube(armSpine, [](double) { return 4.5; });
-    shape(p, arm, 2.2);
-    shape(p, mirrored(arm), 2.2);
-    const Path claw = placed(pincer(), QPointF(64, 76), -20, 0.8);
-    shape(p, claw, 2.6);
-    shape(p, mirrored(claw), 2.6);
+    const Path arm = Tube(armSpine, [](double) { return 4.5; });
+    Shape(p, arm, 2.2);
+    Shape(p, Mirrored(arm), 2.2);
+    const Path claw = Placed(Pincer(), QPointF(64, 76), -20, 0.8);
+    Shape(p, claw, 2.6);
+    Shape(p, Mirrored(claw), 2.6);
 
-    Path stalks = polyline({{93, 96}, {90, 84}});
-    stalks.addPath(polyline({{107, 96}, {110, 84}}));
-    line(p, stalks, 2.0);
-    dot(p, QPointF(90, 83), 3.2);
-    dot(p, QPointF(110, 83), 3.2);
+    Path stalks = Polyline({{93, 96}, {90, 84}});
+    stalks.addPath(Polyline({{107, 96}, {110, 84}}));
+    Line(p, stalks, 2.0);
+    Dot(p, QPointF(90, 83), 3.2);
+    Dot(p, QPointF(110, 83), 3.2);
 
     // Carapace: an oval with small teeth along the front edges, as crabs have.
     Path shell;
@@ -488,10 +488,10 @@ void drawCancer(QPainter& p) {
             shell.lineTo(q);
     }
     shell.closeSubpath();
-    shape(p, shell, 3.0);
+    Shape(p, shell, 3.0);
 }
 
-void drawLeo(QPainter& p) {
+void DrawLeo(QPainter& p) {
     const QPointF c(100, 104);
     // Mane: a ring of curling flame-shaped tufts.
     Path mane;
@@ -499,29 +499,29 @@ void drawLeo(QPainter& p) {
     const double step = 360.0 / tufts;
     for (int i = 0; i < tufts; ++i) {
         const double a = -90 + i * step;
-        const QPointF valley = polar(c, 58, a);
+        const QPointF valley = Polar(c, 58, a);
         if (i == 0)
             mane.moveTo(valley);
-        mane.quadTo(polar(c, 74, a + step * 0.15), polar(c, 80, a + step * 0.75));
-        mane.quadTo(polar(c, 66, a + step * 0.8), polar(c, 58, a + step));
+        mane.quadTo(Polar(c, 74, a + step * 0.15), Polar(c, 80, a + step * 0.75));
+        mane.quadTo(Polar(c, 66, a + step * 0.8), Polar(c, 58, a + step));
     }
     mane.closeSubpath();
-    shape(p, mane, 2.6);
+    Shape(p, mane, 2.6);
     Path strands;
     for (int i = 0; i < tufts; ++i) {
         const double a = -90 + i * step + step * 0.3;
-        strands.moveTo(polar(c, 46, a));
-        strands.quadTo(polar(c, 60, a + step * 0.1), polar(c, 68, a + step * 0.45));
+        strands.moveTo(Polar(c, 46, a));
+        strands.quadTo(Polar(c, 60, a + step * 0.1), Polar(c, 68, a + step * 0.45));
     }
-    line(p, strands, 1.3);
+    Line(p, strands, 1.3);
 
     for (bool right : {false, true}) {
-        Path ear = circle(QPointF(74, 72), 10);
+        Path ear = Circle(QPointF(74, 72), 10);
         Path inner;
         inner.moveTo(68, 76);
         inner.quadTo(72, 64, 80, 70);
-        shape(p, right ? mirrored(ear) : ear, 2.4);
-        line(p, right ? mirrored(inner) : inner, 1.3);
+        Shape(p, right ? Mirrored(ear) : ear, 2.4);
+        Line(p, right ? Mirrored(inner) : inner, 1.3);
     }
 
     Path face;
@@ -531,13 +531,13 @@ void drawLeo(QPainter& p) {
     face.cubicTo(82, 144, 66, 120, 66, 98);
     face.cubicTo(66, 78, 80, 66, 100, 66);
     face.closeSubpath();
-    shape(p, face, 3.0);
+    Shape(p, face, 3.0);
 
-    const Path eye = leaf(QPointF(80, 98), QPointF(94, 102), 3);
-    line(p, eye, 1.6);
-    line(p, mirrored(eye), 1.6);
-    dot(p, QPointF(88, 100.5), 1.8);
-    dot(p, QPointF(112, 100.5), 1.8);
+    const Path eye = Leaf(QPointF(80, 98), QPointF(94, 102), 3);
+    Line(p, eye, 1.6);
+    Line(p, Mirrored(eye), 1.6);
+    Dot(p, QPointF(88, 100.5), 1.8);
+    Dot(p, QPointF(112, 100.5), 1.8);
 
     Path nose;
     nose.moveTo(92, 116);
@@ -545,7 +545,7 @@ void drawLeo(QPainter& p) {
     nose.quadTo(106, 124, 100, 127);
     nose.quadTo(94, 124, 92, 116);
     nose.closeSubpath();
-    shape(p, nose, 1.8);
+    Shape(p, nose, 1.8);
     Path mouth;
     mouth.moveTo(96, 104);
     mouth.lineTo(94, 114);
@@ -556,30 +556,30 @@ void drawLeo(QPainter& p) {
     mouth.moveTo(88, 134);
     mouth.quadTo(94, 140, 100, 132);
     mouth.quadTo(106, 140, 112, 134);
-    line(p, mouth, 1.6);
+    Line(p, mouth, 1.6);
     for (QPointF d : {QPointF(86, 126), QPointF(82, 130), QPointF(88, 131)}) {
-        dot(p, d, 1.1);
-        dot(p, QPointF(200 - d.x(), d.y()), 1.1);
+        Dot(p, d, 1.1);
+        Dot(p, QPointF(200 - d.x(), d.y()), 1.1);
     }
 }
 
 // An ear of wheat along the top of a stalk: pairs of kernels angled upwards.
-Path grainEar(const Path& stalk) {
+Path GrainEar(const Path& stalk) {
     Path out;
     for (double t = 0.66; t < 0.95; t += 0.075) {
         const QPointF at = stalk.pointAtPercent(t);
         const QPointF ahead = stalk.pointAtPercent(std::min(1.0, t + 0.05)) - at;
-        const QPointF n = normalAt(stalk, t);
-        out.addPath(leaf(at, at + ahead * 1.2 + n * 4.5, 2.0));
-        out.addPath(leaf(at, at + ahead * 1.2 - n * 4.5, 2.0));
+        const QPointF n = NormalAt(stalk, t);
+        out.addPath(Leaf(at, at + ahead * 1.2 + n * 4.5, 2.0));
+        out.addPath(Leaf(at, at + ahead * 1.2 - n * 4.5, 2.0));
     }
     const QPointF tip = stalk.pointAtPercent(1.0);
     const QPointF before = stalk.pointAtPercent(0.95);
-    out.addPath(leaf(before, tip + (tip - before) * 0.6, 2.0));
+    out.addPath(Leaf(before, tip + (tip - before) * 0.6, 2.0));
     return out;
 }
 
-void drawVirgo(QPainter& p) {
+void DrawVirgo(QPainter& p) {
     // Long wavy hair framing the face and falling over the shoulders.
     Path hair;
     hair.moveTo(90, 32);
@@ -593,13 +593,13 @@ void drawVirgo(QPainter& p) {
     hair.cubicTo(101, 64, 106, 58, 104, 50);
     hair.cubicTo(103, 38, 98, 32, 90, 32);
     hair.closeSubpath();
-    shape(p, hair, 2.2);
+    Shape(p, hair, 2.2);
     Path strands;
     strands.moveTo(79, 58);
     strands.cubicTo(81, 68, 74, 76, 77, 86);
     strands.moveTo(101, 60);
     strands.cubicTo(99, 68, 104, 76, 102, 84);
-    line(p, strands, 1.1);
+    Line(p, strands, 1.1);
     Path dress;
     dress.moveTo(84, 62);
     dress.quadTo(90, 70, 96, 62);
@@ -611,29 +611,29 @@ void drawVirgo(QPainter& p) {
     dress.lineTo(74, 72);
     dress.quadTo(76, 63, 84, 62);
     dress.closeSubpath();
-    shape(p, dress, 2.8);
-    line(p, polyline({{80, 98}, {104, 98}}), 1.8);
+    Shape(p, dress, 2.8);
+    Line(p, Polyline({{80, 98}, {104, 98}}), 1.8);
     Path folds;
     folds.moveTo(88, 102);
     folds.quadTo(82, 132, 76, 166);
     folds.moveTo(96, 102);
     folds.quadTo(100, 134, 104, 168);
-    line(p, folds, 1.2);
+    Line(p, folds, 1.2);
 
     // Left arm hangs down, the hand by the skirt.
-    shape(p, tube(rounded({{77, 70}, {70, 94}, {70, 118}}, 8), knots({{0, 4.4}, {1, 3.2}})), 2.0);
+    Shape(p, Tube(Rounded({{77, 70}, {70, 94}, {70, 118}}, 8), Knots({{0, 4.4}, {1, 3.2}})), 2.0);
 
     // Face, with a hair parting over it.
     Path face;
     face.addEllipse(QPointF(90, 48), 8.5, 10);
-    shape(p, face, 2.4);
+    Shape(p, face, 2.4);
     Path fringe;
     fringe.moveTo(81.6, 45);
     fringe.quadTo(86, 36, 90, 40);
     fringe.quadTo(94, 36, 98.4, 45);
-    line(p, fringe, 1.4);
-    dot(p, QPointF(86.5, 49), 1.1);
-    dot(p, QPointF(93.5, 49), 1.1);
+    Line(p, fringe, 1.4);
+    Dot(p, QPointF(86.5, 49), 1.1);
+    Dot(p, QPointF(93.5, 49), 1.1);
 
     // The sheaf of grain resting in her right arm.
     const QPointF tops[3] = {{122, 28}, {140, 30}, {154, 46}};
@@ -646,54 +646,54 @@ void drawVirgo(QPainter& p) {
         each.push_back(s);
         stalks.addPath(s);
     }
-    line(p, stalks, 1.6);
+    Line(p, stalks, 1.6);
     for (const Path& s : each)
-        shape(p, grainEar(s), 1.1);
+        Shape(p, GrainEar(s), 1.1);
     Path leafBlade;
     leafBlade.moveTo(117, 96);
     leafBlade.quadTo(134, 84, 140, 66);
     leafBlade.quadTo(130, 82, 117, 92);
     leafBlade.closeSubpath();
-    shape(p, leafBlade, 1.2);
+    Shape(p, leafBlade, 1.2);
 
-    shape(p, tube(rounded({{105, 70}, {112, 92}, {122, 86}}, 7), knots({{0, 4.4}, {1, 3.2}})), 2.0);
+    Shape(p, Tube(Rounded({{105, 70}, {112, 92}, {122, 86}}, 7), Knots({{0, 4.4}, {1, 3.2}})), 2.0);
 }
 
-void drawLibra(QPainter& p) {
+void DrawLibra(QPainter& p) {
     Path base;
     base.moveTo(74, 166);
     base.lineTo(126, 166);
     base.lineTo(116, 154);
     base.lineTo(84, 154);
     base.closeSubpath();
-    shape(p, base, 2.6);
+    Shape(p, base, 2.6);
     Path post;
     post.addRoundedRect(QRectF(96, 62, 8, 92), 3, 3);
-    shape(p, post, 2.4);
+    Shape(p, post, 2.4);
 
     Path chains;
-    chains.addPath(polyline({{24, 118}, {42, 64}, {60, 118}}));
-    line(p, chains, 1.8);
-    line(p, mirrored(chains), 1.8);
+    chains.addPath(Polyline({{24, 118}, {42, 64}, {60, 118}}));
+    Line(p, chains, 1.8);
+    Line(p, Mirrored(chains), 1.8);
 
     Path beam;
     beam.addRoundedRect(QRectF(38, 58, 124, 7), 3.5, 3.5);
-    shape(p, beam, 2.6);
-    shape(p, circle(QPointF(100, 58), 7), 2.4);
-    shape(p, circle(QPointF(100, 44), 3.5), 2.0);
-    shape(p, circle(QPointF(42, 64), 3), 1.6);
-    shape(p, circle(QPointF(158, 64), 3), 1.6);
+    Shape(p, beam, 2.6);
+    Shape(p, Circle(QPointF(100, 58), 7), 2.4);
+    Shape(p, Circle(QPointF(100, 44), 3.5), 2.0);
+    Shape(p, Circle(QPointF(42, 64), 3), 1.6);
+    Shape(p, Circle(QPointF(158, 64), 3), 1.6);
 
     Path pan;
     pan.moveTo(20, 118);
     pan.lineTo(64, 118);
     pan.cubicTo(60, 140, 24, 140, 20, 118);
     pan.closeSubpath();
-    shape(p, pan, 2.6);
-    shape(p, mirrored(pan), 2.6);
+    Shape(p, pan, 2.6);
+    Shape(p, Mirrored(pan), 2.6);
 }
 
-void drawScorpio(QPainter& p) {
+void DrawScorpio(QPainter& p) {
     // Side view: the tail raised over the back with its sting is the unmistakable shape.
     p.save();
     p.translate(108, 100);
@@ -701,69 +701,69 @@ void drawScorpio(QPainter& p) {
     p.translate(-100, -100);
 
     Path legs;
-    legs.addPath(rounded({{60, 136}, {48, 148}, {44, 166}}, 5));
-    legs.addPath(rounded({{72, 138}, {64, 150}, {62, 167}}, 5));
-    legs.addPath(rounded({{88, 138}, {96, 150}, {96, 167}}, 5));
-    legs.addPath(rounded({{102, 137}, {114, 148}, {118, 166}}, 5));
-    line(p, legs, 3.0);
+    legs.addPath(Rounded({{60, 136}, {48, 148}, {44, 166}}, 5));
+    legs.addPath(Rounded({{72, 138}, {64, 150}, {62, 167}}, 5));
+    legs.addPath(Rounded({{88, 138}, {96, 150}, {96, 167}}, 5));
+    legs.addPath(Rounded({{102, 137}, {114, 148}, {118, 166}}, 5));
+    Line(p, legs, 3.0);
 
     // Far pincer, behind the body.
-    shape(p, tube(rounded({{58, 126}, {50, 116}, {50, 106}}, 5), knots({{0, 4}, {1, 3.4}})), 1.8);
-    shape(p, placed(pincer(), QPointF(50, 106), -8, 0.62), 2.2);
+    Shape(p, Tube(Rounded({{58, 126}, {50, 116}, {50, 106}}, 5), Knots({{0, 4}, {1, 3.4}})), 1.8);
+    Shape(p, Placed(Pincer(), QPointF(50, 106), -8, 0.62), 2.2);
 
     Path tailSpine;
     tailSpine.moveTo(124, 128);
     tailSpine.cubicTo(156, 126, 166, 82, 148, 60);
     tailSpine.cubicTo(136, 46, 114, 48, 112, 64);
-    const Profile tailW = knots({{0, 9}, {1, 5}});
-    shape(p, tube(tailSpine, tailW), 2.6);
-    line(p, ribs(tailSpine, tailW, 0.12, 0.9, 6), 1.4);
+    const Profile tailW = Knots({{0, 9}, {1, 5}});
+    Shape(p, Tube(tailSpine, tailW), 2.6);
+    Line(p, Ribs(tailSpine, tailW, 0.12, 0.9, 6), 1.4);
     // Sting: a bulb and a hooked barb aimed forwards.
-    shape(p, leaf(QPointF(111, 62), QPointF(104, 80), 6), 2.4);
+    Shape(p, Leaf(QPointF(111, 62), QPointF(104, 80), 6), 2.4);
     Path barb;
     barb.moveTo(104, 80);
     barb.quadTo(102, 88, 94, 88);
-    line(p, barb, 2.4);
+    Line(p, barb, 2.4);
 
-    Path abdomenSpine = polyline({{68, 131}, {128, 128}});
-    const Profile abdomenW = knots({{0, 10}, {0.5, 12}, {1, 8.5}});
-    shape(p, tube(abdomenSpine, abdomenW), 2.8);
-    line(p, ribs(abdomenSpine, abdomenW, 0.15, 0.85, 5), 1.4);
+    Path abdomenSpine = Polyline({{68, 131}, {128, 128}});
+    const Profile abdomenW = Knots({{0, 10}, {0.5, 12}, {1, 8.5}});
+    Shape(p, Tube(abdomenSpine, abdomenW), 2.8);
+    Line(p, Ribs(abdomenSpine, abdomenW, 0.15, 0.85, 5), 1.4);
     Path head;
     head.addEllipse(QPointF(58, 131), 14, 10);
-    shape(p, head, 2.8);
-    dot(p, QPointF(52, 126), 1.8);
+    Shape(p, head, 2.8);
+    Dot(p, QPointF(52, 126), 1.8);
 
     // Near pincer reaching forwards.
-    shape(p, tube(rounded({{52, 134}, {36, 134}, {30, 124}}, 6), knots({{0, 4.6}, {1, 3.8}})), 2.0);
-    shape(p, placed(pincer(), QPointF(30, 124), -52, 0.72), 2.4);
+    Shape(p, Tube(Rounded({{52, 134}, {36, 134}, {30, 124}}, 6), Knots({{0, 4.6}, {1, 3.8}})), 2.0);
+    Shape(p, Placed(Pincer(), QPointF(30, 124), -52, 0.72), 2.4);
     p.restore();
 }
 
 // A centaur archer facing right, drawing the bow.
-void drawSagittarius(QPainter& p) {
+void DrawSagittarius(QPainter& p) {
     p.save();
     p.translate(0, 4);
 
     // Legs first so the body covers their tops; hoof = the widened end.
-    const Profile legW = knots({{0, 5.5}, {0.45, 3.2}, {0.86, 2.6}, {0.88, 3.8}, {1, 3.8}});
-    for (const Path& leg : {rounded({{80, 118}, {74, 145}, {80, 165}}, 8),
-                            rounded({{110, 120}, {110, 145}, {113, 165}}, 8)})
-        shape(p, tube(leg, legW), 2.0);
+    const Profile legW = Knots({{0, 5.5}, {0.45, 3.2}, {0.86, 2.6}, {0.88, 3.8}, {1, 3.8}});
+    for (const Path& leg : {Rounded({{80, 118}, {74, 145}, {80, 165}}, 8),
+                            Rounded({{110, 120}, {110, 145}, {113, 165}}, 8)})
+        Shape(p, Tube(leg, legW), 2.0);
 
     Path tailSpine;
     tailSpine.moveTo(58, 102);
     tailSpine.cubicTo(44, 100, 34, 114, 36, 142);
-    const Profile tailW = knots({{0, 3}, {0.4, 6.5}, {1, 1}});
-    shape(p, tube(tailSpine, tailW), 2.0);
+    const Profile tailW = Knots({{0, 3}, {0.4, 6.5}, {1, 1}});
+    Shape(p, Tube(tailSpine, tailW), 2.0);
     Path hair;
     hair.moveTo(50, 106);
     hair.cubicTo(42, 112, 40, 124, 41, 134);
-    line(p, hair, 1.1);
+    Line(p, hair, 1.1);
 
-    for (const Path& leg : {rounded({{64, 112}, {58, 145}, {66, 166}}, 8),
-                            rounded({{120, 116}, {132, 136}, {122, 150}}, 7)})
-        shape(p, tube(leg, legW), 2.2);
+    for (const Path& leg : {Rounded({{64, 112}, {58, 145}, {66, 166}}, 8),
+                            Rounded({{120, 116}, {132, 136}, {122, 150}}, 7)})
+        Shape(p, Tube(leg, legW), 2.2);
 
     Path horse;
     horse.moveTo(116, 96);
@@ -774,10 +774,10 @@ void drawSagittarius(QPainter& p) {
     horse.cubicTo(124, 126, 132, 118, 130, 108);
     horse.cubicTo(128, 100, 122, 96, 116, 96);
     horse.closeSubpath();
-    shape(p, horse, 2.8);
+    Shape(p, horse, 2.8);
 
     // The rider's back arm (drawing the string) goes behind the torso.
-    shape(p, tube(rounded({{114, 72}, {100, 60}, {115, 58}}, 6), knots({{0, 4.4}, {1, 3.4}})), 1.8);
+    Shape(p, Tube(Rounded({{114, 72}, {100, 60}, {115, 58}}, 6), Knots({{0, 4.4}, {1, 3.4}})), 1.8);
 
     Path torso;
     torso.moveTo(110, 104);
@@ -785,40 +785,40 @@ void drawSagittarius(QPainter& p) {
     torso.quadTo(118, 63, 128, 68);
     torso.cubicTo(126, 80, 124, 92, 130, 106);
     torso.closeSubpath();
-    shape(p, torso, 2.6);
-    shape(p, circle(QPointF(119, 50), 8), 2.4);
+    Shape(p, torso, 2.6);
+    Shape(p, Circle(QPointF(119, 50), 8), 2.4);
 
     Path bow;
     bow.moveTo(143, 24);
     bow.cubicTo(162, 34, 162, 86, 143, 96);
-    shape(p, tube(bow, knots({{0, 1.0}, {0.5, 3.4}, {1, 1.0}})), 1.8);
-    line(p, polyline({{143, 24}, {116, 58}, {143, 96}}), 0.9);
-    line(p, polyline({{112, 58}, {160, 58}}), 2.0);
+    Shape(p, Tube(bow, Knots({{0, 1.0}, {0.5, 3.4}, {1, 1.0}})), 1.8);
+    Line(p, Polyline({{143, 24}, {116, 58}, {143, 96}}), 0.9);
+    Line(p, Polyline({{112, 58}, {160, 58}}), 2.0);
     Path head;
     head.moveTo(170, 58);
     head.lineTo(158, 52);
     head.lineTo(161, 58);
     head.lineTo(158, 64);
     head.closeSubpath();
-    shape(p, head, 1.5);
+    Shape(p, head, 1.5);
 
     // Bow arm held straight out to the grip.
-    shape(p, tube(polyline({{124, 68}, {154, 61}}), knots({{0, 3.8}, {1, 3}})), 1.8);
+    Shape(p, Tube(Polyline({{124, 68}, {154, 61}}), Knots({{0, 3.8}, {1, 3}})), 1.8);
     p.restore();
 }
 
 // Three short claws fanning out from a foot along direction dir.
-Path toes(QPointF foot, QPointF dir, double len) {
+Path Toes(QPointF foot, QPointF dir, double len) {
     const double a = std::atan2(dir.y(), dir.x()) * 180 / kPi;
     Path out;
     for (double d : {-40.0, 0.0, 40.0}) {
         out.moveTo(foot);
-        out.lineTo(polar(foot, len, a + d));
+        out.lineTo(Polar(foot, len, a + d));
     }
     return out;
 }
 
-void drawCapricorn(QPainter& p) {
+void DrawCapricorn(QPainter& p) {
     // Makara, the crocodile, seen from above with its tail swung round.
     Path spine;
     spine.moveTo(100, 18);
@@ -827,22 +827,22 @@ void drawCapricorn(QPainter& p) {
     spine.cubicTo(162, 148, 162, 128, 152, 118);
 
     // Sprawling legs with clawed feet.
-    const Profile legW = knots({{0, 7}, {0.6, 4.6}, {1, 4}});
+    const Profile legW = Knots({{0, 7}, {0.6, 4.6}, {1, 4}});
     const std::vector<QPointF> front = {{92, 78}, {70, 80}, {64, 66}};
     const std::vector<QPointF> hind = {{92, 112}, {70, 112}, {64, 127}};
     Path claws;
-    claws.addPath(toes(front[2], front[2] - front[1], 8));
-    claws.addPath(toes(hind[2], hind[2] - hind[1], 8));
+    claws.addPath(Toes(front[2], front[2] - front[1], 8));
+    claws.addPath(Toes(hind[2], hind[2] - hind[1], 8));
     for (bool right : {false, true}) {
         for (const auto* leg : {&front, &hind}) {
-            const Path limb = tube(rounded(*leg, 7), legW);
-            shape(p, right ? mirrored(limb) : limb, 2.0);
+            const Path limb = Tube(Rounded(*leg, 7), legW);
+            Shape(p, right ? Mirrored(limb) : limb, 2.0);
         }
-        line(p, right ? mirrored(claws) : claws, 1.8);
+        Line(p, right ? Mirrored(claws) : claws, 1.8);
     }
 
     // Broad long snout, eye bumps, narrow neck, heavy body, serrated tail.
-    const Profile base = knots({{0, 6},
+    const Profile base = Knots({{0, 6},
                                 {0.03, 8},
                                 {0.11, 9},
                                 {0.15, 11.5},
@@ -859,36 +859,36 @@ void drawCapricorn(QPainter& p) {
         const double phase = std::fmod((t - 0.54) * 34, 1.0);
         return base(t) + 3.2 * (1.0 - std::abs(phase - 0.5) * 2) * (1.2 - t);
     };
-    shape(p, tube(spine, w, 400), 2.6);
+    Shape(p, Tube(spine, w, 400), 2.6);
 
     Path teeth;
     for (double t = 0.03; t < 0.12; t += 0.022) {
         for (double side : {-1.0, 1.0}) {
-            const QPointF n = normalAt(spine, t) * side;
+            const QPointF n = NormalAt(spine, t) * side;
             const QPointF edge = spine.pointAtPercent(t) + n * (base(t) - 0.5);
             teeth.moveTo(edge);
             teeth.lineTo(edge + n * 3 + QPointF(0, 1.5));
         }
     }
-    line(p, teeth, 1.2);
-    dot(p, spine.pointAtPercent(0.015) + QPointF(-2.5, 0), 1.3);
-    dot(p, spine.pointAtPercent(0.015) + QPointF(2.5, 0), 1.3);
+    Line(p, teeth, 1.2);
+    Dot(p, spine.pointAtPercent(0.015) + QPointF(-2.5, 0), 1.3);
+    Dot(p, spine.pointAtPercent(0.015) + QPointF(2.5, 0), 1.3);
     for (double side : {-1.0, 1.0})
-        shape(p, circle(spine.pointAtPercent(0.16) + normalAt(spine, 0.16) * 9 * side, 3.6), 1.8);
+        Shape(p, Circle(spine.pointAtPercent(0.16) + NormalAt(spine, 0.16) * 9 * side, 3.6), 1.8);
 
     // Armour: paired scutes on the back, cross bands along the tail.
     Path scutes;
     for (double t = 0.25; t < 0.52; t += 0.04) {
         for (double side : {-1.0, 1.0})
             scutes.addPath(
-                circle(spine.pointAtPercent(t) + normalAt(spine, t) * base(t) * 0.38 * side, 1.8));
+                Circle(spine.pointAtPercent(t) + NormalAt(spine, t) * base(t) * 0.38 * side, 1.8));
     }
-    line(p, scutes, 1.0);
-    line(p, ribs(spine, base, 0.58, 0.86, 4, 0.6), 1.2);
+    Line(p, scutes, 1.0);
+    Line(p, Ribs(spine, base, 0.58, 0.86, 4, 0.6), 1.2);
 }
 
 // An upright two-handled water pot centred on the origin, mouth up.
-Path waterPot() {
+Path WaterPot() {
     Path pot;
     pot.moveTo(-14, -42);
     pot.lineTo(14, -42);
@@ -905,7 +905,7 @@ Path waterPot() {
     return pot;
 }
 
-void drawAquarius(QPainter& p) {
+void DrawAquarius(QPainter& p) {
     QTransform pose;
     pose.translate(70, 72);
     pose.rotate(112);
@@ -920,21 +920,21 @@ void drawAquarius(QPainter& p) {
         stream.moveTo(a);
         stream.cubicTo(a + push, QPointF(endX[i] - 6, 112), QPointF(endX[i], 140));
     }
-    line(p, stream, 2.0);
+    Line(p, stream, 2.0);
 
     Path handles;
     handles.moveTo(-8, -30);
     handles.cubicTo(-30, -32, -32, -8, -19, -6);
     handles.moveTo(8, -30);
     handles.cubicTo(30, -32, 32, -8, 19, -6);
-    line(p, pose.map(handles), 2.6);
-    shape(p, pose.map(waterPot()), 3.0);
+    Line(p, pose.map(handles), 2.6);
+    Shape(p, pose.map(WaterPot()), 3.0);
     Path bands;
     bands.moveTo(-21, -14);
     bands.lineTo(21, -14);
     bands.moveTo(-22, -2);
     bands.lineTo(22, -2);
-    line(p, pose.map(bands), 1.4);
+    Line(p, pose.map(bands), 1.4);
 
     Path waves;
     for (double y : {148.0, 164.0}) {
@@ -945,13 +945,13 @@ void drawAquarius(QPainter& p) {
             waves.quadTo(x + 19.5, y + 10, x + 26, y);
         }
     }
-    line(p, waves, 3.2);
+    Line(p, waves, 3.2);
     for (QPointF d : {QPointF(88, 134), QPointF(142, 130), QPointF(150, 140)})
-        shape(p, drop(d, 2.6), 1.2);
+        Shape(p, Drop(d, 2.6), 1.2);
 }
 
 // A fish facing right, centred on the origin, about 84 long.
-void drawFish(QPainter& p, QPointF at, bool facingLeft) {
+void DrawFish(QPainter& p, QPointF at, bool facingLeft) {
     const QTransform t = QTransform::fromTranslate(at.x(), at.y()).scale(facingLeft ? -1 : 1, 1);
     Path body;
     body.moveTo(42, 0);
@@ -969,8 +969,8 @@ void drawFish(QPainter& p, QPointF at, bool facingLeft) {
     fins.moveTo(0, 16);
     fins.quadTo(-8, 26, -14, 22);
     fins.quadTo(-10, 16, -6, 14);
-    shape(p, t.map(fins), 1.8);
-    shape(p, t.map(body), 3.0);
+    Shape(p, t.map(fins), 1.8);
+    Shape(p, t.map(body), 3.0);
 
     Path detail;
     detail.moveTo(22, -12);
@@ -984,13 +984,13 @@ void drawFish(QPainter& p, QPointF at, bool facingLeft) {
     detail.moveTo(-38, -12);
     detail.lineTo(-30, 0);
     detail.lineTo(-38, 12);
-    line(p, t.map(detail), 1.3);
-    dot(p, t.map(QPointF(30, -4)), 2.6);
+    Line(p, t.map(detail), 1.3);
+    Dot(p, t.map(QPointF(30, -4)), 2.6);
 }
 
-void drawPisces(QPainter& p) {
-    drawFish(p, QPointF(100, 68), true);
-    drawFish(p, QPointF(100, 134), false);
+void DrawPisces(QPainter& p) {
+    DrawFish(p, QPointF(100, 68), true);
+    DrawFish(p, QPointF(100, 134), false);
 }
 
 // ---------------------------------------------------------------------------
@@ -998,7 +998,7 @@ void drawPisces(QPainter& p) {
 // ---------------------------------------------------------------------------
 // Application icon: an open palm on a blue ground. Drawn in a 256 unit box.
 
-Path capsule(QPointF a, QPointF b, double r) {
+Path Capsule(QPointF a, QPointF b, double r) {
     Path l;
     l.moveTo(a);
     l.lineTo(b);
@@ -1008,15 +1008,15 @@ Path capsule(QPointF a, QPointF b, double r) {
     return s.createStroke(l);
 }
 
-Path palmOutline() {
+Path PalmOutline() {
     Path hand;
     hand.addRoundedRect(QRectF(76, 104, 108, 104), 34, 34);
     hand.addRect(QRectF(98, 180, 64, 80));
-    hand.addPath(capsule({92, 124}, {76, 44}, 12));
-    hand.addPath(capsule({118, 118}, {116, 24}, 12.5));
-    hand.addPath(capsule({144, 120}, {152, 34}, 12));
-    hand.addPath(capsule({166, 134}, {184, 68}, 11));
-    hand.addPath(capsule({98, 178}, {44, 124}, 14));
+    hand.addPath(Capsule({92, 124}, {76, 44}, 12));
+    hand.addPath(Capsule({118, 118}, {116, 24}, 12.5));
+    hand.addPath(Capsule({144, 120}, {152, 34}, 12));
+    hand.addPath(Capsule({166, 134}, {184, 68}, 11));
+    hand.addPath(Capsule({98, 178}, {44, 124}, 14));
     hand.setFillRule(Qt::WindingFill);
     return hand.simplified();
 }
@@ -1025,7 +1025,7 @@ const QColor kSkinLight(255, 236, 214);
 const QColor kSkinDark(240, 196, 158);
 const QColor kInk(16, 32, 80);
 
-QLinearGradient blueGround(double height) {
+QLinearGradient BlueGround(double height) {
     QLinearGradient blue(0, 0, 0, height);
     blue.setColorAt(0, QColor(84, 150, 236));
     blue.setColorAt(1, QColor(20, 60, 168));
@@ -1050,24 +1050,24 @@ struct Item {
     std::optional<Path> clip;
 };
 
-Paint solid(const QColor& c) {
+Paint Solid(const QColor& c) {
     return Paint{c, QColor(), QPointF(), QPointF()};
 }
 
-Paint gradient(QPointF from, QPointF to, const QColor& a, const QColor& b) {
+Paint Gradient(QPointF from, QPointF to, const QColor& a, const QColor& b) {
     return Paint{a, b, from, to};
 }
 
-Paint blueGroundPaint() {
-    return gradient(QPointF(0, 0), QPointF(0, 256), QColor(84, 150, 236), QColor(20, 60, 168));
+Paint BlueGroundPaint() {
+    return Gradient(QPointF(0, 0), QPointF(0, 256), QColor(84, 150, 236), QColor(20, 60, 168));
 }
 
-Paint skinPaint() {
-    return gradient(QPointF(60, 30), QPointF(200, 240), kSkinLight, kSkinDark);
+Paint SkinPaint() {
+    return Gradient(QPointF(60, 30), QPointF(200, 240), kSkinLight, kSkinDark);
 }
 
 // The palm lines: this is a palm reading program.
-Path palmLines() {
+Path PalmLines() {
     Path lines;
     lines.moveTo(114, 128);
     lines.cubicTo(98, 150, 98, 182, 112, 206);
@@ -1079,7 +1079,7 @@ Path palmLines() {
 }
 
 // The open palm on its rounded blue ground, placed by t inside the 256 box.
-std::vector<Item> palmItems(const QTransform& t = QTransform()) {
+std::vector<Item> PalmItems(const QTransform& t = QTransform()) {
     const QRectF ground(8, 8, 240, 240);
     Path groundPath;
     groundPath.addRoundedRect(ground, 44, 44);
@@ -1087,18 +1087,18 @@ std::vector<Item> palmItems(const QTransform& t = QTransform()) {
     const double k = std::sqrt(std::abs(t.determinant()));
     const QColor lineInk(176, 104, 84);
     return {
-        Item{groundPath, blueGroundPaint(), QColor(12, 36, 104), 6 * k, 1.0, true, std::nullopt},
-        Item{t.map(palmOutline()), skinPaint(), kInk, 7 * k, 1.1, true, groundPath},
-        Item{t.map(palmLines()), std::nullopt, lineInk, 5 * k, 1.0, true, groundPath},
+        Item{groundPath, BlueGroundPaint(), QColor(12, 36, 104), 6 * k, 1.0, true, std::nullopt},
+        Item{t.map(PalmOutline()), SkinPaint(), kInk, 7 * k, 1.1, true, groundPath},
+        Item{t.map(PalmLines()), std::nullopt, lineInk, 5 * k, 1.0, true, groundPath},
     };
 }
 
-std::vector<Item> appIconItems() {
-    return palmItems();
+std::vector<Item> AppIconItems() {
+    return PalmItems();
 }
 
 // A reading file: a sheet with a folded corner and lines of writing...
-std::vector<Item> sheetItems() {
+std::vector<Item> SheetItems() {
     Path sheet;
     sheet.moveTo(40, 12);
     sheet.lineTo(168, 12);
@@ -1119,26 +1119,26 @@ std::vector<Item> sheetItems() {
     const QColor paperInk(70, 62, 56);
     return {
         Item{sheet,
-             gradient(QPointF(40, 12), QPointF(216, 244), QColor(255, 255, 255),
+             Gradient(QPointF(40, 12), QPointF(216, 244), QColor(255, 255, 255),
                       QColor(226, 222, 214)),
              paperInk, 6, 1.0, false, std::nullopt},
-        Item{fold, solid(QColor(206, 200, 190)), paperInk, 6, 1.0, false, std::nullopt},
+        Item{fold, Solid(QColor(206, 200, 190)), paperInk, 6, 1.0, false, std::nullopt},
         Item{writing, std::nullopt, QColor(150, 140, 130), 10, 1.0, true, std::nullopt},
     };
 }
 
 // ...with the palm in its lower right corner.
-std::vector<Item> readingIconItems() {
-    std::vector<Item> items = sheetItems();
+std::vector<Item> ReadingIconItems() {
+    std::vector<Item> items = SheetItems();
     QTransform badge;
     badge.translate(100, 112);
     badge.scale(0.55, 0.55);
-    for (Item& i : palmItems(badge))
+    for (Item& i : PalmItems(badge))
         items.push_back(std::move(i));
     return items;
 }
 
-QBrush brushFor(const Paint& paint) {
+QBrush BrushFor(const Paint& paint) {
     if (!paint.to.isValid())
         return QBrush(paint.color);
     QLinearGradient g(paint.from, paint.toPoint);
@@ -1147,7 +1147,7 @@ QBrush brushFor(const Paint& paint) {
     return QBrush(g);
 }
 
-QImage renderIcon(const std::vector<Item>& items, int size) {
+QImage RenderIcon(const std::vector<Item>& items, int size) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -1159,7 +1159,7 @@ QImage renderIcon(const std::vector<Item>& items, int size) {
         p.save();
         if (i.clip)
             p.setClipPath(*i.clip);
-        p.setBrush(i.fill ? brushFor(*i.fill) : QBrush(Qt::NoBrush));
+        p.setBrush(i.fill ? BrushFor(*i.fill) : QBrush(Qt::NoBrush));
         if (i.stroke.isValid())
             p.setPen(QPen(i.stroke, std::max(i.width, i.minPixels * px), Qt::SolidLine,
                           i.roundCap ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
@@ -1173,31 +1173,31 @@ QImage renderIcon(const std::vector<Item>& items, int size) {
 
 // At 24 and 32 pixels the scaled palm would blur: the sheet takes the crisp
 // 16 pixel palm instead.
-QImage icon16();
+QImage Icon16();
 
-QImage readingIcon(int size) {
+QImage ReadingIcon(int size) {
     if (size != 24 && size != 32)
-        return renderIcon(readingIconItems(), size);
-    QImage img = renderIcon(sheetItems(), size);
+        return RenderIcon(ReadingIconItems(), size);
+    QImage img = RenderIcon(SheetItems(), size);
     QPainter p(&img);
-    p.drawImage(size - 16, size - 16, icon16());
+    p.drawImage(size - 16, size - 16, Icon16());
     return img;
 }
 
 // 48 pixels and up: the vector drawing, scaled from a 256 unit box.
-QImage largeIcon(int size) {
-    return renderIcon(appIconItems(), size);
+QImage LargeIcon(int size) {
+    return RenderIcon(AppIconItems(), size);
 }
 
-QString svgNumber(double v) {
+QString SvgNumber(double v) {
     return QString::number(std::round(v * 100) / 100, 'g', 8);
 }
 
-QString svgPathData(const Path& path) {
+QString SvgPathData(const Path& path) {
     QString d;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        const QString xy = svgNumber(e.x) + QLatin1Char(' ') + svgNumber(e.y);
+        const QString xy = SvgNumber(e.x) + QLatin1Char(' ') + SvgNumber(e.y);
         switch (e.type) {
         case QPainterPath::MoveToElement:
             d += QStringLiteral("M") + xy;
@@ -1216,12 +1216,12 @@ QString svgPathData(const Path& path) {
     return d;
 }
 
-QString svgColor(const QColor& c) {
+QString SvgColor(const QColor& c) {
     return c.name(QColor::HexRgb);
 }
 
 // The same drawing as SVG text, for the scalable icon folders.
-QByteArray renderSvg(const std::vector<Item>& items) {
+QByteArray RenderSvg(const std::vector<Item>& items) {
     QString defs;
     QString body;
     int id = 0;
@@ -1237,11 +1237,11 @@ QByteArray renderSvg(const std::vector<Item>& items) {
                                "      <stop offset=\"1\" stop-color=\"%7\"/>\n"
                                "    </linearGradient>\n")
                     .arg(id)
-                    .arg(svgNumber(g.from.x()), svgNumber(g.from.y()), svgNumber(g.toPoint.x()),
-                         svgNumber(g.toPoint.y()), svgColor(g.color), svgColor(g.to));
+                    .arg(SvgNumber(g.from.x()), SvgNumber(g.from.y()), SvgNumber(g.toPoint.x()),
+                         SvgNumber(g.toPoint.y()), SvgColor(g.color), SvgColor(g.to));
             attrs += QStringLiteral(" fill=\"url(#g%1)\"").arg(id);
         } else if (i.fill) {
-            attrs += QStringLiteral(" fill=\"%1\"").arg(svgColor(i.fill->color));
+            attrs += QStringLiteral(" fill=\"%1\"").arg(SvgColor(i.fill->color));
         } else {
             attrs += QStringLiteral(" fill=\"none\"");
         }
@@ -1249,19 +1249,19 @@ QByteArray renderSvg(const std::vector<Item>& items) {
             const QString cap = i.roundCap ? QStringLiteral("round") : QStringLiteral("butt");
             attrs += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linecap=\"%3\" "
                                     "stroke-linejoin=\"round\"")
-                         .arg(svgColor(i.stroke), svgNumber(i.width), cap);
+                         .arg(SvgColor(i.stroke), SvgNumber(i.width), cap);
         }
         if (i.clip) {
             defs += QStringLiteral("    <clipPath id=\"c%1\"><path d=\"%2\"/></clipPath>\n")
                         .arg(id)
-                        .arg(svgPathData(*i.clip));
+                        .arg(SvgPathData(*i.clip));
             attrs += QStringLiteral(" clip-path=\"url(#c%1)\"").arg(id);
         }
         const QString fillRule = i.path.fillRule() == Qt::WindingFill
                                      ? QStringLiteral(" fill-rule=\"nonzero\"")
                                      : QStringLiteral(" fill-rule=\"evenodd\"");
         body +=
-            QStringLiteral("  <path d=\"%1\"%2%3/>\n").arg(svgPathData(i.path), attrs, fillRule);
+            QStringLiteral("  <path d=\"%1\"%2%3/>\n").arg(SvgPathData(i.path), attrs, fillRule);
     }
     const QString svg =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -1272,27 +1272,27 @@ QByteArray renderSvg(const std::vector<Item>& items) {
     return svg.toUtf8();
 }
 
-bool writeFile(const QString& file, const QByteArray& bytes) {
+bool WriteFile(const QString& file, const QByteArray& bytes) {
     QFile f(file);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // Drawn at scale times the 200 x 200 geometry, so the @2x pictures carry real
 // detail instead of enlarged pixels.
-QImage signPicture(void (*emblem)(QPainter&), int scale) {
+QImage SignPicture(void (*emblem)(QPainter&), int scale) {
     QImage img(kSize * scale, kSize * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
-    drawRays(p);
+    DrawRays(p);
     emblem(p);
-    drawRing(p);
+    DrawRing(p);
     return img;
 }
 
 // JPEG at quality 90, lowered only if the file would be over 25 KB per
 // 200 x 200 pixels.
-bool saveJpeg(const QImage& img, const QString& file) {
+bool SaveJpeg(const QImage& img, const QString& file) {
     const qsizetype limit = 25000 * qsizetype(img.width()) * img.height() / (kSize * kSize);
     QByteArray bytes;
     for (int q = 90; q >= 60; q -= 5) {
@@ -1303,19 +1303,19 @@ bool saveJpeg(const QImage& img, const QString& file) {
         if (bytes.size() <= limit)
             break;
     }
-    return writeFile(file, bytes);
+    return WriteFile(file, bytes);
 }
 
 // 32 pixels: straight fingers on whole pixels, edges on half pixels so the
 // one pixel outline and the finger gaps stay sharp.
-QImage icon32() {
+QImage Icon32() {
     QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF ground(0.5, 0.5, 31, 31);
     p.setPen(QPen(QColor(12, 36, 104), 1));
-    p.setBrush(blueGround(32));
+    p.setBrush(BlueGround(32));
     p.drawRoundedRect(ground, 6, 6);
 
     Path hand;
@@ -1325,7 +1325,7 @@ QImage icon32() {
     hand.addRoundedRect(QRectF(20.5, 9.5, 4, 10), 2, 2);  // little
     hand.addRoundedRect(QRectF(8.5, 14.5, 16, 11), 3, 3); // palm
     hand.addRect(QRectF(10.5, 22.5, 12, 12));             // wrist
-    hand.addPath(capsule({11, 22}, {4.5, 14.5}, 2.2));    // thumb
+    hand.addPath(Capsule({11, 22}, {4.5, 14.5}, 2.2));    // thumb
     hand.setFillRule(Qt::WindingFill);
     Path clip;
     clip.addRoundedRect(ground, 6, 6);
@@ -1347,7 +1347,7 @@ QImage icon32() {
 // Crisp pixel art for the smallest images: a shape is drawn as a mask, its
 // pixels are filled and every pixel touching it (4-neighbour) becomes a one
 // pixel outline, so one pixel gaps between fingers show as dark lines.
-QImage pixelMask(int size, const std::function<void(QPainter&)>& draw) {
+QImage PixelMask(int size, const std::function<void(QPainter&)>& draw) {
     QImage mask(size, size, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     QPainter m(&mask);
@@ -1356,7 +1356,7 @@ QImage pixelMask(int size, const std::function<void(QPainter&)>& draw) {
     return mask;
 }
 
-void paintOutlined(QPainter& p, const QImage& mask, const QColor& fill, const QColor& ink) {
+void PaintOutlined(QPainter& p, const QImage& mask, const QColor& fill, const QColor& ink) {
     const auto inside = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < mask.width() && y < mask.height() &&
                qAlpha(mask.pixel(x, y)) >= 128;
@@ -1375,8 +1375,8 @@ void paintOutlined(QPainter& p, const QImage& mask, const QColor& fill, const QC
 }
 
 // 16 pixels: four two-pixel fingers and a thumb.
-QImage icon16() {
-    const QImage mask = pixelMask(16, [](QPainter& m) {
+QImage Icon16() {
+    const QImage mask = PixelMask(16, [](QPainter& m) {
         for (const QRect& r : {QRect(4, 4, 2, 6), QRect(7, 2, 2, 8), QRect(10, 3, 2, 7),
                                QRect(13, 6, 2, 4), QRect(4, 8, 11, 5), QRect(6, 13, 7, 3),
                                QRect(3, 9, 1, 3), QRect(2, 8, 2, 2), QRect(1, 6, 2, 3)})
@@ -1387,18 +1387,18 @@ QImage icon16() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(blueGround(16));
+    p.setBrush(BlueGround(16));
     p.drawRoundedRect(QRectF(0, 0, 16, 16), 3, 3);
-    paintOutlined(p, mask, kSkinLight, kInk);
+    PaintOutlined(p, mask, kSkinLight, kInk);
     return img;
 }
 
-QImage appIcon(int size) {
+QImage AppIcon(int size) {
     if (size <= 16)
-        return icon16();
+        return Icon16();
     if (size == 32)
-        return icon32();
-    return largeIcon(size);
+        return Icon32();
+    return LargeIcon(size);
 }
 
 } // namespace
@@ -1415,28 +1415,28 @@ int main(int argc, char* argv[]) {
         root.mkpath(QString::fromLatin1(sub));
 
     const std::pair<const char*, void (*)(QPainter&)> signs[12] = {
-        {"aries", drawAries},         {"taurus", drawTaurus},     {"gemini", drawGemini},
-        {"cancer", drawCancer},       {"leo", drawLeo},           {"virgo", drawVirgo},
-        {"libra", drawLibra},         {"scorpio", drawScorpio},   {"sagittarius", drawSagittarius},
-        {"capricorn", drawCapricorn}, {"aquarius", drawAquarius}, {"pisces", drawPisces},
+        {"aries", DrawAries},         {"taurus", DrawTaurus},     {"gemini", DrawGemini},
+        {"cancer", DrawCancer},       {"leo", DrawLeo},           {"virgo", DrawVirgo},
+        {"libra", DrawLibra},         {"scorpio", DrawScorpio},   {"sagittarius", DrawSagittarius},
+        {"capricorn", DrawCapricorn}, {"aquarius", DrawAquarius}, {"pisces", DrawPisces},
     };
     bool ok = true;
     for (const auto& [name, emblem] : signs) {
         const QString base = root.filePath(QStringLiteral("signs/") + QLatin1String(name));
-        ok &= saveJpeg(signPicture(emblem, 1), base + QStringLiteral(".jpg"));
-        ok &= saveJpeg(signPicture(emblem, 2), base + QStringLiteral("@2x.jpg"));
+        ok &= SaveJpeg(SignPicture(emblem, 1), base + QStringLiteral(".jpg"));
+        ok &= SaveJpeg(SignPicture(emblem, 2), base + QStringLiteral("@2x.jpg"));
     }
 
-    const std::vector<Item> reading = readingIconItems();
+    const std::vector<Item> reading = ReadingIconItems();
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString px = QString::number(size);
-        ok &= appIcon(size).save(
+        ok &= AppIcon(size).save(
             root.filePath(QStringLiteral("icons/tavrin-") + px + QStringLiteral(".png")));
-        ok &= readingIcon(size).save(
+        ok &= ReadingIcon(size).save(
             root.filePath(QStringLiteral("icons/reading-") + px + QStringLiteral(".png")));
     }
-    ok &= writeFile(root.filePath(QStringLiteral("icons/tavrin.svg")), renderSvg(appIconItems()));
-    ok &= writeFile(root.filePath(QStringLiteral("icons/reading.svg")), renderSvg(reading));
+    ok &= WriteFile(root.filePath(QStringLiteral("icons/tavrin.svg")), RenderSvg(AppIconItems()));
+    ok &= WriteFile(root.filePath(QStringLiteral("icons/reading.svg")), RenderSvg(reading));
 
     if (!ok)
         err << "tavrin-signart: some files could not be written\n";
