@@ -1,45 +1,57 @@
 #include "web/weblinks.h"
 
+#include "web/webhosts.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace {
 
-const char kHomeSite[] = "http://www.velmora.com";
-const char kHelpSite[] = "http://help.velmora.com";
-const char kProductSite[] = "http://tavrin.velmora.com";
+QString SiteAddress(const char* host) {
+    return QLatin1String("http://") + QLatin1String(host);
+}
 
 } // namespace
 
 void DesktopBrowserOpener::OpenAddress(const QString& address) {
     // TolerantMode keeps the caller's text as close to unchanged as a URL allows.
+    // Qt starts the desktop's opener detached, without a shell, and returns at once.
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 QString HomeSiteAddress() {
-    return QString::fromLatin1(kHomeSite);
+    return SiteAddress(TAVRIN_HOME_HOST);
+}
+QString HomeSiteHost() {
+    return QLatin1String(TAVRIN_HOME_HOST);
+}
+QString HelpSiteAddress() {
+    return SiteAddress(TAVRIN_HELP_HOST);
+}
+QString ProductSiteAddress() {
+    return SiteAddress(TAVRIN_PRODUCT_HOST);
 }
 
 void WebLinks::OpenOnlineHelp() {
-    OpenWebPage(QLatin1String(kProductSite) + QLatin1String("/tavrin-help.html"));
+    OpenWebPage(ProductSiteAddress() + QLatin1String("/tavrin-help.html"));
 }
 void WebLinks::OpenHomePage() {
-    OpenWebPage(QLatin1String(kHomeSite));
+    OpenWebPage(HomeSiteAddress());
 }
 void WebLinks::OpenDonatePage() {
-    OpenWebPage(QLatin1String(kHelpSite) + QLatin1String("/donate.html"));
+    OpenWebPage(HelpSiteAddress() + QLatin1String("/donate.html"));
 }
 void WebLinks::OpenFullBrandPage() {
-    OpenWebPage(QLatin1String(kHelpSite) + QLatin1String("/fully-branded.html"));
+    OpenWebPage(HelpSiteAddress() + QLatin1String("/fully-branded.html"));
 }
 void WebLinks::OpenCoBrandPage() {
-    OpenWebPage(QLatin1String(kHelpSite) + QLatin1String("/co-brand.html"));
+    OpenWebPage(HelpSiteAddress() + QLatin1String("/co-brand.html"));
 }
 void WebLinks::OpenDownloadPage() {
-    OpenWebPage(QLatin1String(kProductSite) + QLatin1String("/download-tavrin.html"));
+    OpenWebPage(ProductSiteAddress() + QLatin1String("/download-tavrin.html"));
 }
 void WebLinks::OpenSoftwareSite() {
-    OpenWebPage(QLatin1String(kHomeSite) + QLatin1String("/velmora"));
+    OpenWebPage(HomeSiteAddress() + QLatin1String("/velmora"));
 }
 void WebLinks::OpenWebPage(const QString& address) {
     m_opener.OpenAddress(address);

@@ -9,7 +9,7 @@ public:
     virtual void OpenAddress(const QString& address) = 0;
 };
 
-// The desktop's own opener; failures stay silent.
+// The desktop's own opener: no shell, no waiting; failures stay silent.
 class DesktopBrowserOpener : public BrowserOpener {
 public:
     void OpenAddress(const QString& address) override;
@@ -27,11 +27,17 @@ public:
     void OpenCoBrandPage();
     void OpenDownloadPage();
     void OpenSoftwareSite();
+    // Opens an address the caller has composed, passed through as it is.
     void OpenWebPage(const QString& address);
 
 private:
     BrowserOpener& m_opener;
 };
 
-// Home site root, as shown to the user.
+// The three sites, set when the program is built. Addresses carry the scheme
+// and no trailing slash ("http://www.velmora.example"); the host alone is for
+// texts that show it.
 QString HomeSiteAddress();
+QString HomeSiteHost();
+QString HelpSiteAddress();
+QString ProductSiteAddress();
