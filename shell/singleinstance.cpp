@@ -20,7 +20,7 @@ namespace {
 
 const char kLockName[] = "lock";
 const char kSocketName[] = "socket";
-// Open but silent connections are not kept without bound.
+// Connections still waiting for their message.
 constexpr std::size_t kMaxConnections = 8;
 // A later start that finds the lock taken may come while the running instance
 // is still setting up its socket: it tries again for about a second.
@@ -147,10 +147,13 @@ void LocalInstanceGuard::AcceptConnections() {
         const int fd = ::accept4(m_serverFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0)
             return;
-        if (!SameUser(fd) || m_connections.size() >= kMaxConnections) {
+        if (!SameUser(fd)) {
             ::close(fd);
             continue;
         }
+        // Silent connections cannot crowd out a later start: the oldest gives way.
+        if (m_connections.size() >= kMaxConnections)
+            DropConnection(m_connections.front().get());
         auto connection = std::make_unique<Connection>();
         connection->fd = fd;
         connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
