@@ -35,6 +35,8 @@ bool SameUser(int socketFd) {
 }
 
 bool SocketAddress(const QString& folder, sockaddr_un& address) {
+    if (folder.isEmpty())
+        return false;
     const QByteArray path =
         QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kSocketName));
     address = sockaddr_un{};
