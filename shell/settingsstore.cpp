@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -29,25 +30,35 @@ QString EscapedKey(const QString& key) {
     return escaped;
 }
 
-std::unique_ptr<QSettings> Open(const QString& application, const QString& path) {
-    if (!path.isEmpty())
-        return std::make_unique<QSettings>(path, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QLatin1String(kOrganization), application);
+// QSettings opens its file without checking what it is; a FIFO or a device
+// there would hold up start-up for good.
+std::unique_ptr<QSettings> Open(const QString& path) {
+    const QFileInfo file(path);
+    if (path.isEmpty() || (file.exists() && !file.isFile()))
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 } // namespace
 
 QtSettingsStore QtSettingsStore::ForApplication(const QString& applicationName) {
-    return QtSettingsStore(applicationName, QString());
+    // Where QSettings keeps a user's native settings on this platform:
+    // $XDG_CONFIG_HOME/ORGANIZATION/APPLICATION.conf, in its INI format.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return InFile(QString());
+    return InFile(folder + QLatin1Char('/') + QLatin1String(kOrganization) + QLatin1Char('/') +
+                  applicationName + QLatin1String(".conf"));
 }
 
 QtSettingsStore QtSettingsStore::InFile(const QString& path) {
-    return QtSettingsStore(QString(), path);
+    return QtSettingsStore(path);
 }
 
 std::optional<QString> QtSettingsStore::Read(const QString& section, const QString& key) {
-    auto settings = Open(m_application, m_path);
+    auto settings = Open(m_path);
+    if (!settings)
+        return std::nullopt;
     settings->beginGroup(EscapedKey(section));
     const QVariant value = settings->value(EscapedKey(key));
     settings->endGroup();
@@ -60,8 +71,8 @@ std::optional<QString> QtSettingsStore::Read(const QString& section, const QStri
 }
 
 bool QtSettingsStore::Write(const QString& section, const QString& key, const QString& value) {
-    auto settings = Open(m_application, m_path);
-    if (settings->status() != QSettings::NoError || !settings->isWritable())
+    auto settings = Open(m_path);
+    if (!settings || settings->status() != QSettings::NoError || !settings->isWritable())
         return false;
     settings->beginGroup(EscapedKey(section));
     settings->setValue(EscapedKey(key), value);

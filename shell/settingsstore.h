@@ -16,7 +16,7 @@ public:
     virtual bool Write(const QString& section, const QString& key, const QString& value) = 0;
 };
 
-// QSettings in its native per-user place, or in one INI file.
+// QSettings in the native per-user place, or in one INI file.
 class QtSettingsStore : public SettingsStore {
 public:
     static QtSettingsStore ForApplication(const QString& applicationName);
@@ -26,10 +26,8 @@ public:
     bool Write(const QString& section, const QString& key, const QString& value) override;
 
 private:
-    QtSettingsStore(QString applicationName, QString path)
-        : m_application(std::move(applicationName)), m_path(std::move(path)) {}
+    explicit QtSettingsStore(QString path) : m_path(std::move(path)) {}
 
-    QString m_application;
     QString m_path;
 };
 

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString CodeRange(int first, int last) {
@@ -89,11 +91,19 @@ void TestSettingsStore::missingKeyReadsEmpty() {
 }
 
 void TestSettingsStore::nativeStoreIsPerApplication() {
-    // The native per-user store, moved into the temporary folder.
+    // The native per-user store, moved into the temporary folder; it is the
+    // same file QSettings itself would use.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QSettings native(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrin"),
+                     QStringLiteral("tavrin"));
+    native.setValue(QStringLiteral("Settings/native"), QStringLiteral("yes"));
+    native.sync();
     auto store = QtSettingsStore::ForApplication(QStringLiteral("tavrin"));
     QVERIFY(store.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
     QCOMPARE(store.Read(QStringLiteral("Settings"), QStringLiteral("k")), QStringLiteral("v"));
+    QCOMPARE(store.Read(QStringLiteral("Settings"), QStringLiteral("native")),
+             QStringLiteral("yes"));
     // A renamed executable starts afresh.
     QCOMPARE(QtSettingsStore::ForApplication(QStringLiteral("tavrin2"))
                  .Read(QStringLiteral("Settings"), QStringLiteral("k")),
@@ -116,6 +126,13 @@ void TestSettingsStore::failuresAreReported() {
     auto unwritable = QtSettingsStore::InFile(m_dir.filePath(QStringLiteral("plain/store.ini")));
     QVERIFY(
         !unwritable.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
+
+    // A FIFO in place of the file would block whoever opens it.
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto blocking = QtSettingsStore::InFile(fifo);
+    QVERIFY(!blocking.Read(QStringLiteral("Settings"), QStringLiteral("k")));
+    QVERIFY(!blocking.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
