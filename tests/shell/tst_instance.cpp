@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -229,12 +230,14 @@ void TestInstance::childOutlivingInstanceDoesNotHoldLock() {
     const QList<QByteArray> lines = first->stdOut().split('\n');
     const pid_t child = pid_t(lines.value(1).mid(6).toLongLong());
     QVERIFY(child > 0);
+    // Ended however the test ends.
+    const std::unique_ptr<void, std::function<void(void*)>> endChild(
+        &child, [child](void*) { ::kill(child, SIGKILL); });
     first->process.kill();
     QVERIFY(first->process.waitForFinished(kWaitMs));
     QVERIFY(::kill(child, 0) == 0); // still there
     Child* next = world.probe();
     QTRY_COMPARE_WITH_TIMEOUT(next->stdOut(), QByteArray("first\n"), kWaitMs);
-    ::kill(child, SIGKILL);
 }
 
 void TestInstance::handOverTakesOnlyPaths() {
