@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -231,8 +230,10 @@ void TestInstance::childOutlivingInstanceDoesNotHoldLock() {
     const pid_t child = pid_t(lines.value(1).mid(6).toLongLong());
     QVERIFY(child > 0);
     // Ended however the test ends.
-    const std::unique_ptr<void, std::function<void(void*)>> endChild(
-        &child, [child](void*) { ::kill(child, SIGKILL); });
+    struct EndChild {
+        pid_t pid;
+        ~EndChild() { ::kill(pid, SIGKILL); }
+    } endChild{child};
     first->process.kill();
     QVERIFY(first->process.waitForFinished(kWaitMs));
     QVERIFY(::kill(child, 0) == 0); // still there
