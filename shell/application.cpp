@@ -1,25 +1,71 @@
 #include "shell/application.h"
 
+#include "core/random.h"
 #include "core/reading.h"
+#include "shell/settingsstore.h"
+#include "shell/singleinstance.h"
+#include "shell/startup.h"
+#include "shell/updatereminder.h"
 #include "ui/applook.h"
 #include "ui/dialogs.h"
-#include "ui/frmMain.h"
 #include "web/weblinks.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+// With TAVRIN_MESSAGES_TO_STDERR=1 every message box prints its text to
+// standard error and answers at once with its default button, as if Enter had
+// been pressed. Scripts and the process tests use it to run the real program
+// without anyone at the screen.
+class StderrMessageBoxes : public MessageBoxes {
+public:
+    QMessageBox::StandardButton Show(QWidget*, const QString& text, Icon,
+                                     QMessageBox::StandardButtons,
+                                     QMessageBox::StandardButton defaultButton) override {
+        std::fprintf(stderr, "message: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        return defaultButton;
+    }
+};
+
+[[noreturn]] void EndProcess() {
+    // Settings are synced when written and files saved at once; nothing else
+    // needs to outlive the windows.
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+} // namespace
+
 int RunApplication(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
-    QApplication::setDesktopFileName(QStringLiteral("tavrin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));
+    // The process ends through EndApplication, not when the last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
     ApplyAppLook(app);
 
-    QtMessageBoxes messages;
+    QtMessageBoxes screenMessages;
+    StderrMessageBoxes printedMessages;
+    MessageBoxes& messages = qEnvironmentVariableIntValue("TAVRIN_MESSAGES_TO_STDERR") == 1
+                                 ? static_cast<MessageBoxes&>(printedMessages)
+                                 : screenMessages;
     QtFileDialogs files(messages);
     DesktopBrowserOpener browser;
     WebLinks web(browser);
+    QtSettingsStore settings = QtSettingsStore::ForApplication(SettingsApplicationName());
+    SystemClock clock;
+    StdRandomSource random;
+    LocalInstanceGuard instance(LocalInstanceGuard::DefaultFolder(QStringLiteral(TAVRIN_APP_ID)));
 
-    frmMain window(CurrentReading(), MainWindowServices{messages, files, web, {}, {}});
-    window.show();
+    Startup startup(CurrentReading(), StartupServices{messages, files, web, settings, clock, random,
+                                                      instance, QLocale::system(), EndProcess});
+    // The desktop passes at most one file; further arguments are not ours.
+    startup.StartApplication(QApplication::arguments().value(1));
     return app.exec();
 }

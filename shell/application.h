@@ -1,5 +1,5 @@
 #pragma once
 
-// Runs the program: creates the application, shows the main window and
-// returns the exit code once it ends.
+// Runs the program: takes an optional reading file to open as its one
+// argument, and returns only if the event loop ends by itself.
 int RunApplication(int argc, char** argv);

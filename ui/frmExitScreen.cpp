@@ -1,4 +1,6 @@
 #include "ui/frmExitScreen.h"
+
+#include "core/random.h"
 #include "ui/applook.h"
 #include "ui/dialogs.h"
 #include "ui/linklabel.h"
@@ -17,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScreen>
 
 #include <cmath>
@@ -107,12 +108,6 @@ int typedCode(const QKeyEvent& event) {
 }
 
 } // namespace
-
-float SystemRandomSource::NextUnit() {
-    // 24 bits fill a float's mantissa exactly, so the draw never rounds up to 1.
-    constexpr quint32 kSteps = 1u << 24;
-    return float(QRandomGenerator::global()->bounded(kSteps)) / float(kSteps);
-}
 
 void QtWindowPlacement::ShowOnTopWithoutActivating(QWidget& window) {
     window.setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -5,25 +5,13 @@
 #include <functional>
 
 class MessageBoxes;
+class RandomSource;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class WebLinks;
 enum class ReferralField;
-
-// A uniform draw in [0, 1).
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual float NextUnit() = 0;
-};
-
-// Qt's system-seeded generator.
-class SystemRandomSource : public RandomSource {
-public:
-    float NextUnit() override;
-};
 
 // Shows a window above all others without taking the focus from whichever
 // application has it.

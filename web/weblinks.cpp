@@ -1,13 +1,15 @@
 #include "web/weblinks.h"
 
+#include "web/webhosts.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace {
 
-const char kHomeSite[] = "http://www.velmora.example";
-const char kHelpSite[] = "http://help.velmora.example";
-const char kProductSite[] = "http://tavrin.velmora.example";
+QString SiteAddress(const char* host) {
+    return QLatin1String("http://") + QLatin1String(host);
+}
 
 } // namespace
 
@@ -22,38 +24,38 @@ QUrl AddressUrl(const QString& address) {
 }
 
 QString HomeSiteAddress() {
-    return QString::fromLatin1(kHomeSite);
+    return SiteAddress(TAVRIN_HOME_HOST);
 }
 QString HomeSiteHost() {
-    return AddressUrl(HomeSiteAddress()).host();
+    return QLatin1String(TAVRIN_HOME_HOST);
 }
 QString HelpSiteAddress() {
-    return QString::fromLatin1(kHelpSite);
+    return SiteAddress(TAVRIN_HELP_HOST);
 }
 QString ProductSiteAddress() {
-    return QString::fromLatin1(kProductSite);
+    return SiteAddress(TAVRIN_PRODUCT_HOST);
 }
 
 void WebLinks::OpenOnlineHelp() {
-    OpenWebPage(QLatin1String(kProductSite) + QLatin1String("/tavrin-help.html"));
+    OpenWebPage(ProductSiteAddress() + QLatin1String("/tavrin-help.html"));
 }
 void WebLinks::OpenHomePage() {
-    OpenWebPage(QLatin1String(kHomeSite));
+    OpenWebPage(HomeSiteAddress());
 }
 void WebLinks::OpenDonatePage() {
-    OpenWebPage(QLatin1String(kHelpSite) + QLatin1String("/donate.html"));
+    OpenWebPage(HelpSiteAddress() + QLatin1String("/donate.html"));
 }
 void WebLinks::OpenFullBrandPage() {
-    OpenWebPage(QLatin1String(kHelpSite) + QLatin1String("/fully-branded.html"));
+    OpenWebPage(HelpSiteAddress() + QLatin1String("/fully-branded.html"));
 }
 void WebLinks::OpenCoBrandPage() {
-    OpenWebPage(QLatin1String(kHelpSite) + QLatin1String("/co-brand.html"));
+    OpenWebPage(HelpSiteAddress() + QLatin1String("/co-brand.html"));
 }
 void WebLinks::OpenDownloadPage() {
-    OpenWebPage(QLatin1String(kProductSite) + QLatin1String("/download-tavrin.html"));
+    OpenWebPage(ProductSiteAddress() + QLatin1String("/download-tavrin.html"));
 }
 void WebLinks::OpenSoftwareSite() {
-    OpenWebPage(QLatin1String(kHomeSite) + QLatin1String("/velmora"));
+    OpenWebPage(HomeSiteAddress() + QLatin1String("/velmora"));
 }
 void WebLinks::OpenWebPage(const QString& address) {
     m_opener.OpenAddress(address);

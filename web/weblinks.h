@@ -10,7 +10,7 @@ public:
     virtual void OpenAddress(const QString& address) = 0;
 };
 
-// The desktop's own opener; failures stay silent.
+// The desktop's own opener: no shell, no waiting; failures stay silent.
 class DesktopBrowserOpener : public BrowserOpener {
 public:
     void OpenAddress(const QString& address) override;
@@ -28,6 +28,7 @@ public:
     void OpenCoBrandPage();
     void OpenDownloadPage();
     void OpenSoftwareSite();
+    // Opens an address the caller has composed, passed through as it is.
     void OpenWebPage(const QString& address);
 
 private:
@@ -37,9 +38,10 @@ private:
 // The address as the browser gets it: already encoded, never re-encoded or decoded.
 QUrl AddressUrl(const QString& address);
 
-// Home site root, as shown to the user.
+// The three sites, set when the program is built. Addresses carry the scheme
+// and no trailing slash ("http://www.velmora.example"); the host alone is for
+// texts that show it.
 QString HomeSiteAddress();
 QString HomeSiteHost();
-// The other two sites' roots, without a closing "/".
 QString HelpSiteAddress();
 QString ProductSiteAddress();

@@ -1,5 +1,6 @@
 #include "tests/ui/harness.h"
 
+#include "core/random.h"
 #include "ui/applook.h"
 #include "ui/frmExitScreen.h"
 #include "ui/linklabel.h"
@@ -25,6 +26,8 @@ namespace {
 
 class FakeRandom : public RandomSource {
 public:
+    void Seed(quint64) override {}
+    int Draw(int low, int) override { return low; }
     float NextUnit() override {
         ++calls;
         if (draws.empty())
@@ -319,7 +322,8 @@ void TestExitScreen::promoPick() {
 }
 
 void TestExitScreen::systemDrawsCoverEveryText() {
-    SystemRandomSource random;
+    StdRandomSource random;
+    random.Seed(20261213);
     int seen[kExitPromoCount] = {};
     for (int i = 0; i < 4000; ++i) {
         const float r = random.NextUnit();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The per-user settings store: text values addressed by section and key under
+// one application name.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The stored value, the empty text when there is none, nothing when the
+    // store cannot be read.
+    virtual std::optional<QString> Read(const QString& section, const QString& key) = 0;
+    // True once the value is safely stored.
+    virtual bool Write(const QString& section, const QString& key, const QString& value) = 0;
+};
+
+// QSettings in the native per-user place, or in one INI file.
+class QtSettingsStore : public SettingsStore {
+public:
+    static QtSettingsStore ForApplication(const QString& applicationName);
+    static QtSettingsStore InFile(const QString& path);
+
+    std::optional<QString> Read(const QString& section, const QString& key) override;
+    bool Write(const QString& section, const QString& key, const QString& value) override;
+
+private:
+    explicit QtSettingsStore(QString path) : m_path(std::move(path)) {}
+
+    QString m_path;
+};
+
+// The application name of the program's settings: the executable's file name
+// without its extension, so a renamed copy starts afresh.
+QString SettingsApplicationName();

@@ -1,0 +1,56 @@
+#include "shell/updatereminder.h"
+
+#include "files/scramble.h"
+#include "shell/datetext.h"
+#include "shell/settingsstore.h"
+#include "ui/dialogs.h"
+#include "web/weblinks.h"
+
+#include <QDateTime>
+
+#include <chrono>
+
+namespace {
+
+const char kSection[] = "Settings";
+const char kKey[] = "Duration";
+const char kQuestion[] = "There maybe an update to this software available\r"
+                         "Do you want to check for an update?";
+constexpr qint64 kDaysBetweenQuestions = 14;
+
+} // namespace
+
+QDate SystemClock::Today() {
+    return QDate::currentDate();
+}
+
+quint64 SystemClock::Ticks() {
+    return quint64(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void RunUpdateReminder(UpdateReminderServices services) {
+    const QString section = QLatin1String(kSection);
+    const QString key = ScrambleText(QLatin1String(kKey));
+    const std::optional<QString> stored = services.settings.Read(section, key);
+    if (!stored)
+        return;
+    const QDate today = services.clock.Today();
+    const QString todayText = ScrambleText(DateText(today, services.locale));
+    const QString storedText = UnscrambleText(*stored);
+    if (storedText.isEmpty()) {
+        services.settings.Write(section, key, todayText);
+        return;
+    }
+    const QDate storedDate = ReadDateText(storedText);
+    if (!storedDate.isValid())
+        return;
+    const qint64 days = today.daysTo(storedDate);
+    if (days >= -kDaysBetweenQuestions && days <= kDaysBetweenQuestions)
+        return;
+    const QMessageBox::StandardButton answer =
+        services.messages.Show(nullptr, QLatin1String(kQuestion), MessageBoxes::Icon::Information,
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const bool written = services.settings.Write(section, key, todayText);
+    if (answer == QMessageBox::Yes && written)
+        services.web.OpenDownloadPage();
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/random.h"
+#include "shell/settingsstore.h"
+#include "shell/singleinstance.h"
+#include "shell/startup.h"
+#include "shell/updatereminder.h"
+#include "ui/dialogs.h"
+#include "web/weblinks.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+// Records every message box, answers from a queue (the default button when empty)
+// and can run a step while the box is up.
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    struct Shown {
+        QString text;
+        Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+        // Whether any window was on screen when the box came up.
+        bool windowVisible;
+    };
+    QMessageBox::StandardButton Show(QWidget*, const QString& text, Icon icon,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton) override {
+        bool windowVisible = false;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            windowVisible = windowVisible || window->isVisible();
+        shown.push_back({text, icon, buttons, defaultButton, windowVisible});
+        if (whileShown)
+            whileShown();
+        if (answers.empty())
+            return defaultButton;
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::vector<Shown> shown;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::function<void()> whileShown;
+};
+
+class FakeFileDialogs : public FileDialogs {
+public:
+    QString Ask(QWidget*, const FileDialogRequest&) override { return QString(); }
+};
+
+class RecordingBrowser : public BrowserOpener {
+public:
+    void OpenAddress(const QString& address) override { opened << address; }
+    QStringList opened;
+};
+
+// An in-memory store that can be made to fail, keeping a log of what was done.
+class FakeSettingsStore : public SettingsStore {
+public:
+    std::optional<QString> Read(const QString& section, const QString& key) override {
+        log << QStringLiteral("read");
+        if (readFails)
+            return std::nullopt;
+        const auto it = values.find({section, key});
+        return it == values.end() ? QString() : it->second;
+    }
+    bool Write(const QString& section, const QString& key, const QString& value) override {
+        log << QStringLiteral("write");
+        if (writeFails)
+            return false;
+        values[{section, key}] = value;
+        return true;
+    }
+    std::map<std::pair<QString, QString>, QString> values;
+    bool readFails = false;
+    bool writeFails = false;
+    QStringList log;
+};
+
+class FixedClock : public Clock {
+public:
+    QDate Today() override { return today; }
+    quint64 Ticks() override { return ticks; }
+    QDate today{2026, 3, 15};
+    quint64 ticks = 42;
+};
+
+// Hands out a queue of numbers; records the seed.
+class FakeRandomSource : public RandomSource {
+public:
+    void Seed(quint64 value) override { seeds.push_back(value); }
+    int Draw(int low, int high) override {
+        ranges.push_back({low, high});
+        if (draws.empty())
+            return low;
+        const int value = draws.front();
+        draws.pop_front();
+        return value;
+    }
+    float NextUnit() override { return 0.0f; }
+    std::vector<quint64> seeds;
+    std::vector<std::pair<int, int>> ranges;
+    std::deque<int> draws;
+};
+
+class FakeInstanceGuard : public InstanceGuard {
+public:
+    bool Claim() override { return first; }
+    bool HandOver(const QString& absolutePath) override {
+        handedOver << absolutePath;
+        return handOverWorks;
+    }
+    void Listen(std::function<void(const QString&)> callback) override {
+        onFile = std::move(callback);
+    }
+    bool first = true;
+    bool handOverWorks = true;
+    QStringList handedOver;
+    std::function<void(const QString&)> onFile;
+};

@@ -1,0 +1,139 @@
+#include "files/scramble.h"
+#include "shell/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString CodeRange(int first, int last) {
+    QString text;
+    for (int code = first; code <= last; ++code)
+        text += QChar(code);
+    return text;
+}
+
+} // namespace
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void textComesBackUnchanged_data();
+    void textComesBackUnchanged();
+    void keysStayApart();
+    void missingKeyReadsEmpty();
+    void nativeStoreIsPerApplication();
+    void failuresAreReported();
+
+private:
+    QString file() const { return m_dir.filePath(QStringLiteral("store.ini")); }
+    QTemporaryDir m_dir;
+};
+
+void TestSettingsStore::init() {
+    QVERIFY(m_dir.isValid());
+    QFile::remove(file());
+}
+
+void TestSettingsStore::textComesBackUnchanged_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    const QString duration = ScrambleText(QStringLiteral("Duration"));
+    QTest::newRow("scrambled date") << duration << ScrambleText(QStringLiteral("Jan/12/2026"));
+    QTest::newRow("value starts with @") << duration << QStringLiteral("@ByteArray(x)");
+    QTest::newRow("value is @@") << duration << QStringLiteral("@@");
+    QTest::newRow("value with list marks") << duration << QStringLiteral("a, b;c=d\"e\"");
+    QTest::newRow("value with escapes") << duration << QStringLiteral("%41\\x41\\\\ \\n");
+    QTest::newRow("value blanks at ends") << duration << QStringLiteral("  a  ");
+    QTest::newRow("value all 8-bit codes") << duration << CodeRange(1, 255);
+    QTest::newRow("value high codes then digits") << duration << QStringLiteral("\u00ff12\u00801");
+    QTest::newRow("key with slashes") << QStringLiteral("/a//b\\c/") << QStringLiteral("v");
+    QTest::newRow("key with marks") << QStringLiteral("%2F=;\"[]#@ ,") << QStringLiteral("v");
+    QTest::newRow("key all 8-bit codes") << CodeRange(1, 255) << QStringLiteral("v");
+    QTest::newRow("key high codes") << CodeRange(128, 255) << CodeRange(128, 255);
+}
+
+void TestSettingsStore::textComesBackUnchanged() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QVERIFY(QtSettingsStore::InFile(file()).Write(QStringLiteral("Settings"), key, value));
+    // Read by a fresh store, from the file alone.
+    const auto read = QtSettingsStore::InFile(file()).Read(QStringLiteral("Settings"), key);
+    QVERIFY(read);
+    QCOMPARE(*read, value);
+}
+
+void TestSettingsStore::keysStayApart() {
+    // Keys that an escape or a group separator could fold into one.
+    const QStringList keys = {QStringLiteral("a/b"),  QStringLiteral("a%2Fb"),
+                              QStringLiteral("a\\b"), QStringLiteral("a%5Cb"),
+                              QStringLiteral("a%b"),  QStringLiteral("a%25b")};
+    auto store = QtSettingsStore::InFile(file());
+    for (const QString& key : keys)
+        QVERIFY(store.Write(QStringLiteral("Settings"), key, key));
+    for (const QString& key : keys)
+        QCOMPARE(store.Read(QStringLiteral("Settings"), key).value_or(QString()), key);
+    QCOMPARE(store.Read(QStringLiteral("Settings/a"), QStringLiteral("b")), QString());
+}
+
+void TestSettingsStore::missingKeyReadsEmpty() {
+    auto store = QtSettingsStore::InFile(file());
+    QCOMPARE(store.Read(QStringLiteral("Settings"), QStringLiteral("x")), QString());
+    QVERIFY(store.Write(QStringLiteral("Settings"), QStringLiteral("y"), QStringLiteral("1")));
+    QCOMPARE(store.Read(QStringLiteral("Settings"), QStringLiteral("x")), QString());
+}
+
+void TestSettingsStore::nativeStoreIsPerApplication() {
+    // The native per-user store, moved into the temporary folder; it is the
+    // same file QSettings itself would use.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QSettings native(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrin"),
+                     QStringLiteral("tavrin"));
+    native.setValue(QStringLiteral("Settings/native"), QStringLiteral("yes"));
+    native.sync();
+    auto store = QtSettingsStore::ForApplication(QStringLiteral("tavrin"));
+    QVERIFY(store.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
+    QCOMPARE(store.Read(QStringLiteral("Settings"), QStringLiteral("k")), QStringLiteral("v"));
+    QCOMPARE(store.Read(QStringLiteral("Settings"), QStringLiteral("native")),
+             QStringLiteral("yes"));
+    // A renamed executable starts afresh.
+    QCOMPARE(QtSettingsStore::ForApplication(QStringLiteral("tavrin2"))
+                 .Read(QStringLiteral("Settings"), QStringLiteral("k")),
+             QString());
+    QVERIFY(!QDir(m_dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestSettingsStore::failuresAreReported() {
+    // A folder where the file should be cannot be read; a file where the
+    // folder should be cannot be written into.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.ini")));
+    auto unreadable = QtSettingsStore::InFile(m_dir.filePath(QStringLiteral("folder.ini")));
+    QVERIFY(!unreadable.Read(QStringLiteral("Settings"), QStringLiteral("k")));
+    QVERIFY(
+        !unreadable.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
+
+    QFile plain(m_dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    auto unwritable = QtSettingsStore::InFile(m_dir.filePath(QStringLiteral("plain/store.ini")));
+    QVERIFY(
+        !unwritable.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
+
+    // A FIFO in place of the file would block whoever opens it.
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto blocking = QtSettingsStore::InFile(fifo);
+    QVERIFY(!blocking.Read(QStringLiteral("Settings"), QStringLiteral("k")));
+    QVERIFY(!blocking.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"

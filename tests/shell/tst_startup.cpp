@@ -1,0 +1,378 @@
+#include "fakes.h"
+
+#include "core/reading.h"
+#include "files/readingfile.h"
+#include "files/scramble.h"
+#include "shell/datetext.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kAlreadyRunning = QStringLiteral("Application is already running");
+
+// One start-up object with every outside service replaced.
+struct Harness {
+    FakeMessageBoxes messages;
+    FakeFileDialogs files;
+    RecordingBrowser browser;
+    WebLinks web{browser};
+    FakeSettingsStore settings;
+    FixedClock clock;
+    FakeRandomSource random;
+    FakeInstanceGuard instance;
+    Reading reading;
+    int ended = 0;
+    std::function<void()> onEnd;
+    std::unique_ptr<Startup> startup;
+
+    Harness() { rebuild(random); }
+    void rebuild(RandomSource& source) {
+        startup = std::make_unique<Startup>(
+            reading, StartupServices{messages, files, web, settings, clock, source, instance,
+                                     QLocale(QStringLiteral("en_US")), [this] {
+                                         ++ended;
+                                         if (onEnd)
+                                             onEnd();
+                                     }});
+    }
+    void recordDate(int daysFromToday) {
+        settings.values[{QStringLiteral("Settings"), ScrambleText(QStringLiteral("Duration"))}] =
+            ScrambleText(DateText(clock.today.addDays(daysFromToday), QLocale::c()));
+    }
+    frmMain* window() const { return startup->MainWindow(); }
+    template <typename T = QWidget> T* child(const char* name) const {
+        return window()->findChild<T*>(QLatin1String(name));
+    }
+};
+
+// A window whose close handler runs a step and keeps a shared log.
+class LoggingWindow : public QWidget {
+public:
+    LoggingWindow(QString name, QStringList& log) : m_name(std::move(name)), m_log(log) { show(); }
+    std::function<void()> onClose;
+    bool refuse = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        m_log << QStringLiteral("close ") + m_name;
+        if (onClose)
+            onClose();
+        if (refuse)
+            event->ignore();
+        else
+            event->accept();
+    }
+
+private:
+    QString m_name;
+    QStringList& m_log;
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void firstStartOnlyRecords();
+    void dueQuestionComesBeforeWindow_data();
+    void dueQuestionComesBeforeWindow();
+    void failingReminderStillOpensWindow();
+    void secondInstanceIsRefused();
+    void secondInstanceHandsFileOver_data();
+    void secondInstanceHandsFileOver();
+    void fileNamedAtLaunchOpens();
+    void handedFileOpensInRunningWindow();
+    void drawPicksTheOffer_data();
+    void drawPicksTheOffer();
+    void seededDrawsSplitEvenly();
+    void menusAndLabelsOpenTheirAddresses_data();
+    void menusAndLabelsOpenTheirAddresses();
+    void closingMainWindowEnds();
+    void endClosesEveryWindowOnce();
+    void endEnteredAgainFromCloseHandler();
+    void endEnteredFromWindowAlreadyClosing();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestStartup::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+}
+
+void TestStartup::cleanup() {
+    // No window of one test lingers into the next.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+}
+
+void TestStartup::firstStartOnlyRecords() {
+    Harness h;
+    h.startup->StartApplication();
+    QVERIFY(h.messages.shown.empty());
+    QVERIFY(h.window() && h.window()->isVisible());
+    QCOMPARE(int(h.settings.values.size()), 1);
+    QCOMPARE(h.random.seeds, std::vector<quint64>{h.clock.ticks});
+    QCOMPARE(h.ended, 0);
+}
+
+void TestStartup::dueQuestionComesBeforeWindow_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("yes") << QMessageBox::Yes;
+    QTest::newRow("no") << QMessageBox::No;
+}
+
+void TestStartup::dueQuestionComesBeforeWindow() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    Harness h;
+    h.recordDate(-15);
+    h.messages.answers.push_back(answer);
+    h.startup->StartApplication();
+    QCOMPARE(int(h.messages.shown.size()), 1);
+    QVERIFY(h.messages.shown.front().text.startsWith(QLatin1String("There maybe an update")));
+    QVERIFY(!h.messages.shown.front().windowVisible);
+    QVERIFY(h.window()->isVisible());
+    QCOMPARE(h.browser.opened.size(), answer == QMessageBox::Yes ? 1 : 0);
+}
+
+void TestStartup::failingReminderStillOpensWindow() {
+    for (const bool readFails : {true, false}) {
+        Harness h;
+        h.settings.readFails = readFails;
+        h.settings.writeFails = true;
+        if (!readFails)
+            h.recordDate(-30);
+        h.startup->StartApplication();
+        QVERIFY(h.window()->isVisible());
+        QCOMPARE(h.ended, 0);
+    }
+}
+
+void TestStartup::secondInstanceIsRefused() {
+    Harness h;
+    h.instance.first = false;
+    h.recordDate(-30);
+    h.startup->StartApplication();
+    QCOMPARE(int(h.messages.shown.size()), 1);
+    const auto& shown = h.messages.shown.front();
+    QCOMPARE(shown.text, kAlreadyRunning);
+    QCOMPARE(shown.icon, MessageBoxes::Icon::Information);
+    QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(h.ended, 1);
+    // Nothing else: no setting touched, no window, nothing drawn or sent.
+    QVERIFY(h.settings.log.isEmpty());
+    QVERIFY(!h.window());
+    QVERIFY(h.random.seeds.empty());
+    QVERIFY(h.instance.handedOver.isEmpty());
+    QVERIFY(!h.instance.onFile);
+}
+
+void TestStartup::secondInstanceHandsFileOver_data() {
+    QTest::addColumn<bool>("delivered");
+    QTest::newRow("delivered") << true;
+    QTest::newRow("not delivered") << false;
+}
+
+void TestStartup::secondInstanceHandsFileOver() {
+    QFETCH(bool, delivered);
+    Harness h;
+    h.instance.first = false;
+    h.instance.handOverWorks = delivered;
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    h.startup->StartApplication(QStringLiteral("sub/reading.tvr"));
+    QCOMPARE(h.instance.handedOver, QStringList{m_dir.filePath(QStringLiteral("sub/reading.tvr"))});
+    // When the running instance cannot be reached, the usual message.
+    QCOMPARE(int(h.messages.shown.size()), delivered ? 0 : 1);
+    QCOMPARE(h.ended, 1);
+    QVERIFY(h.settings.log.isEmpty());
+    QVERIFY(!h.window());
+}
+
+void TestStartup::fileNamedAtLaunchOpens() {
+    const QString path = m_dir.filePath(QStringLiteral("asha.tvr"));
+    QVERIFY(SaveReadingFile(path, QStringLiteral("Asha"), QStringLiteral("3")));
+    Harness h;
+    h.startup->StartApplication(path);
+    QVERIFY(h.messages.shown.empty());
+    QCOMPARE(h.reading.Name(), QStringLiteral("Asha"));
+    QCOMPARE(h.child<QLineEdit>("txtName")->text(), QStringLiteral("Asha"));
+
+    // Same checks as Open: a file that is no reading gets its message.
+    Harness bad;
+    bad.startup->StartApplication(m_dir.filePath(QStringLiteral("missing.tvr")));
+    QCOMPARE(int(bad.messages.shown.size()), 1);
+    QCOMPARE(bad.messages.shown.front().text, QStringLiteral("Please Check The File."));
+    QVERIFY(bad.messages.shown.front().windowVisible);
+}
+
+void TestStartup::handedFileOpensInRunningWindow() {
+    const QString first = m_dir.filePath(QStringLiteral("ravi.tvr"));
+    const QString second = m_dir.filePath(QStringLiteral("mira.tvr"));
+    QVERIFY(SaveReadingFile(first, QStringLiteral("Ravi"), QStringLiteral("4")));
+    QVERIFY(SaveReadingFile(second, QStringLiteral("Mira"), QStringLiteral("7")));
+    Harness h;
+    h.recordDate(-30);
+    // A file that arrives while the question is up waits for the main window.
+    h.messages.whileShown = [&] {
+        QVERIFY(h.instance.onFile);
+        h.instance.onFile(first);
+    };
+    h.startup->StartApplication();
+    QCOMPARE(h.reading.Name(), QStringLiteral("Ravi"));
+
+    h.window()->showMinimized();
+    h.instance.onFile(second);
+    QCOMPARE(h.reading.Name(), QStringLiteral("Mira"));
+    QVERIFY(h.window()->isVisible());
+    QVERIFY(!h.window()->isMinimized());
+}
+
+void TestStartup::drawPicksTheOffer_data() {
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<bool>("fullBrand");
+    for (int draw = 1; draw <= 6; ++draw)
+        QTest::addRow("%d", draw) << draw << (draw % 2 == 0);
+}
+
+void TestStartup::drawPicksTheOffer() {
+    QFETCH(int, draw);
+    QFETCH(bool, fullBrand);
+    Harness h;
+    h.random.draws = {draw};
+    h.startup->StartApplication();
+    QCOMPARE(h.random.ranges, (std::vector<std::pair<int, int>>{{1, 6}}));
+    QCOMPARE(h.startup->CoBrandRandomNumber(), qint16(draw));
+    QCOMPARE(h.window()->FrontOffer(),
+             fullBrand ? frmMain::BrandOffer::FullBrand : frmMain::BrandOffer::CoBrand);
+    QCOMPARE(h.child("lblFullBrand")->isVisible(), fullBrand);
+    QCOMPARE(h.child("lblCobrand")->isVisible(), !fullBrand);
+}
+
+void TestStartup::seededDrawsSplitEvenly() {
+    // Many starts, each seeded from a later clock, through the real generator.
+    StdRandomSource random;
+    Harness seeded;
+    seeded.rebuild(random);
+    seeded.startup->StartApplication();
+    constexpr int kStarts = 3000;
+    int counts[7] = {};
+    int fullBrand = 0;
+    for (int start = 0; start < kStarts; ++start) {
+        random.Seed(1'700'000'000'000'000'000ULL + quint64(start) * 1'000'003ULL);
+        seeded.startup->CoBrand_Randomize();
+        const int drawn = seeded.startup->CoBrandRandomNumber();
+        QVERIFY(drawn >= 1 && drawn <= 6);
+        ++counts[drawn];
+        const bool full = seeded.child("lblFullBrand")->isVisible();
+        QVERIFY(full != seeded.child("lblCobrand")->isVisible());
+        fullBrand += full ? 1 : 0;
+    }
+    // Well inside what chance allows (about five standard deviations).
+    for (int n = 1; n <= 6; ++n)
+        QVERIFY2(counts[n] > 400 && counts[n] < 600, qPrintable(QString::number(counts[n])));
+    QVERIFY2(fullBrand > 1350 && fullBrand < 1650, qPrintable(QString::number(fullBrand)));
+}
+
+void TestStartup::menusAndLabelsOpenTheirAddresses_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+    const QString help = HelpSiteAddress();
+    const QString product = ProductSiteAddress();
+    QTest::newRow("mnuOnline") << "mnuOnline" << product + QStringLiteral("/tavrin-help.html");
+    QTest::newRow("mnuVisit") << "mnuVisit" << HomeSiteAddress();
+    QTest::newRow("mnuUpdate") << "mnuUpdate" << product + QStringLiteral("/download-tavrin.html");
+    QTest::newRow("mnuDonate") << "mnuDonate" << help + QStringLiteral("/donate.html");
+    QTest::newRow("Label8") << "Label8" << HomeSiteAddress();
+    QTest::newRow("lblCobrand") << "lblCobrand" << help + QStringLiteral("/co-brand.html");
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << help + QStringLiteral("/fully-branded.html");
+}
+
+void TestStartup::menusAndLabelsOpenTheirAddresses() {
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+    Harness h;
+    // Put the label's offer in front, so it can be clicked.
+    h.random.draws = {control == QLatin1String("lblCobrand") ? 1 : 2};
+    h.startup->StartApplication();
+    if (auto* action = h.window()->findChild<QAction*>(control)) {
+        action->trigger();
+    } else {
+        auto* label = h.window()->findChild<QLabel*>(control);
+        QVERIFY(label && label->isVisible());
+        QTest::mouseClick(label, Qt::LeftButton);
+    }
+    QCOMPARE(h.browser.opened, QStringList{address});
+}
+
+void TestStartup::closingMainWindowEnds() {
+    Harness h;
+    h.startup->StartApplication();
+    h.window()->close();
+    QCOMPARE(h.ended, 1);
+    QVERIFY(!h.window()->isVisible());
+}
+
+void TestStartup::endClosesEveryWindowOnce() {
+    Harness h;
+    QStringList log;
+    LoggingWindow a(QStringLiteral("a"), log), b(QStringLiteral("b"), log);
+    // A window that refuses to close is passed over, and the process still ends.
+    LoggingWindow stubborn(QStringLiteral("stubborn"), log);
+    stubborn.refuse = true;
+    h.startup->EndApplication();
+    QCOMPARE(h.ended, 1);
+    QCOMPARE(log.size(), 3);
+    QVERIFY(!a.isVisible() && !b.isVisible());
+    for (const char* name : {"a", "b", "stubborn"})
+        QCOMPARE(log.count(QStringLiteral("close ") + QLatin1String(name)), 1);
+}
+
+void TestStartup::endEnteredAgainFromCloseHandler() {
+    // The exit screen's way: its close handler ends the program itself.
+    Harness h;
+    QStringList log;
+    LoggingWindow first(QStringLiteral("first"), log), second(QStringLiteral("second"), log),
+        third(QStringLiteral("third"), log);
+    h.onEnd = [&log] { log << QStringLiteral("end"); };
+    for (LoggingWindow* window : {&first, &second, &third})
+        window->onClose = [&h] { h.startup->EndApplication(); };
+    h.startup->EndApplication();
+    QCOMPARE(h.ended, 1);
+    // Each handler once, and nothing after the end: the outer call never resumed.
+    QCOMPARE(log.size(), 4);
+    QCOMPARE(log.last(), QStringLiteral("end"));
+    QCOMPARE(log.count(QStringLiteral("end")), 1);
+    QVERIFY(!first.isVisible() && !second.isVisible() && !third.isVisible());
+}
+
+void TestStartup::endEnteredFromWindowAlreadyClosing() {
+    // The user closes a window whose handler ends the program: that window is
+    // already closing and is left alone; the others are closed.
+    Harness h;
+    QStringList log;
+    LoggingWindow exitScreen(QStringLiteral("exit"), log), other(QStringLiteral("other"), log);
+    h.onEnd = [&log] { log << QStringLiteral("end"); };
+    exitScreen.onClose = [&h] { h.startup->EndApplication(); };
+    exitScreen.close();
+    QCOMPARE(h.ended, 1);
+    QCOMPARE(log, QStringList({QStringLiteral("close exit"), QStringLiteral("close other"),
+                               QStringLiteral("end")}));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
