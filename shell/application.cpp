@@ -8,6 +8,7 @@
 #include "shell/updatereminder.h"
 #include "ui/applook.h"
 #include "ui/dialogs.h"
+#include "ui/frmExitScreen.h"
 #include "web/weblinks.h"
 
 #include <QApplication>
@@ -61,10 +62,12 @@ int RunApplication(int argc, char** argv) {
     QtSettingsStore settings = QtSettingsStore::ForApplication(SettingsApplicationName());
     SystemClock clock;
     StdRandomSource random;
+    QtWindowPlacement placement;
     LocalInstanceGuard instance(LocalInstanceGuard::DefaultFolder(QStringLiteral(TAVRIN_APP_ID)));
 
-    Startup startup(CurrentReading(), StartupServices{messages, files, web, settings, clock, random,
-                                                      instance, QLocale::system(), EndProcess});
+    Startup startup(CurrentReading(),
+                    StartupServices{messages, files, web, settings, clock, random, instance,
+                                    placement, QLocale::system(), EndProcess});
     // The desktop passes at most one file; further arguments are not ours.
     startup.StartApplication(QApplication::arguments().value(1));
     return app.exec();

@@ -5,6 +5,8 @@
 #include "shell/singleinstance.h"
 #include "shell/updatereminder.h"
 #include "ui/dialogs.h"
+#include "ui/frmAbout.h"
+#include "ui/frmExitScreen.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -46,12 +48,10 @@ void Startup::StartApplication(const QString& fileToOpen) {
                        m_services.locale});
 
     m_main = std::make_unique<frmMain>(
-        m_reading, MainWindowServices{m_services.messages,
-                                      m_services.files,
-                                      m_services.web,
-                                      {},
-                                      // Until there is an exit screen, closing ends the program.
-                                      [this] { EndApplication(); }});
+        m_reading,
+        MainWindowServices{m_services.messages, m_services.files, m_services.web,
+                           [this](QWidget* parent) { ShowAboutBox(parent, m_services.web); },
+                           [this] { ShowExitScreen(); }});
     m_main->show();
 
     CoBrand_Randomize();
@@ -73,8 +73,19 @@ void Startup::CoBrand_Randomize() {
         m_main->BringOfferToFront(frmMain::BrandOffer::CoBrand);
 }
 
+void Startup::ShowExitScreen() {
+    if (m_exitScreen || m_ended)
+        return;
+    // No parent: it outlives the main window, which closes right after.
+    m_exitScreen = std::make_unique<frmExitScreen>(
+        ExitScreenServices{m_services.messages, m_services.web, m_services.random,
+                           m_services.placement, [this] { EndApplication(); }});
+    m_exitScreen->ShowModeless();
+}
+
 void Startup::OpenHandedFile(const QString& path) {
-    if (m_ended)
+    // There is no way back to the main window once the exit screen is up.
+    if (m_ended || m_exitScreen)
         return;
     if (!m_main) {
         m_waitingFiles << path;

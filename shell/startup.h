@@ -18,6 +18,8 @@ class MessageBoxes;
 class Reading;
 class SettingsStore;
 class WebLinks;
+class WindowPlacement;
+class frmExitScreen;
 class frmMain;
 
 // What start-up and shutdown need from the rest of the program.
@@ -29,6 +31,8 @@ struct StartupServices {
     Clock& clock;
     RandomSource& random;
     InstanceGuard& instance;
+    // Puts the exit screen on top without taking the focus.
+    WindowPlacement& placement;
     // Whose short date pattern the update reminder's date follows.
     QLocale locale;
     // Ends the process at once; never returns in the program.
@@ -52,14 +56,18 @@ public:
     void EndApplication();
 
     frmMain* MainWindow() const { return m_main.get(); }
+    frmExitScreen* ExitScreen() const { return m_exitScreen.get(); }
     qint16 CoBrandRandomNumber() const { return intCoBrandRandomNumber; }
 
 private:
     void OpenHandedFile(const QString& path);
+    // The main window's unload: the exit screen, shown without waiting.
+    void ShowExitScreen();
 
     Reading& m_reading;
     StartupServices m_services;
     std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<frmExitScreen> m_exitScreen;
     qint16 intCoBrandRandomNumber = 0;
     QStringList m_waitingFiles;
     std::vector<QPointer<QWidget>> m_closing;

@@ -21,8 +21,11 @@
 
 namespace {
 
-const char kForum[] = "Talk palmistry with us! Join the free Velmora discussion forum at "
-                      "www.velmora.com";
+// The forum invitation names the home site the build points at.
+QString ForumText() {
+    return QStringLiteral("Talk palmistry with us! Join the free Velmora discussion forum at ") +
+           HomeSiteHost();
+}
 const char kCobrand[] =
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
     "your site's name &&  link here. See \"Help\" for details. Click Here for more info on "
@@ -61,7 +64,7 @@ frmMain::frmMain(Reading& reading, MainWindowServices services, QWidget* parent)
     setCentralWidget(client);
 
     BuildMenus();
-    m_forum = Named(new LinkLabel(QString::fromLatin1(kForum), client), QStringLiteral("Label8"));
+    m_forum = Named(new LinkLabel(ForumText(), client), QStringLiteral("Label8"));
     m_forum->setGeometry(TwipsRect(2150, 0, 5000, 400));
     m_forum->setFont(UiFont(8.25, true, true));
     m_forum->setAlignment(Qt::AlignCenter);

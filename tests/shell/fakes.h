@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 #include "shell/updatereminder.h"
 #include "ui/dialogs.h"
+#include "ui/frmExitScreen.h"
 #include "web/weblinks.h"
 
 #include <QApplication>
@@ -88,6 +89,16 @@ public:
     quint64 Ticks() override { return ticks; }
     QDate today{2026, 3, 15};
     quint64 ticks = 42;
+};
+
+// Shows windows the ordinary way and counts them.
+class FakePlacement : public WindowPlacement {
+public:
+    void ShowOnTopWithoutActivating(QWidget& window) override {
+        ++shown;
+        window.show();
+    }
+    int shown = 0;
 };
 
 // Hands out a queue of numbers; records the seed.

@@ -1,20 +1,26 @@
-#include "fakes.h"
+#include "tests/shell/fakes.h"
 
 #include "core/reading.h"
 #include "files/readingfile.h"
 #include "files/scramble.h"
 #include "shell/datetext.h"
 #include "ui/frmMain.h"
+#include "ui/modTavrin.h"
+#include "ui/resultpanel.h"
+#include "ui/tabstrip.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -31,6 +37,7 @@ struct Harness {
     FixedClock clock;
     FakeRandomSource random;
     FakeInstanceGuard instance;
+    FakePlacement placement;
     Reading reading;
     int ended = 0;
     std::function<void()> onEnd;
@@ -40,7 +47,7 @@ struct Harness {
     void rebuild(RandomSource& source) {
         startup = std::make_unique<Startup>(
             reading, StartupServices{messages, files, web, settings, clock, source, instance,
-                                     QLocale(QStringLiteral("en_US")), [this] {
+                                     placement, QLocale(QStringLiteral("en_US")), [this] {
                                          ++ended;
                                          if (onEnd)
                                              onEnd();
@@ -101,7 +108,9 @@ private slots:
     void seededDrawsSplitEvenly();
     void menusAndLabelsOpenTheirAddresses_data();
     void menusAndLabelsOpenTheirAddresses();
-    void closingMainWindowEnds();
+    void closingMainWindowShowsExitScreen_data();
+    void closingMainWindowShowsExitScreen();
+    void aboutOpensFromMenuAndTab();
     void endClosesEveryWindowOnce();
     void endEnteredAgainFromCloseHandler();
     void endEnteredFromWindowAlreadyClosing();
@@ -319,12 +328,67 @@ void TestStartup::menusAndLabelsOpenTheirAddresses() {
     QCOMPARE(h.browser.opened, QStringList{address});
 }
 
-void TestStartup::closingMainWindowEnds() {
+void TestStartup::closingMainWindowShowsExitScreen_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "close";
+    QTest::newRow("Exit command") << "mnuExit";
+}
+
+void TestStartup::closingMainWindowShowsExitScreen() {
+    QFETCH(QString, how);
     Harness h;
     h.startup->StartApplication();
-    h.window()->close();
-    QCOMPARE(h.ended, 1);
+    if (how == QLatin1String("close"))
+        h.window()->close();
+    else
+        h.child<QAction>("mnuExit")->trigger();
+    // The process lives on with the exit screen as its only window.
+    QCOMPARE(h.ended, 0);
     QVERIFY(!h.window()->isVisible());
+    QVERIFY(h.startup->ExitScreen());
+    QCOMPARE(h.placement.shown, 1);
+    QVERIFY(h.startup->ExitScreen()->isVisible());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(
+        std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }),
+        qsizetype(1));
+
+    // A reading handed over now does not bring the main window back.
+    h.instance.onFile(QStringLiteral("/tmp/late.tvr"));
+    QVERIFY(!h.window()->isVisible());
+
+    h.startup->ExitScreen()->close();
+    QCOMPARE(h.ended, 1);
+}
+
+void TestStartup::aboutOpensFromMenuAndTab() {
+    Harness h;
+    h.startup->StartApplication();
+    int shown = 0;
+    // The about box is modal: look at it and close it from the event loop.
+    const auto closeWhenShown = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                QCOMPARE(box->objectName(), QStringLiteral("frmAbout"));
+                ++shown;
+                box->reject();
+            }
+        });
+    };
+    closeWhenShown();
+    h.child<QAction>("mnuAbout")->trigger();
+    QCOMPARE(shown, 1);
+
+    ShowReading(*h.window(), 3);
+    auto* tabs = h.child<TabStrip>("TS");
+    tabs->PickTab(2);
+    closeWhenShown();
+    tabs->PickTab(7);
+    QCOMPARE(shown, 2);
+    QVERIFY(!QApplication::activeModalWidget());
+    // The page shown before stays in front under the last tab.
+    QCOMPARE(h.window()->Results().FrontPage(), 2);
+    QCOMPARE(tabs->SelectedIndex(), 7);
 }
 
 void TestStartup::endClosesEveryWindowOnce() {

@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "tests/shell/fakes.h"
 
 #include "files/scramble.h"
 #include "shell/datetext.h"
