@@ -92,7 +92,7 @@ private slots:
 void TestMainWindow::startsOnInputPanel() {
     Harness h;
     // The forum invitation names the home site the build points at.
-    QVERIFY(h.child<QLabel>(QStringLiteral("Label8"))->text().endsWith(HomeSiteHost()));
+    QVERIFY(h.form.findChild<QLabel*>(QStringLiteral("Label8"))->text().endsWith(HomeSiteHost()));
     // Nothing is built for the results until they are needed.
     QVERIFY(!h.form.findChild<ResultPanel*>());
     QCOMPARE(h.form.windowTitle(), QStringLiteral("Tavrin v1.0"));
