@@ -3,7 +3,10 @@
 #include <QPushButton>
 #include <QString>
 
+#include <vector>
+
 class QFont;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QRect;
@@ -17,6 +20,11 @@ template <typename W> W* Named(W* widget, const QString& name) {
 
 // The object name of a member of a control array: "lblResult_3".
 QString IndexedName(const char* name, int index);
+
+// The 8-bit codes a key press types, as a key filter sees them, or none for
+// keys that type nothing (navigation, focus keys). A character outside the
+// 8-bit set comes out above 255, so a filter refuses it.
+std::vector<int> TypedCodes(const QKeyEvent& event);
 
 // A push button that, like on every desktop, also answers Return and Enter
 // when it has the focus, without being a default button.

@@ -1,4 +1,5 @@
 #include "ui/frmExitScreen.h"
+#include "ui/controls.h"
 
 #include "core/random.h"
 #include "ui/applook.h"
@@ -97,15 +98,6 @@ QLineEdit* makeField(const char* name, ReferralField field, const char* accessib
 constexpr ReferralField kAllFields[] = {
     ReferralField::SenderName, ReferralField::SenderEmail, ReferralField::ReferralMessage,
     ReferralField::RecipientName, ReferralField::RecipientEmail};
-
-// The code of the character a key press types, or -1 for keys that type
-// nothing (navigation, access keys, shortcuts).
-int typedCode(const QKeyEvent& event) {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return -1;
-    const QString text = event.text();
-    return text.size() == 1 ? int(text.at(0).unicode()) : -1;
-}
 
 } // namespace
 
@@ -274,6 +266,37 @@ void frmExitScreen::RefuseSpace(int& keyAscii, QWidget* field) {
     field->setFocus();
 }
 
+void frmExitScreen::txtName_GotFocus() {
+    Field_GotFocus(ReferralField::SenderName);
+}
+void frmExitScreen::txtEmail_GotFocus() {
+    Field_GotFocus(ReferralField::SenderEmail);
+}
+void frmExitScreen::txtFriendName_GotFocus() {
+    Field_GotFocus(ReferralField::RecipientName);
+}
+void frmExitScreen::txtFriendEmail_GotFocus() {
+    Field_GotFocus(ReferralField::RecipientEmail);
+}
+void frmExitScreen::txtMessage_GotFocus() {
+    Field_GotFocus(ReferralField::ReferralMessage);
+}
+void frmExitScreen::txtName_LostFocus() {
+    Field_LostFocus(ReferralField::SenderName);
+}
+void frmExitScreen::txtEmail_LostFocus() {
+    Field_LostFocus(ReferralField::SenderEmail);
+}
+void frmExitScreen::txtFriendName_LostFocus() {
+    Field_LostFocus(ReferralField::RecipientName);
+}
+void frmExitScreen::txtFriendEmail_LostFocus() {
+    Field_LostFocus(ReferralField::RecipientEmail);
+}
+void frmExitScreen::txtMessage_LostFocus() {
+    Field_LostFocus(ReferralField::ReferralMessage);
+}
+
 void frmExitScreen::Field_GotFocus(ReferralField field) {
     if (TrimBlanks(FieldText(field)) == ReferralPlaceholder(field))
         SetFieldText(field, QString());
@@ -336,15 +359,15 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             if (field != ReferralField::SenderEmail && field != ReferralField::RecipientEmail)
                 break;
-            int code = typedCode(*static_cast<QKeyEvent*>(event));
-            if (code < 0)
-                break;
-            if (field == ReferralField::SenderEmail)
-                txtEmail_KeyPress(code);
-            else
-                txtFriendEmail_KeyPress(code);
-            if (code == 0)
-                return true;
+            // Every character the key would type is looked at, whatever the modifiers.
+            for (int code : TypedCodes(*static_cast<QKeyEvent*>(event))) {
+                if (field == ReferralField::SenderEmail)
+                    txtEmail_KeyPress(code);
+                else
+                    txtFriendEmail_KeyPress(code);
+                if (code == 0)
+                    return true;
+            }
             break;
         }
         default:

@@ -55,6 +55,18 @@ public:
     void lblGoToHome_Click();
     void cmdSubmit_Click();
     void cmdClose_Click();
+    // Placeholder handling: focus empties a field that shows its placeholder,
+    // leaving a blank field puts the placeholder back.
+    void txtName_GotFocus();
+    void txtEmail_GotFocus();
+    void txtFriendName_GotFocus();
+    void txtFriendEmail_GotFocus();
+    void txtMessage_GotFocus();
+    void txtName_LostFocus();
+    void txtEmail_LostFocus();
+    void txtFriendName_LostFocus();
+    void txtFriendEmail_LostFocus();
+    void txtMessage_LostFocus();
     // Set keyAscii to 0 to discard the key.
     void txtEmail_KeyPress(int& keyAscii);
     void txtFriendEmail_KeyPress(int& keyAscii);

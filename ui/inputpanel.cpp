@@ -106,28 +106,6 @@ QWidget* InputPanel::FirstControl() const {
     return m_name;
 }
 
-std::vector<int> InputPanel::TypedCodes(const QKeyEvent& event) {
-    const int key = event.key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return {};
-    const Qt::KeyboardModifiers mods = event.modifiers();
-    // Ctrl+letter types a control character (Ctrl+V is 22) even where the
-    // platform leaves the event's text empty. With Alt as well it is AltGr on
-    // some keyboards, which types the text it carries.
-    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key >= Qt::Key_A &&
-        key <= Qt::Key_Z)
-        return {key - Qt::Key_A + 1};
-    std::vector<int> codes;
-    const QString text = event.text();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text.at(i).unicode();
-        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        codes.push_back(unit <= 0xFF ? int(unit) : 0x100 + int(unit));
-    }
-    return codes;
-}
-
 bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_name || event->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(watched, event);

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 
 #include <functional>
-#include <vector>
 
 class QComboBox;
 class QKeyEvent;
@@ -31,11 +30,6 @@ public:
     bool SelectLineCount(const QString& text);
     void FocusName();
     QWidget* FirstControl() const;
-
-    // The 8-bit codes a key press types, as the filter sees them, or none for
-    // keys that type nothing (navigation, focus keys). A character outside the
-    // 8-bit set comes out above 255, so the filter refuses it.
-    static std::vector<int> TypedCodes(const QKeyEvent& event);
 
 signals:
     void CalculateClicked();
