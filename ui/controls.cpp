@@ -40,6 +40,16 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, Q
     return label;
 }
 
+QLabel* MakeTextLabel(const char* name, const QString& text, const QRect& rect, const QFont& font,
+                      const QColor& color, QWidget* parent) {
+    QLabel* label = MakeLabel(QString::fromLatin1(name), text, font, parent);
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    SetColors(label, parent->palette().color(QPalette::Window), color, false);
+    return label;
+}
+
 QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const char* caption) {
     panel->setObjectName(QString::fromLatin1(name));
     panel->setTitle(QString::fromLatin1(caption));

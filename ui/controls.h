@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QColor;
 class QFont;
 class QKeyEvent;
 class QGroupBox;
@@ -16,6 +17,10 @@ class QWidget;
 template <typename W> W* Named(W* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;
+}
+
+template <typename W> W* Named(W* widget, const char* name) {
+    return Named(widget, QString::fromLatin1(name));
 }
 
 // The object name of a member of a control array: "lblResult_3".
@@ -43,6 +48,11 @@ PushButton* MakeButton(const char* name, const char* caption, double points, con
 
 // A plain-text label: data and captions are shown literally.
 QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent);
+
+// A plain-text label that wraps inside its box, in one colour on whatever
+// lies behind it.
+QLabel* MakeTextLabel(const char* name, const QString& text, const QRect& rect, const QFont& font,
+                      const QColor& color, QWidget* parent);
 
 // One of the two captioned panels that share the main window's middle.
 QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const char* caption);

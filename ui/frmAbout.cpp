@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 #include "ui/applook.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
@@ -29,26 +30,9 @@ const QColor kLineColor(Qt::white);
 // The separator is drawn two pixels thick whatever the twips scale.
 constexpr int kLinePixels = 2;
 
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* makeLabel(const char* name, const QString& text, const QRect& rect, const QFont& font,
-                  const QColor& color, QWidget* parent) {
-    auto* label = named(new QLabel(text, parent), name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(rect);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    SetColors(label, Theme::Window(), color, false);
-    return label;
-}
-
-LinkLabel* makeLink(const char* name, const QString& text, const QString& accessibleName,
+LinkLabel* MakeLink(const char* name, const QString& text, const QString& accessibleName,
                     const QRect& rect, QWidget* parent) {
-    auto* link = named(new LinkLabel(text, parent), name);
+    auto* link = Named(new LinkLabel(text, parent), name);
     link->setGeometry(rect);
     link->setFont(UiFont(8.25, false, true));
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -72,30 +56,30 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
     setFont(UiFont(8.25));
     SetColors(this, Theme::Window(), Theme::Text(), true);
 
-    auto* picIcon = named(new QLabel(this), "picIcon");
+    auto* picIcon = Named(new QLabel(this), "picIcon");
     picIcon->setGeometry(TwipsRect(120, 120, 480, 480));
     picIcon->setPixmap(AppIcon().pixmap(Twips(480), Twips(480)));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    makeLabel("Label2", QStringLiteral("Tavrin v1.0"), TwipsRect(720, 120, 4725, 345),
-              UiFont(14.25, true), Theme::Text(), this);
-    makeLabel("Label1", QString::fromLatin1(kDescription), TwipsRect(720, 510, 6165, 855),
-              UiFont(8.25), kDescriptionColor, this);
-    auto* lblHomePage = makeLink(
+    MakeTextLabel("Label2", QStringLiteral("Tavrin v1.0"), TwipsRect(720, 120, 4725, 345),
+                  UiFont(14.25, true), Theme::Text(), this);
+    MakeTextLabel("Label1", QString::fromLatin1(kDescription), TwipsRect(720, 510, 6165, 855),
+                  UiFont(8.25), kDescriptionColor, this);
+    auto* lblHomePage = MakeLink(
         "lblHomePage", QLatin1String("Click here to visit ") + HomeSiteAddress(),
         QStringLiteral("Visit the Velmora home page"), TwipsRect(2835, 1365, 4050, 195), this);
-    makeLabel("Label3", QString::fromLatin1(kFullBrandOffer), TwipsRect(120, 1920, 6765, 615),
-              UiFont(8.25, true), kOfferColor, this);
-    auto* lblCobrand = makeLink("lblCobrand", QStringLiteral("Click here for more details."),
+    MakeTextLabel("Label3", QString::fromLatin1(kFullBrandOffer), TwipsRect(120, 1920, 6765, 615),
+                  UiFont(8.25, true), kOfferColor, this);
+    auto* lblCobrand = MakeLink("lblCobrand", QStringLiteral("Click here for more details."),
                                 QStringLiteral("More details on a fully branded copy"),
                                 TwipsRect(4530, 2535, 2355, 195), this);
 
-    auto* Line2 = named(new QFrame(this), "Line2");
+    auto* Line2 = Named(new QFrame(this), "Line2");
     Line2->setGeometry(QRect(TwipsPoint(0, 3000), QSize(Twips(7320), kLinePixels)));
     Line2->setFrameShape(QFrame::NoFrame);
     SetColors(Line2, kLineColor, kLineColor, true);
 
-    m_cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    m_cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     QPushButton* cmdOK = m_cmdOK;
     cmdOK->setGeometry(TwipsRect(5625, 3120, 1260, 345));
     cmdOK->setFont(UiFont(8.25, true));

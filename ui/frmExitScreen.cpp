@@ -60,34 +60,17 @@ QFont WindowFont() {
     return UiFont(8.25, false, false, FontFace::MsSansSerif);
 }
 
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* makeLabel(const char* name, const QString& text, const QRect& rect, const QFont& font,
-                  const QColor& color, QWidget* parent) {
-    auto* label = named(new QLabel(text, parent), name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(rect);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    SetColors(label, parent->palette().color(QPalette::Window), color, false);
-    return label;
-}
-
-QGroupBox* makeFrame(const char* name, const char* caption, const QRect& rect, QWidget* parent) {
-    auto* frame = named(new QGroupBox(QString::fromLatin1(caption), parent), name);
+QGroupBox* MakeFrame(const char* name, const char* caption, const QRect& rect, QWidget* parent) {
+    auto* frame = Named(new QGroupBox(QString::fromLatin1(caption), parent), name);
     frame->setGeometry(rect);
     frame->setFont(UiFont(9.75, true));
     SetColors(frame, kFrameColor, Qt::white, true);
     return frame;
 }
 
-QLineEdit* makeField(const char* name, ReferralField field, const char* accessibleName,
+QLineEdit* MakeField(const char* name, ReferralField field, const char* accessibleName,
                      const QRect& rect, QWidget* parent) {
-    auto* edit = named(new QLineEdit(ReferralPlaceholder(field), parent), name);
+    auto* edit = Named(new QLineEdit(ReferralPlaceholder(field), parent), name);
     edit->setGeometry(rect);
     // The frame's caption font is not the field's.
     edit->setFont(WindowFont());
@@ -125,19 +108,19 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     setFont(WindowFont());
     SetColors(this, Qt::white, Qt::black, true);
 
-    auto* Picture1 = named(new QLabel(this), "Picture1");
+    auto* Picture1 = Named(new QLabel(this), "Picture1");
     Picture1->setGeometry(TwipsRect(360, 120, 480, 480));
     Picture1->setPixmap(AppIcon().pixmap(Twips(480), Twips(480)));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* Label1 =
-        makeLabel("Label1", QStringLiteral("Tavrin v1.0"), TwipsRect(1080, 180, 4605, 435),
-                  UiFont(18, false, false, FontFace::MsSansSerif), Qt::black, this);
+        MakeTextLabel("Label1", QStringLiteral("Tavrin v1.0"), TwipsRect(1080, 180, 4605, 435),
+                      UiFont(18, false, false, FontFace::MsSansSerif), Qt::black, this);
     Label1->setWordWrap(false);
-    m_Label2 = makeLabel("Label2", QString(), TwipsRect(120, 840, 6975, 1095), UiFont(9.75, true),
-                         Qt::black, this);
+    m_Label2 = MakeTextLabel("Label2", QString(), TwipsRect(120, 840, 6975, 1095),
+                             UiFont(9.75, true), Qt::black, this);
 
-    m_Check1 = named(
+    m_Check1 = Named(
         new QCheckBox(QLatin1String("Take me to ") + HomeSiteHost() + QLatin1String(" now"), this),
         "Check1");
     m_Check1->setGeometry(TwipsRect(30, 2040, 7185, 555));
@@ -145,14 +128,14 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     m_Check1->setCursor(Qt::PointingHandCursor);
     SetColors(m_Check1, Qt::white, kCheckColor, false);
 
-    auto* cmdClose = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
+    auto* cmdClose = Named(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
     cmdClose->setGeometry(TwipsRect(6000, 2760, 1245, 375));
 
-    auto* Frame6 = makeFrame("Frame6", "Download Velmora", TwipsRect(7320, 120, 3735, 4575), this);
-    makeLabel("Label3", QString::fromLatin1(kOtherPrograms), TwipsRect(120, 360, 3495, 3855),
-              UiFont(9), Qt::white, Frame6);
+    auto* Frame6 = MakeFrame("Frame6", "Download Velmora", TwipsRect(7320, 120, 3735, 4575), this);
+    MakeTextLabel("Label3", QString::fromLatin1(kOtherPrograms), TwipsRect(120, 360, 3495, 3855),
+                  UiFont(9), Qt::white, Frame6);
     auto* lblGoToHome =
-        named(new LinkLabel(QStringLiteral("Click Here To Visit Velmora"), Frame6), "lblGoToHome");
+        Named(new LinkLabel(QStringLiteral("Click Here To Visit Velmora"), Frame6), "lblGoToHome");
     lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
     lblGoToHome->setFont(UiFont(9, true, true));
     lblGoToHome->setAccessibleName(QStringLiteral("Visit the Velmora programs"));
@@ -160,22 +143,22 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     lblGoToHome->setFocusPolicy(Qt::TabFocus);
     SetColors(lblGoToHome, kFrameColor, kGoToHomeColor, false);
 
-    auto* Frame2 = makeFrame("Frame2", "Refer A Friend", TwipsRect(120, 3240, 7065, 1455), this);
-    m_txtName = makeField("txtName", ReferralField::SenderName, "Your name",
+    auto* Frame2 = MakeFrame("Frame2", "Refer A Friend", TwipsRect(120, 3240, 7065, 1455), this);
+    m_txtName = MakeField("txtName", ReferralField::SenderName, "Your name",
                           TwipsRect(85, 360, 3375, 285), Frame2);
-    m_txtEmail = makeField("txtEmail", ReferralField::SenderEmail, "Your e-mail address",
+    m_txtEmail = MakeField("txtEmail", ReferralField::SenderEmail, "Your e-mail address",
                            TwipsRect(3600, 360, 3375, 285), Frame2);
-    m_txtFriendName = makeField("txtFriendName", ReferralField::RecipientName, "Friend's name",
+    m_txtFriendName = MakeField("txtFriendName", ReferralField::RecipientName, "Friend's name",
                                 TwipsRect(85, 720, 3375, 285), Frame2);
     m_txtFriendEmail =
-        makeField("txtFriendEmail", ReferralField::RecipientEmail, "Friend's e-mail address",
+        MakeField("txtFriendEmail", ReferralField::RecipientEmail, "Friend's e-mail address",
                   TwipsRect(3600, 720, 3375, 285), Frame2);
     auto* cmdSubmit =
-        named(new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2), "cmdSubmit");
+        Named(new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2), "cmdSubmit");
     cmdSubmit->setGeometry(TwipsRect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(UiFont(8.25, true));
     // Below the frame's visible part: never seen, yet still checked and sent.
-    m_txtMessage = named(new QPlainTextEdit(Frame2), "txtMessage");
+    m_txtMessage = Named(new QPlainTextEdit(Frame2), "txtMessage");
     m_txtMessage->setGeometry(TwipsRect(4800, 3600, 1815, 495));
     m_txtMessage->setFont(WindowFont());
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

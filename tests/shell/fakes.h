@@ -5,6 +5,7 @@
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
 #include "shell/updatereminder.h"
+#include "tests/fakes.h"
 #include "ui/dialogs.h"
 #include "ui/frmExitScreen.h"
 #include "web/weblinks.h"
@@ -16,49 +17,6 @@
 #include <functional>
 #include <map>
 #include <vector>
-
-// Records every message box, answers from a queue (the default button when empty)
-// and can run a step while the box is up.
-class FakeMessageBoxes : public MessageBoxes {
-public:
-    struct Shown {
-        QString text;
-        Icon icon;
-        QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton defaultButton;
-        // Whether any window was on screen when the box came up.
-        bool windowVisible;
-    };
-    QMessageBox::StandardButton Show(QWidget*, const QString& text, Icon icon,
-                                     QMessageBox::StandardButtons buttons,
-                                     QMessageBox::StandardButton defaultButton) override {
-        bool windowVisible = false;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            windowVisible = windowVisible || window->isVisible();
-        shown.push_back({text, icon, buttons, defaultButton, windowVisible});
-        if (whileShown)
-            whileShown();
-        if (answers.empty())
-            return defaultButton;
-        const auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::vector<Shown> shown;
-    std::deque<QMessageBox::StandardButton> answers;
-    std::function<void()> whileShown;
-};
-
-class FakeFileDialogs : public FileDialogs {
-public:
-    QString Ask(QWidget*, const FileDialogRequest&) override { return QString(); }
-};
-
-class RecordingBrowser : public BrowserOpener {
-public:
-    void OpenAddress(const QString& address) override { opened << address; }
-    QStringList opened;
-};
 
 // An in-memory store that can be made to fail, keeping a log of what was done.
 class FakeSettingsStore : public SettingsStore {

@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "tests/fakes.h"
+
 #include "files/readingfile.h"
 #include "tests/files/specialfiles.h"
 
@@ -24,29 +26,6 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 Q_DECLARE_METATYPE(SpecialFile)
 
 namespace {
-
-// Records every message and answers from a queue (the default button when empty).
-class RecordingMessageBoxes : public MessageBoxes {
-public:
-    struct Shown {
-        QString text;
-        Icon icon;
-        QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton defaultButton;
-    };
-    QMessageBox::StandardButton Show(QWidget*, const QString& text, Icon icon,
-                                     QMessageBox::StandardButtons buttons,
-                                     QMessageBox::StandardButton defaultButton) override {
-        shown.push_back({text, icon, buttons, defaultButton});
-        if (answers.empty())
-            return defaultButton;
-        const auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::vector<Shown> shown;
-    std::deque<QMessageBox::StandardButton> answers;
-};
 
 // Answers the modal windows that come up while a dialog call runs, one
 // action per window, in order. Each turn of the event loop it looks for the
@@ -254,7 +233,7 @@ void TestDialogs::saveDialogAcceptsNewName() {
     QFETCH(QString, saved);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    RecordingMessageBoxes messages;
+    FakeMessageBoxes messages;
     QtFileDialogs dialogs(messages);
 
     QString answer;
@@ -295,7 +274,7 @@ void TestDialogs::refusalReopensInLastAcceptedFolder() {
     Write(locked + QStringLiteral("/b.tvr"), "b");
     QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
 
-    RecordingMessageBoxes messages;
+    FakeMessageBoxes messages;
     QtFileDialogs dialogs(messages);
     QString reopenedIn;
     QString first, second;
@@ -330,7 +309,7 @@ void TestDialogs::replacingUnnamedFileAsksFirst() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Write(dir.filePath(QStringLiteral("J.Smith.tvr")), "old");
-    RecordingMessageBoxes messages;
+    FakeMessageBoxes messages;
     messages.answers.push_back(answer);
     QtFileDialogs dialogs(messages);
 
@@ -452,7 +431,7 @@ void TestDialogs::nameQuestion() {
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QString, question);
     QFETCH(bool, goOn);
-    RecordingMessageBoxes messages;
+    FakeMessageBoxes messages;
     messages.answers.push_back(answer);
     QCOMPARE(ConfirmNameForReadingFile(messages, nullptr, name), goOn);
     if (question.isEmpty()) {

@@ -82,15 +82,7 @@ struct ExitHarness {
     }
 };
 
-// The refer-a-friend page with the five query values as they should be written.
-QString Expected(const char* taf1, const char* taf2, const char* taf3, const char* taf4,
-                 const char* taf5) {
-    return HomeSiteAddress() + QLatin1String("/refer-a-friend.php?taf1=") + QLatin1String(taf1) +
-           QLatin1String("&taf2=") + QLatin1String(taf2) + QLatin1String("&taf3=") +
-           QLatin1String(taf3) + QLatin1String("&taf4=") + QLatin1String(taf4) +
-           QLatin1String("&taf5=") + QLatin1String(taf5) + QLatin1String("&taf6=") +
-           ProductSiteAddress() + QLatin1Char('/');
-}
+const auto Expected = ExpectedReferralAddress;
 
 const char* const kFieldNames[] = {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"};
 

@@ -1,3 +1,4 @@
+#include "tests/webfakes.h"
 #include "web/tellafriend.h"
 #include "web/weblinks.h"
 
@@ -6,26 +7,12 @@
 
 namespace {
 
-class RecordingBrowser : public BrowserOpener {
-public:
-    void OpenAddress(const QString& address) override { opened << address; }
-    QStringList opened;
-};
-
 ReferralRequest Request(const QString& name, const QString& email, const QString& message,
                         const QString& friendName, const QString& friendEmail) {
     return MakeReferralRequest(name, email, message, friendName, friendEmail);
 }
 
-// The page address with the five query values as they should be written.
-QString Expected(const char* taf1, const char* taf2, const char* taf3, const char* taf4,
-                 const char* taf5) {
-    return HomeSiteAddress() + QLatin1String("/refer-a-friend.php?taf1=") + QLatin1String(taf1) +
-           QLatin1String("&taf2=") + QLatin1String(taf2) + QLatin1String("&taf3=") +
-           QLatin1String(taf3) + QLatin1String("&taf4=") + QLatin1String(taf4) +
-           QLatin1String("&taf5=") + QLatin1String(taf5) + QLatin1String("&taf6=") +
-           ProductSiteAddress() + QLatin1Char('/');
-}
+const auto Expected = ExpectedReferralAddress;
 
 const QString kCrLf = QStringLiteral("\r\n");
 

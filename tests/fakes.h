@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tests/webfakes.h"
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Records every message box, answers from a queue (the default button when
+// empty) and can run a step while the box is up.
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    struct Shown {
+        QString text;
+        Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+        // Whether any window was on screen when the box came up.
+        bool windowVisible;
+    };
+    QMessageBox::StandardButton Show(QWidget*, const QString& text, Icon icon,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton) override {
+        bool windowVisible = false;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            windowVisible = windowVisible || window->isVisible();
+        shown.push_back({text, icon, buttons, defaultButton, windowVisible});
+        if (whileShown)
+            whileShown();
+        if (answers.empty())
+            return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QStringList texts() const {
+        QStringList list;
+        for (const Shown& s : shown)
+            list << s.text;
+        return list;
+    }
+    std::vector<Shown> shown;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::function<void()> whileShown;
+};
+
+// Answers each file dialog with the next queued path ("" cancels).
+class FakeFileDialogs : public FileDialogs {
+public:
+    QString Ask(QWidget*, const FileDialogRequest& request) override {
+        requests.push_back(request);
+        if (answers.empty())
+            return QString();
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::vector<FileDialogRequest> requests;
+    std::deque<QString> answers;
+};
