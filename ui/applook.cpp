@@ -1,6 +1,7 @@
 #include "ui/applook.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStyleFactory>
@@ -56,7 +57,10 @@ void ApplyAppLook(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(fusion);
     app.setFont(UiFont(8.25));
-    app.setWindowIcon(AppIcon());
+    // The icon's pictures are decoded as soon as a window has an icon; the
+    // first window goes up without waiting for them and takes the icon a
+    // moment later, as every window does that has none of its own.
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(AppIcon()); });
 }
 
 QIcon AppIcon() {

@@ -51,7 +51,6 @@ frmMain::frmMain(Reading& reading, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), m_reading(reading), m_services(std::move(services)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tavrin v1.0"));
-    setWindowIcon(AppIcon());
     // Fixed single border: minimise and close, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -1,5 +1,6 @@
 #include "tests/ui/harness.h"
 
+#include "ui/applook.h"
 #include "ui/frmMain.h"
 #include "ui/linklabel.h"
 #include "ui/modTavrin.h"
@@ -52,6 +53,7 @@ private slots:
     void initTestCase();
     void startsOnInputPanel();
     void windowIsFixedAndHasNoDefaultButton();
+    void iconFollowsTheFirstWindow();
     void focusOrder();
 
     void keyFilterCodes();
@@ -125,6 +127,18 @@ void TestMainWindow::windowIsFixedAndHasNoDefaultButton() {
     for (QPushButton* button : h.form.findChildren<QPushButton*>()) {
         QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
     }
+}
+
+void TestMainWindow::iconFollowsTheFirstWindow() {
+    Harness h;
+    h.form.show();
+    ApplyAppLook(*qApp);
+    // The window goes up first; the icon follows on the next turn of the event loop.
+    QCoreApplication::processEvents();
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (int size : {16, 32, 48})
+        QVERIFY(sizes.contains(QSize(size, size)));
+    QCOMPARE(h.form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 void TestMainWindow::focusOrder() {
