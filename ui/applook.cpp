@@ -1,10 +1,10 @@
 #include "ui/applook.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
