@@ -321,6 +321,37 @@ void frmExitScreen::SetFieldText(ReferralField field, const QString& text) {
         static_cast<QLineEdit*>(FieldWidget(field))->setText(text);
 }
 
+namespace {
+
+// The named focus handlers of each field.
+struct FocusHandlers {
+    ReferralField field;
+    void (frmExitScreen::*got)();
+    void (frmExitScreen::*lost)();
+};
+
+constexpr FocusHandlers kFocusHandlers[] = {
+    {ReferralField::SenderName, &frmExitScreen::txtName_GotFocus,
+     &frmExitScreen::txtName_LostFocus},
+    {ReferralField::SenderEmail, &frmExitScreen::txtEmail_GotFocus,
+     &frmExitScreen::txtEmail_LostFocus},
+    {ReferralField::ReferralMessage, &frmExitScreen::txtMessage_GotFocus,
+     &frmExitScreen::txtMessage_LostFocus},
+    {ReferralField::RecipientName, &frmExitScreen::txtFriendName_GotFocus,
+     &frmExitScreen::txtFriendName_LostFocus},
+    {ReferralField::RecipientEmail, &frmExitScreen::txtFriendEmail_GotFocus,
+     &frmExitScreen::txtFriendEmail_LostFocus},
+};
+
+const FocusHandlers& HandlersOf(ReferralField field) {
+    for (const FocusHandlers& handlers : kFocusHandlers)
+        if (handlers.field == field)
+            return handlers;
+    return kFocusHandlers[0];
+}
+
+} // namespace
+
 bool frmExitScreen::eventFilter(QObject* watched, QEvent* event) {
     for (const ReferralField field : kAllFields) {
         if (watched != FieldWidget(field))
@@ -333,10 +364,8 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
                 break;
-            if (event->type() == QEvent::FocusIn)
-                Field_GotFocus(field);
-            else
-                Field_LostFocus(field);
+            const FocusHandlers& handlers = HandlersOf(field);
+            (this->*(event->type() == QEvent::FocusIn ? handlers.got : handlers.lost))();
             break;
         }
         case QEvent::KeyPress: {
