@@ -14,39 +14,6 @@ constexpr SignProse kSignProse[kSignCount] = {
 #include "signprose.inc"
 };
 
-using Field = const char* SignProfile::*;
-
-// Field number to member, in label order.
-constexpr Field kFieldMembers[kSignFieldCount] = {
-    &SignProfile::VedicName,
-    &SignProfile::RulingPlanet,
-    &SignProfile::EnglishName,
-    &SignProfile::InbornNature,
-    &SignProfile::Symbol,
-    &SignProfile::SignColor,
-    &SignProfile::TypeOfSign,
-    &SignProfile::Gender,
-    &SignProfile::Fertility,
-    &SignProfile::SignCaste,
-    &SignProfile::SignPosition,
-    &SignProfile::ConstituentCharacter,
-    &SignProfile::PartOfTheBody,
-    &SignProfile::Physique,
-    &SignProfile::Looks,
-    &SignProfile::Nature,
-    &SignProfile::CareerAndFinance,
-    &SignProfile::LoveAndDomesticLife,
-    &SignProfile::CompatibleWith,
-    &SignProfile::NotCompatibleWith,
-    &SignProfile::Health,
-    &SignProfile::LuckyDays,
-    &SignProfile::LuckyNumbers,
-    &SignProfile::BestDirection,
-    &SignProfile::LuckyColors,
-    &SignProfile::LuckyGemstone,
-    &SignProfile::BestPeriodOfActivity,
-};
-
 } // namespace
 
 // Some rows break the pattern of their neighbours (Aquarius and Virgo
@@ -419,10 +386,4 @@ const SignProfile* GetSignProfile(SignIndex sign) {
     if (sign < 0 || sign >= kSignCount)
         return nullptr;
     return &SignProfileTable[static_cast<std::size_t>(sign)];
-}
-
-const char* SignProfileField(const SignProfile& profile, int field) {
-    if (field < 0 || field >= kSignFieldCount)
-        return nullptr;
-    return profile.*kFieldMembers[field];
 }

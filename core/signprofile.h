@@ -4,8 +4,8 @@
 
 #include <array>
 
-// The fixed description of one sign. Member order is the field number, which
-// is also the index of the value label that shows it.
+// The fixed description of one sign. Member order is the field number
+// (core/signfields.h).
 struct SignProfile {
     const char* VedicName;
     const char* RulingPlanet;
@@ -36,12 +36,7 @@ struct SignProfile {
     const char* BestPeriodOfActivity;
 };
 
-constexpr int kSignFieldCount = 27;
-
 extern const std::array<SignProfile, kSignCount> SignProfileTable;
 
 // The row of a sign, or nullptr for any index outside 0..11.
 const SignProfile* GetSignProfile(SignIndex sign);
-
-// Field number 0..26 of a row.
-const char* SignProfileField(const SignProfile& profile, int field);

@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include "core/product.h"
 #include "files/readingfile.h"
 
 #include <QDir>
@@ -8,7 +9,7 @@
 #include <QStandardPaths>
 
 QString AppTitle() {
-    return QStringLiteral("Tavrin");
+    return QLatin1String(kProductName);
 }
 
 QMessageBox::StandardButton QtMessageBoxes::Show(QWidget* parent, const QString& text, Icon icon,

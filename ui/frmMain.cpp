@@ -1,5 +1,6 @@
 #include "ui/frmMain.h"
 
+#include "core/product.h"
 #include "core/reading.h"
 #include "files/readingfile.h"
 #include "ui/applook.h"
@@ -23,8 +24,8 @@ namespace {
 
 // The forum invitation names the home site the build points at.
 QString ForumText() {
-    return QStringLiteral("Talk palmistry with us! Join the free Velmora discussion forum at ") +
-           HomeSiteHost();
+    return QStringLiteral("Talk palmistry with us! Join the free %1 discussion forum at %2")
+        .arg(QLatin1String(kMakerName), HomeSiteHost());
 }
 const char kCobrand[] =
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
@@ -40,7 +41,8 @@ FileDialogRequest ReadingFileRequest(FileDialogRequest::Mode mode, const QString
     FileDialogRequest request;
     request.mode = mode;
     request.title = title;
-    request.filter = QStringLiteral("Tavrin (*%1)|*%1").arg(kReadingFileSuffix);
+    request.filter =
+        QStringLiteral("%1 (*%2)|*%2").arg(QLatin1String(kProductName), kReadingFileSuffix);
     request.defaultSuffix = QString(kReadingFileSuffix.sliced(1));
     return request;
 }
@@ -50,7 +52,7 @@ FileDialogRequest ReadingFileRequest(FileDialogRequest::Mode mode, const QString
 frmMain::frmMain(Reading& reading, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), m_reading(reading), m_services(std::move(services)) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Tavrin v1.0"));
+    setWindowTitle(QLatin1String(kProductCaption));
     // Fixed single border: minimise and close, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -257,7 +259,7 @@ void frmMain::cmdSave_Click() {
 
 void frmMain::TS_Click() {
     const int selected = Results().SelectedTab();
-    if (selected >= 0 && selected < ResultPanel::kPageCount) {
+    if (selected >= 0 && selected < kSignPageCount) {
         Results().RaisePage(selected);
         return;
     }

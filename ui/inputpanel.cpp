@@ -1,5 +1,6 @@
 #include "ui/inputpanel.h"
 
+#include "core/ascendant.h"
 #include "ui/applook.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -16,8 +17,6 @@ const char kIntro[] = "Tavrin calculates your ascendant based on the lines on yo
 const char kLinesPrompt[] =
     "Enter the Number of vertical lines on the second and third phalanges of Mercury Finger "
     "(little finger) (Only count the strong lines)";
-
-constexpr int kLargestLineCount = 11;
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "ui/resultpanel.h"
 
-#include "core/signprofile.h"
+#include "core/signfields.h"
 #include "ui/applook.h"
 #include "ui/controls.h"
 #include "ui/tabstrip.h"
@@ -10,88 +10,77 @@
 
 namespace {
 
-const char* const kTabCaptions[] = {
-    "Sign Characteristics", "Physique And Looks",     "Human Nature",
-    "Career And Finance",   "Love And Compatibility", "Health",
-    "Lucky Features",       "About Software",
-};
+// The tab after the pages stands for the about box.
+const char kAboutTabCaption[] = "About Software";
 
 constexpr int kCaptionLeft = 210;
 constexpr int kValueColumn = 2760;
 constexpr int kBoxWidth = 5750;
 
-// How each field of a profile is presented, in field order: its caption, the
-// page that holds it, where caption and value sit on that page (twips), and
-// the caption's tooltip. A value with a box height wraps inside a box
+// Where each field of a profile sits on its page (twips), in field order, and
+// its caption's tooltip. A value with a box height wraps inside a box
 // kBoxWidth wide; the others are one line that grows to the right.
 struct ResultField {
-    const char* caption;
-    int page;
     int captionTop;
     int valueLeft, valueTop;
     int boxHeight;
     const char* tooltip;
 };
 
-const ResultField kResultFields[ResultPanel::kFieldCount] = {
-    {"Vedic Name", 0, 165, kValueColumn, 165, 0, nullptr},
-    {"Ruling Planet", 0, 413, kValueColumn, 413, 0, nullptr},
-    {"English Name", 0, 661, kValueColumn, 661, 0, nullptr},
-    {"Inborn Nature", 0, 909, kValueColumn, 909, 0, nullptr},
-    {"Symbol", 0, 1157, kValueColumn, 1157, 0, nullptr},
-    {"Sign Color", 0, 1405, kValueColumn, 1405, 0, nullptr},
-    {"Type Of Sign", 0, 1653, kValueColumn, 1653, 0,
-     "This signifies the attitude of the people under this sign."},
-    {"Gender", 0, 1901, kValueColumn, 1901, 0,
+const ResultField kResultFields[kSignFieldCount] = {
+    {165, kValueColumn, 165, 0, nullptr},
+    {413, kValueColumn, 413, 0, nullptr},
+    {661, kValueColumn, 661, 0, nullptr},
+    {909, kValueColumn, 909, 0, nullptr},
+    {1157, kValueColumn, 1157, 0, nullptr},
+    {1405, kValueColumn, 1405, 0, nullptr},
+    {1653, kValueColumn, 1653, 0, "This signifies the attitude of the people under this sign."},
+    {1901, kValueColumn, 1901, 0,
      "The male rashis are more dynamic in nature while the female rashis are passive by "
      "nature."},
-    {"Barren / Fruitful", 0, 2149, kValueColumn, 2149, 0,
-     "This classifies the signs on basis of fertility."},
-    {"Sign Caste", 0, 2397, kValueColumn, 2397, 0,
+    {2149, kValueColumn, 2149, 0, "This classifies the signs on basis of fertility."},
+    {2397, kValueColumn, 2397, 0,
      "This classifies the sign based on caste into Brahmana (the seeker and teacher of "
      "knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth creators) "
      "and the Sudras (the workers)."},
-    {"Sign Position", 0, 2645, kValueColumn, 2645, 0,
+    {2645, kValueColumn, 2645, 0,
      "This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), "
      "Garbha (Inside)."},
-    {"Constituent Character", 0, 2893, kValueColumn, 2893, 0,
+    {2893, kValueColumn, 2893, 0,
      "This classifies the sign based on constituent making into Dhatu (Mineral), Moola "
      "(Vegetable) and Jeeva (Animal). "},
-    {"Part Of The Body", 0, 3150, kValueColumn, 3150, 0,
+    {3150, kValueColumn, 3150, 0,
      "This shows the parts of the bodies that the different signs represent."},
-    {"Physique", 1, 165, kCaptionLeft, 360, 0,
+    {165, kCaptionLeft, 360, 0,
      "This signifies the general stature of people born under this sign. "},
-    {"Looks", 1, 675, kCaptionLeft, 870, 795,
+    {675, kCaptionLeft, 870, 795,
      "This signifies the physical appearance of people born under this sign."},
-    {"Nature", 2, 165, kCaptionLeft, 360, 2750,
+    {165, kCaptionLeft, 360, 2750,
      "This signifies the human nature of people born under this sign. "},
-    {"Career And Finance", 3, 165, kCaptionLeft, 360, 1035,
-     "This shows their career interests and financial habits."},
-    {"Love And Domestic Life", 4, 165, kCaptionLeft, 360, 1215,
-     "This signifies born under this sign."},
-    {"Compatible With", 4, 1635, kCaptionLeft, 1830, 0,
+    {165, kCaptionLeft, 360, 1035, "This shows their career interests and financial habits."},
+    {165, kCaptionLeft, 360, 1215, "This signifies born under this sign."},
+    {1635, kCaptionLeft, 1830, 0,
      "This signifies the other rashis/ moon signs that are compatible with this sign."},
-    {"Not Compatible With", 4, 2145, kCaptionLeft, 2340, 0,
+    {2145, kCaptionLeft, 2340, 0,
      "This signifies the other rashis/ moon signs that are not compatible with this sign."},
-    {"Health", 5, 165, kCaptionLeft, 360, 675,
+    {165, kCaptionLeft, 360, 675,
      "This signifies the health issues of people born under this rashi."},
-    {"Lucky Days", 6, 165, kValueColumn, 165, 0,
-     "This signifies the lucky days for people born under this sign."},
-    {"Lucky Numbers", 6, 480, kValueColumn, 480, 0,
+    {165, kValueColumn, 165, 0, "This signifies the lucky days for people born under this sign."},
+    {480, kValueColumn, 480, 0,
      "This signifies the lucky numbers for people born under this sign."},
-    {"Best Direction", 6, 795, kValueColumn, 795, 0,
+    {795, kValueColumn, 795, 0,
      "This signifies the lucky directions for people born under this sign."},
-    {"Lucky Colors", 6, 1110, kValueColumn, 1110, 0,
+    {1110, kValueColumn, 1110, 0,
      "This signifies the lucky colors for people born under this sign."},
-    {"Lucky Gemstone", 6, 1425, kValueColumn, 1440, 0,
+    {1425, kValueColumn, 1440, 0,
      "This signifies the lucky gemstones for people born under this sign."},
-    {"Best Period Of Activity", 6, 1740, kValueColumn, 1740, 0,
+    {1740, kValueColumn, 1740, 0,
      "This shows the best period of the day when people of this sign are more active."},
 };
 
 // The caption label of field k is lblLabels (k + 26) mod 27: "Vedic Name" came last.
 int CaptionLabelOf(int field) {
-    return (field + ResultPanel::kFieldCount - 1) % ResultPanel::kFieldCount;
+    return (field + kSignFieldCount - 1) % kSignFieldCount;
 }
 
 } // namespace
@@ -100,8 +89,9 @@ ResultPanel::ResultPanel(QWidget* parent) : QGroupBox(parent) {
     MakePanelFrame(this, "Frame2", "Tavrin Results");
 
     QStringList captions;
-    for (const char* caption : kTabCaptions)
-        captions << QString::fromLatin1(caption);
+    for (const char* title : kSignPageTitles)
+        captions << QString::fromLatin1(title);
+    captions << QString::fromLatin1(kAboutTabCaption);
     m_tabs = Named(new TabStrip(captions, 2, this), QStringLiteral("TS"));
     m_tabs->setGeometry(TwipsRect(0, 240, 9255, 660));
     m_tabs->setFont(UiFont(8.25, true));
@@ -122,7 +112,7 @@ ResultPanel::ResultPanel(QWidget* parent) : QGroupBox(parent) {
 }
 
 void ResultPanel::BuildPages() {
-    for (int page = 0; page < kPageCount; ++page) {
+    for (int page = 0; page < kSignPageCount; ++page) {
         auto* frame = Named(new QFrame(this), IndexedName("fraDisplay", page));
         frame->setGeometry(TwipsRect(60, page == 0 ? 915 : 920, 6100, 3500));
         frame->setFrameShape(QFrame::NoFrame);
@@ -130,10 +120,11 @@ void ResultPanel::BuildPages() {
         m_pages[std::size_t(page)] = frame;
     }
 
-    for (int field = 0; field < kFieldCount; ++field) {
+    for (int field = 0; field < kSignFieldCount; ++field) {
         const ResultField& info = kResultFields[field];
-        QFrame* page = m_pages[std::size_t(info.page)];
-        const QString caption = QString::fromLatin1(info.caption);
+        const SignField& facts = kSignFields[std::size_t(field)];
+        QFrame* page = m_pages[std::size_t(facts.page)];
+        const QString caption = QString::fromLatin1(facts.caption);
 
         QLabel* label = MakeLabel(IndexedName("lblLabels", CaptionLabelOf(field)), caption,
                                   UiFont(8.25, true), page);
@@ -160,7 +151,7 @@ void ResultPanel::BuildPages() {
 }
 
 void ResultPanel::ShowFields(const SignProfile& row) {
-    for (int field = 0; field < kFieldCount; ++field) {
+    for (int field = 0; field < kSignFieldCount; ++field) {
         QLabel* label = m_values[std::size_t(field)];
         label->setText(QString::fromLatin1(SignProfileField(row, field)));
         // One-line values grow to the right; boxes keep their size.
@@ -189,15 +180,15 @@ int ResultPanel::SelectedTab() const {
 }
 
 void ResultPanel::RaisePage(int page) {
-    if (page < 0 || page >= kPageCount)
+    if (page < 0 || page >= kSignPageCount)
         return;
-    for (int i = 0; i < kPageCount; ++i)
+    for (int i = 0; i < kSignPageCount; ++i)
         m_pages[std::size_t(i)]->setVisible(i == page);
     m_pages[std::size_t(page)]->raise();
 }
 
 int ResultPanel::FrontPage() const {
-    for (int i = 0; i < kPageCount; ++i)
+    for (int i = 0; i < kSignPageCount; ++i)
         if (!m_pages[std::size_t(i)]->isHidden())
             return i;
     return -1;

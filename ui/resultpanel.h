@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ascendant.h"
+#include "core/signfields.h"
 #include "ui/signimages.h"
 
 #include <QGroupBox>
@@ -18,10 +18,8 @@ struct SignProfile;
 class ResultPanel : public QGroupBox {
     Q_OBJECT
 public:
-    static constexpr int kFieldCount = 27;
-    static constexpr int kPageCount = 7;
     // The last tab has no page: it stands for the about box.
-    static constexpr int kAboutTab = kPageCount;
+    static constexpr int kAboutTab = kSignPageCount;
 
     explicit ResultPanel(QWidget* parent = nullptr);
 
@@ -48,8 +46,8 @@ private:
     void BuildPages();
 
     TabStrip* m_tabs = nullptr;
-    std::array<QFrame*, kPageCount> m_pages{};
-    std::array<QLabel*, kFieldCount> m_values{};
+    std::array<QFrame*, kSignPageCount> m_pages{};
+    std::array<QLabel*, kSignFieldCount> m_values{};
     QLabel* m_picture = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_back = nullptr;

@@ -1,21 +1,8 @@
 #include "ui/signimages.h"
 
+#include "resources/signpictures.h"
+
 #include <QGuiApplication>
-
-namespace {
-
-const char* const kFileNames[SignImageList::kCount] = {
-    "aries.jpg", "taurus.jpg",  "gemini.jpg",      "cancer.jpg",    "leo.jpg",      "virgo.jpg",
-    "libra.jpg", "scorpio.jpg", "sagittarius.jpg", "capricorn.jpg", "aquarius.jpg", "pisces.jpg",
-};
-
-} // namespace
-
-QString SignImageList::FileName(int number) {
-    if (number < 1 || number > kCount)
-        return QString();
-    return QString::fromLatin1(kFileNames[number - 1]);
-}
 
 QPixmap SignImageList::Picture(int number) {
     if (number < 1 || number > kCount)
@@ -24,10 +11,7 @@ QPixmap SignImageList::Picture(int number) {
     const int ratio = qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
     QPixmap& slot = m_pictures[std::size_t(number - 1)];
     if (slot.isNull() || slot.devicePixelRatio() != ratio) {
-        QString file = QStringLiteral(":/signs/") + FileName(number);
-        if (ratio == 2)
-            file.replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
-        slot.load(file);
+        slot.load(SignPicturePath(SignIndex(number - 1), ratio == 2));
         slot.setDevicePixelRatio(ratio);
     }
     return slot;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/ascendant.h"
+
 #include <QPixmap>
-#include <QStringList>
 
 #include <array>
 
@@ -11,12 +12,11 @@
 // made at twice the size, so it stays sharp.
 class SignImageList {
 public:
-    static constexpr int kCount = 12;
+    static constexpr int kCount = kSignCount;
 
     // Empty for a number outside 1..12. 200 x 200 pixels, at the application's
     // device pixel ratio.
     QPixmap Picture(int number);
-    static QString FileName(int number);
 
 private:
     std::array<QPixmap, kCount> m_pictures;

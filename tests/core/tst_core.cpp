@@ -1,8 +1,9 @@
 #include "core/ascendant.h"
 #include "core/reading.h"
-#include "core/signprofile.h"
+#include "core/signfields.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <cstring>
@@ -325,6 +326,7 @@ private slots:
     void proseVoice();
     void fixedProsePassages();
     void fieldNumbersFollowMemberOrder();
+    void fieldTable();
 };
 
 void TestCore::ascendantTable_data() {
@@ -519,6 +521,33 @@ void TestCore::fieldNumbersFollowMemberOrder() {
     QCOMPARE(SignProfileField(aries, 26), aries.BestPeriodOfActivity);
     QCOMPARE(SignProfileField(aries, 27), nullptr);
     QCOMPARE(SignProfileField(aries, -1), nullptr);
+}
+
+// Keys are a promise to scripts; pages run in order and none is empty.
+void TestCore::fieldTable() {
+    static const QRegularExpression camel(QStringLiteral("^[a-z][a-z]*([A-Z][a-z]+)*$"));
+    QSet<QString> keys;
+    QSet<QString> captions;
+    int lastPage = 0;
+    QList<int> perPage(kSignPageCount, 0);
+    for (const SignField& field : kSignFields) {
+        const QString key = QString::fromLatin1(field.key);
+        QVERIFY2(camel.match(key).hasMatch(), field.key);
+        keys.insert(key);
+        captions.insert(QString::fromLatin1(field.caption));
+        QVERIFY(field.page >= lastPage && field.page < kSignPageCount);
+        lastPage = field.page;
+        ++perPage[field.page];
+    }
+    QCOMPARE(keys.size(), kSignFieldCount);
+    QCOMPARE(captions.size(), kSignFieldCount);
+    QVERIFY(!perPage.contains(0));
+    QCOMPARE(kSignFields[0].key, "vedicName");
+    QCOMPARE(kSignFields[2].key, "englishName");
+    QCOMPARE(kSignFields[12].key, "partOfTheBody");
+    QCOMPARE(kSignFields[26].key, "bestPeriodOfActivity");
+    QCOMPARE(kSignPageTitles[0], "Sign Characteristics");
+    QCOMPARE(kSignPageTitles[6], "Lucky Features");
 }
 
 QTEST_GUILESS_MAIN(TestCore)

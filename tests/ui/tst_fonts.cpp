@@ -2,7 +2,7 @@
 #include "ui/applook.h"
 #include "ui/twips.h"
 
-#include "core/signprofile.h"
+#include "core/signfields.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -49,9 +49,6 @@ const QString kVerdana = QStringLiteral("Verdana");
 constexpr int kPageWidth = 6100;
 constexpr int kCaptionLeft = 210;
 constexpr int kValueLeft = 2760;
-// The result page of each field, in field order.
-const int kFieldPages[kSignFieldCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
-                                          1, 2, 3, 4, 4, 4, 5, 6, 6, 6, 6, 6, 6};
 
 bool VerdanaInstalled() {
     return QFontDatabase::families().contains(kVerdana);
@@ -145,13 +142,13 @@ void TestFonts::captions_data() {
     AddFontColumn();
     QTest::addColumn<QString>("caption");
     // The captions as the window shows them.
-    MainWindowHarness h;
     for (const QString& kind : {kDrawn, kVerdana}) {
         for (int field = 0; field < kSignFieldCount; ++field) {
             // Pages 0 and 6 put the value beside the caption.
-            if (kFieldPages[field] != 0 && kFieldPages[field] != 6)
+            const SignField& facts = kSignFields[std::size_t(field)];
+            if (facts.page != 0 && facts.page != 6)
                 continue;
-            const QString caption = h.lblLabels((field + 26) % 27)->text();
+            const QString caption = QString::fromLatin1(facts.caption);
             QTest::newRow(qPrintable(kind + QLatin1Char(' ') + caption)) << kind << caption;
         }
     }
@@ -174,7 +171,7 @@ void TestFonts::oneLineValues_data() {
     QTest::addColumn<int>("left");
     for (const QString& kind : {kDrawn, kVerdana}) {
         for (int field = 0; field < kSignFieldCount; ++field) {
-            const int page = kFieldPages[field];
+            const int page = kSignFields[std::size_t(field)].page;
             int left = kCaptionLeft;
             if (page == 0 || page == 6)
                 left = kValueLeft;

@@ -9,7 +9,7 @@
 #include "ui/twips.h"
 
 #include "core/reading.h"
-#include "core/signprofile.h"
+#include "core/signfields.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,8 +31,8 @@ namespace {
 using Harness = MainWindowHarness;
 
 // The page of each field, in field order.
-const int kFieldPages[ResultPanel::kFieldCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
-                                                   1, 2, 3, 4, 4, 4, 5, 6, 6, 6, 6, 6, 6};
+const int kFieldPages[kSignFieldCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                                          1, 2, 3, 4, 4, 4, 5, 6, 6, 6, 6, 6, 6};
 
 QString Field(int sign, int field) {
     return QString::fromLatin1(SignProfileField(SignProfileTable[std::size_t(sign)], field));
@@ -107,11 +107,11 @@ void TestMainWindow::startsOnInputPanel() {
     QVERIFY(!h.cboLines()->isEditable());
     QVERIFY(h.txtName()->text().isEmpty());
     // Every control array is complete under its names.
-    for (int k = 0; k < ResultPanel::kFieldCount; ++k) {
+    for (int k = 0; k < kSignFieldCount; ++k) {
         h.lblResult(k);
         h.lblLabels(k);
     }
-    for (int k = 0; k < ResultPanel::kPageCount; ++k)
+    for (int k = 0; k < kSignPageCount; ++k)
         h.fraDisplay(k);
     for (int k = 0; k < 3; ++k)
         h.child<QLabel>("lblLabel", k);
@@ -379,7 +379,7 @@ void TestMainWindow::showReadingFillsRow() {
     QCOMPARE(h.FrontPage(), 5);
 
     ShowReading(h.form, SignIndex(sign));
-    for (int k = 0; k < ResultPanel::kFieldCount; ++k)
+    for (int k = 0; k < kSignFieldCount; ++k)
         QCOMPARE(h.Result(k), Field(sign, k));
     SignImageList images;
     const QImage expected = images.Picture(sign + 1).toImage();
@@ -408,7 +408,7 @@ void TestMainWindow::showReadingWithoutRow() {
     h.form.cmdBack_Click();
 
     ShowReading(h.form, SignIndex(sign));
-    for (int k = 0; k < ResultPanel::kFieldCount; ++k)
+    for (int k = 0; k < kSignFieldCount; ++k)
         QCOMPARE(h.Result(k), Field(3, k));
     QCOMPARE(h.picSunSign()->pixmap().cacheKey(), picture);
     QCOMPARE(h.TS()->SelectedIndex(), 0);
@@ -440,7 +440,7 @@ void TestMainWindow::ampersandsStayVisible() {
 
 void TestMainWindow::tabsSwitchPages_data() {
     QTest::addColumn<int>("tab");
-    for (int tab = 0; tab < ResultPanel::kPageCount; ++tab)
+    for (int tab = 0; tab < kSignPageCount; ++tab)
         QTest::addRow("%d", tab) << tab;
 }
 
@@ -448,17 +448,17 @@ void TestMainWindow::tabsSwitchPages() {
     QFETCH(int, tab);
     Harness h;
     h.Calculate(QStringLiteral("Asha"), 2);
-    ClickTab(h.TS(), (tab + 3) % ResultPanel::kPageCount);
+    ClickTab(h.TS(), (tab + 3) % kSignPageCount);
     ClickTab(h.TS(), tab);
     QCOMPARE(h.TS()->SelectedIndex(), tab);
     QCOMPARE(h.FrontPage(), tab);
     // The selected tab's row lies next to the page.
     QVERIFY(h.TS()->TabRect(tab).bottom() >= h.TS()->height() - 4);
-    for (int page = 0; page < ResultPanel::kPageCount; ++page)
+    for (int page = 0; page < kSignPageCount; ++page)
         QCOMPARE(h.fraDisplay(page)->isHidden(), page != tab);
     QCOMPARE(h.aboutShown, 0);
     // Each page holds exactly the fields of its tab.
-    for (int k = 0; k < ResultPanel::kFieldCount; ++k)
+    for (int k = 0; k < kSignFieldCount; ++k)
         QCOMPARE(h.lblResult(k)->isVisibleTo(&h.form), kFieldPages[k] == tab);
 }
 
@@ -590,6 +590,8 @@ void TestMainWindow::resultFieldsAsLaidOut() {
     QLabel* label = h.lblLabels((field + 26) % 27);
     QLabel* value = h.lblResult(field);
     QCOMPARE(label->text(), caption);
+    QCOMPARE(QString::fromLatin1(kSignFields[std::size_t(field)].caption), caption);
+    QCOMPARE(label->buddy(), value);
     QCOMPARE(label->toolTip(), tooltip);
     QCOMPARE(label->parentWidget(), h.fraDisplay(kFieldPages[field]));
     QCOMPARE(value->parentWidget(), label->parentWidget());
@@ -682,7 +684,7 @@ void TestMainWindow::everythingFits() {
         QVERIFY(h.lblLabels((k + 26) % 27)->geometry().right() < valueColumn);
     for (int sign = 0; sign < kSignCount; ++sign) {
         ShowReading(h.form, SignIndex(sign));
-        for (int k = 0; k < ResultPanel::kFieldCount; ++k) {
+        for (int k = 0; k < kSignFieldCount; ++k) {
             QLabel* value = h.lblResult(k);
             if (!value->wordWrap())
                 QVERIFY2(value->geometry().right() < value->parentWidget()->width(),

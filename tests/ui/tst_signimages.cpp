@@ -1,3 +1,4 @@
+#include "resources/signpictures.h"
 #include "ui/signimages.h"
 
 #include <QGuiApplication>
@@ -30,14 +31,14 @@ void TestSignImages::initTestCase() {
 void TestSignImages::files_data() {
     QTest::addColumn<int>("number");
     for (int n = 1; n <= SignImageList::kCount; ++n)
-        QTest::newRow(qPrintable(SignImageList::FileName(n))) << n;
+        QTest::newRow(qPrintable(SignPicturePath(SignIndex(n - 1)))) << n;
 }
 
 // Both drawings exist for every sign, at their own sizes, and show the same picture.
 void TestSignImages::files() {
     QFETCH(int, number);
-    const QString name = QStringLiteral(":/signs/") + SignImageList::FileName(number);
-    const QString name2x = QString(name).replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
+    const QString name = SignPicturePath(SignIndex(number - 1));
+    const QString name2x = SignPicturePath(SignIndex(number - 1), true);
 
     QImageReader one(name);
     QImageReader two(name2x);

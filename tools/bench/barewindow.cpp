@@ -1,5 +1,7 @@
 // The yardstick for start-up: a plain Qt main window of the same size, title
 // and menu bar, with one label, doing nothing else.
+#include "core/product.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -8,7 +10,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tavrin v1.0"));
+    window.setWindowTitle(QLatin1String(kProductCaption));
     window.menuBar()->addMenu(QStringLiteral("&File"));
     auto* client = new QWidget(&window);
     client->setFixedSize(620, 367);
