@@ -6,7 +6,7 @@ namespace {
 
 // In sign order; each name has a plain and an @2x drawing (resources/CMakeLists.txt).
 constexpr std::array<const char*, kSignCount> kPictureNames = {
-    "aries", "taurus", "gemini",      "cancer",    "leo",      "virgo",
+    "aries", "taurus",  "gemini",      "cancer",    "leo",      "virgo",
     "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces",
 };
 
