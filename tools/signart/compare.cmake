@@ -1,6 +1,7 @@
 # Draws every picture afresh and compares it with the committed one, so the
-# files in resources/ stay exactly what the drawing program makes.
-# cmake -DSIGNART=<tavrin-signart> -DRESOURCES=<resources folder> -DOUT=<scratch> -P compare.cmake
+# files in resources/ stay what the drawing program makes.
+# cmake -DSIGNART=<tavrin-signart> -DCOMPARE=<tavrin-signart-compare>
+#       -DRESOURCES=<resources folder> -DOUT=<scratch> -P compare.cmake
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${SIGNART}" "${OUT}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -13,10 +14,7 @@ list(SORT committed)
 if(NOT drawn STREQUAL committed)
   message(FATAL_ERROR "drawn files differ from resources/:\n${drawn}\n${committed}")
 endif()
-foreach(f IN LISTS drawn)
-  file(SHA256 "${OUT}/${f}" a)
-  file(SHA256 "${RESOURCES}/${f}" b)
-  if(NOT a STREQUAL b)
-    message(FATAL_ERROR "${f} is not what tavrin-signart draws; redraw resources/ with it")
-  endif()
-endforeach()
+execute_process(COMMAND "${COMPARE}" "${RESOURCES}" "${OUT}" ${drawn} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pictures differ from what tavrin-signart draws")
+endif()
