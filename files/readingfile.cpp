@@ -6,10 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QSet>
 
-#include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
@@ -23,52 +21,6 @@ constexpr qint64 kReadChunk = 4096;
 ReadingFileResult WithStatus(ReadingFileStatus status) {
     ReadingFileResult result;
     result.status = status;
-    return result;
-}
-
-ReadingFileSaveResult Failed(const QString& reason) {
-    return {false, reason};
-}
-
-QString ProblemText(SaveTargetProblem problem) {
-    switch (problem) {
-    case SaveTargetProblem::None:
-        break;
-    case SaveTargetProblem::NoFolder:
-        return QStringLiteral("The folder does not exist.");
-    case SaveTargetProblem::FolderWriteProtected:
-        return QStringLiteral("The folder is write-protected.");
-    case SaveTargetProblem::FileWriteProtected:
-        return QStringLiteral("The file is write-protected.");
-    case SaveTargetProblem::NotARegularFile:
-        return QStringLiteral("This is not an ordinary file but a folder, device, pipe or socket.");
-    }
-    return QString();
-}
-
-// Throws the temporary file away now, not whenever the caller's object goes away.
-void Discard(QSaveFile& file) {
-    file.cancelWriting();
-    file.commit();
-}
-
-// A write may take only part of the bytes (a disk filling up); the next one
-// then fails with the system's reason.
-bool WriteAll(QIODevice& device, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
-int SyncToDisk(int fd) {
-    int result;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
     return result;
 }
 
@@ -154,61 +106,8 @@ ReadingFileResult LoadReadingFile(const QString& path) {
     return ParseReadingFile(file);
 }
 
-bool IsWriteProtected(const QString& path) {
-    // The permission bit rather than access(): root may write anywhere, yet a
-    // write-protected file or folder must still be refused.
-    const QFileInfo info(path);
-    return info.exists() && !info.permission(QFileDevice::WriteOwner);
-}
-
-SaveTargetProblem CheckSaveTarget(const QString& path) {
-    if (path.isEmpty())
-        return SaveTargetProblem::NoFolder;
-    // QFileInfo follows links, as QSaveFile does when it writes.
-    const QFileInfo target(path);
-    const QString folder = target.absolutePath();
-    if (!QFileInfo(folder).isDir())
-        return SaveTargetProblem::NoFolder;
-    if (IsWriteProtected(folder))
-        return SaveTargetProblem::FolderWriteProtected;
-    if (!target.exists())
-        return SaveTargetProblem::None;
-    // Renaming over a pipe or a device would quietly put a plain file in its place.
-    if (!target.isFile())
-        return SaveTargetProblem::NotARegularFile;
-    if (IsWriteProtected(path))
-        return SaveTargetProblem::FileWriteProtected;
-    return SaveTargetProblem::None;
-}
-
-ReadingFileSaveResult WriteReadingFile(QSaveFile& file, const QString& name,
-                                       const QString& lineCount) {
-    // Unbuffered, so that each write reaches the system and a full disk or a
-    // size limit shows here, with the system's reason; commit() alone would
-    // rename a short file into place all the same.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Failed(file.errorString());
-    const QByteArray bytes = FormatReadingFile(name, lineCount);
-    QString reason;
-    if (!WriteAll(file, bytes) || !file.flush())
-        reason = file.errorString();
-    else if (SyncToDisk(file.handle()) != 0)
-        reason = qt_error_string(errno);
-    else if (file.commit())
-        return {true, QString()};
-    else
-        return Failed(file.errorString());
-    Discard(file);
-    return Failed(reason);
-}
-
-ReadingFileSaveResult SaveReadingFile(const QString& path, const QString& name,
-                                      const QString& lineCount) {
-    const SaveTargetProblem problem = CheckSaveTarget(path);
-    if (problem != SaveTargetProblem::None)
-        return Failed(ProblemText(problem));
-    QSaveFile file(path);
-    return WriteReadingFile(file, name, lineCount);
+SaveResult SaveReadingFile(const QString& path, const QString& name, const QString& lineCount) {
+    return SaveFileSafely(path, FormatReadingFile(name, lineCount));
 }
 
 QString KeptInReadingFile(const QString& text) {
@@ -233,17 +132,4 @@ QStringList CharactersLostInReadingFile(const QString& text) {
 
 bool HasReadingFileExtension(const QString& path) {
     return path.endsWith(kReadingFileSuffix.sliced(1), Qt::CaseSensitive);
-}
-
-QString WithSuffix(const QString& path, const QString& suffix) {
-    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || suffix.isEmpty() ||
-        path.endsWith(suffix))
-        return path;
-    if (suffix.startsWith(QLatin1Char('.')) && path.endsWith(QLatin1Char('.')))
-        return path + suffix.mid(1);
-    return path + suffix;
-}
-
-QString WithDefaultSuffix(const QString& path) {
-    return WithSuffix(path, QString(kReadingFileSuffix));
 }

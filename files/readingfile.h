@@ -1,12 +1,13 @@
 #pragma once
 
+#include "files/safesave.h"
+
 #include <QByteArray>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
 class QIODevice;
-class QSaveFile;
 
 // A reading file: two scrambled lines (name, line count), each ended by CR LF.
 
@@ -33,12 +34,6 @@ struct ReadingFileResult {
     ReadingFileContent content;
 };
 
-struct ReadingFileSaveResult {
-    bool saved = false;
-    QString reason; // why not, in the system's words where it gave any
-    explicit operator bool() const { return saved; }
-};
-
 // The bytes of a reading file for a name and a line-count text.
 QByteArray FormatReadingFile(const QString& name, const QString& lineCount);
 
@@ -48,34 +43,9 @@ ReadingFileResult ParseReadingFile(QIODevice& device);
 // writer would block it for ever).
 ReadingFileResult LoadReadingFile(const QString& path);
 
-// The owner-write rule for reading files: a file or folder whose owner-write
-// bit is clear is write-protected, whoever runs the program (root included).
-bool IsWriteProtected(const QString& path);
-
-enum class SaveTargetProblem {
-    None,
-    NoFolder,             // the folder does not exist
-    FolderWriteProtected, // the folder is write-protected
-    FileWriteProtected,   // the file exists and is write-protected
-    NotARegularFile,      // the name is taken by a folder, pipe, device or socket
-};
-
-// Whether a reading may be written at a path: into an existing folder that is
-// not write-protected, as a new file or over a regular file that is not.
-SaveTargetProblem CheckSaveTarget(const QString& path);
-
-// Writes atomically: the target is replaced only once every byte is on disk,
-// so a failed save leaves an existing file byte for byte as it was and no
-// partial file. Refuses a target that CheckSaveTarget refuses.
-ReadingFileSaveResult SaveReadingFile(const QString& path, const QString& name,
-                                      const QString& lineCount);
-
-// The write step of SaveReadingFile on a save file not yet opened: opens it,
-// writes the reading, flushes and syncs it, and commits only if all of that
-// worked; on failure the temporary file is discarded. Takes the file so a
-// failing one can be injected.
-ReadingFileSaveResult WriteReadingFile(QSaveFile& file, const QString& name,
-                                       const QString& lineCount);
+// Writes the reading through safe saving: the old file stays byte for byte
+// unless every byte of the new one is on disk.
+SaveResult SaveReadingFile(const QString& path, const QString& name, const QString& lineCount);
 
 // A text as it reads back from a reading file: characters outside Latin-1
 // come back as '?', and those the scramble cannot shift are gone.
@@ -88,11 +58,3 @@ QStringList CharactersLostInReadingFile(const QString& text);
 // True when the last three characters of the path are exactly the suffix's
 // letters ("tvr"); nothing else about the path is looked at.
 bool HasReadingFileExtension(const QString& path);
-
-// A path whose file name does not end in exactly the suffix (dot included)
-// gets it; a name ending in a dot gets only what follows the suffix's dot
-// ("x." becomes "x.tvr", not "x..tvr"). A path with no file name stays as it is.
-QString WithSuffix(const QString& path, const QString& suffix);
-
-// WithSuffix for reading files, so every file we save passes HasReadingFileExtension.
-QString WithDefaultSuffix(const QString& path);

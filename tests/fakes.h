@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/safesave.h"
 #include "tests/webfakes.h"
 #include "ui/dialogs.h"
 
@@ -49,7 +50,8 @@ public:
     std::function<void()> whileShown;
 };
 
-// Answers each file dialog with the next queued path ("" cancels).
+// Answers each file dialog with the next queued path ("" cancels). As the
+// real dialog does, a save answer carries the default suffix.
 class FakeFileDialogs : public FileDialogs {
 public:
     QString Ask(QWidget*, const FileDialogRequest& request) override {
@@ -58,6 +60,8 @@ public:
             return QString();
         const QString answer = answers.front();
         answers.pop_front();
+        if (request.mode == FileDialogRequest::Mode::Save && !request.defaultSuffix.isEmpty())
+            return WithSuffix(answer, QLatin1Char('.') + request.defaultSuffix);
         return answer;
     }
     std::vector<FileDialogRequest> requests;

@@ -54,28 +54,13 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) 
 }
 
 QString CheckChosenFile(const QString& path, const FileDialogRequest& request) {
-    const QString folderRefused = QStringLiteral("The folder of this file does not exist.\n"
-                                                 "Please choose another folder.");
-    const QString writeProtected = QStringLiteral("This file or its folder is write-protected.\n"
-                                                  "Please choose another file.");
     if (request.mode == FileDialogRequest::Mode::Open) {
         const bool refused =
             IsWriteProtected(path) || IsWriteProtected(QFileInfo(path).absolutePath());
-        return refused ? writeProtected : QString();
+        return refused ? SaveRefusalText(SaveTargetProblem::FileWriteProtected, RefusalFor::Dialog)
+                       : QString();
     }
-    switch (CheckSaveTarget(path)) {
-    case SaveTargetProblem::None:
-        return QString();
-    case SaveTargetProblem::NoFolder:
-        return folderRefused;
-    case SaveTargetProblem::FolderWriteProtected:
-    case SaveTargetProblem::FileWriteProtected:
-        return writeProtected;
-    case SaveTargetProblem::NotARegularFile:
-        break;
-    }
-    return QStringLiteral("This name belongs to a folder, device, pipe or socket, not a file.\n"
-                          "Please choose another name.");
+    return SaveRefusalText(CheckSaveTarget(path), RefusalFor::Dialog);
 }
 
 QString QtFileDialogs::Ask(QWidget* parent, const FileDialogRequest& request) {

@@ -243,12 +243,12 @@ void frmMain::cmdSave_Click() {
     // Asked before the dialog, so that saying no costs nothing.
     if (!ConfirmNameForReadingFile(m_services.messages, this, m_reading.Name()))
         return;
-    const QString chosen =
+    // The dialog answers with the suffix already on the name.
+    const QString path =
         m_services.files.Ask(this, ReadingFileRequest(FileDialogRequest::Mode::Save, AppTitle()));
-    if (chosen.isEmpty())
+    if (path.isEmpty())
         return;
-    const QString path = WithDefaultSuffix(chosen);
-    const ReadingFileSaveResult saved =
+    const SaveResult saved =
         SaveReadingFile(path, m_reading.Name(), TrimBlanks(m_input->LineCountText()));
     if (!saved) {
         m_services.messages.Error(this,

@@ -1,5 +1,6 @@
 #include "files/readingfile.h"
 #include "files/scramble.h"
+#include "tests/files/filehelpers.h"
 #include "tests/files/specialfiles.h"
 
 #include <QBuffer>
@@ -12,72 +13,14 @@
 #include <cstring>
 #include <optional>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 Q_DECLARE_METATYPE(ReadingFileStatus)
 Q_DECLARE_METATYPE(SpecialFile)
-Q_DECLARE_METATYPE(SaveTargetProblem)
 
 namespace {
 
 QByteArray Scrambled(const char* text) {
     return ScrambleText(QByteArray(text));
 }
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Everything in a folder, hidden files included, so a leftover temporary shows.
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Clears the write bits of a file or folder and puts them back afterwards,
-// so the temporary folder can still be removed.
-class WriteProtected {
-public:
-    explicit WriteProtected(const QString& path) : m_path(path), m_old(QFile::permissions(path)) {
-        QFile::setPermissions(m_path, m_old & ~(QFile::WriteOwner | QFile::WriteUser |
-                                                QFile::WriteGroup | QFile::WriteOther));
-    }
-    ~WriteProtected() { QFile::setPermissions(m_path, m_old); }
-    WriteProtected(const WriteProtected&) = delete;
-    WriteProtected& operator=(const WriteProtected&) = delete;
-
-private:
-    QString m_path;
-    QFileDevice::Permissions m_old;
-};
-
-// A save file whose disk fills up: it passes on the first bytes, then fails.
-class FailingSaveFile : public QSaveFile {
-public:
-    FailingSaveFile(const QString& path, qint64 bytesBeforeFailure)
-        : QSaveFile(path), m_left(bytesBeforeFailure) {}
-
-protected:
-    qint64 writeData(const char* data, qint64 len) override {
-        const qint64 accepted = qMin(len, m_left);
-        if (accepted > 0 && QSaveFile::writeData(data, accepted) != accepted)
-            return -1;
-        m_left -= accepted;
-        return accepted < len ? -1 : len;
-    }
-
-private:
-    qint64 m_left;
-};
 
 // A read-only stream that gives its head and then either fails or never ends.
 class StreamDevice : public QIODevice {
@@ -107,42 +50,6 @@ private:
     std::optional<char> m_fill;
 };
 
-// Saves in a child process whose files may not grow past a limit, so the
-// kernel itself refuses the write (EFBIG, as a full disk gives ENOSPC). The
-// child ignores SIGXFSZ, as a program does that handles the error.
-ReadingFileSaveResult SaveWithFileSizeLimit(rlim_t limit, const QString& path) {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return {false, QStringLiteral("<no pipe>")};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit size{limit, limit};
-        int status = 3;
-        if (::setrlimit(RLIMIT_FSIZE, &size) == 0) {
-            const ReadingFileSaveResult saved =
-                SaveReadingFile(path, QStringLiteral("Tom"), QStringLiteral("7"));
-            const QByteArray reason = saved.reason.toUtf8();
-            status = ::write(channel[1], reason.constData(), size_t(reason.size())) == reason.size()
-                         ? (saved.saved ? 0 : 1)
-                         : 3;
-        }
-        ::_exit(status); // no exit handlers: they belong to the parent
-    }
-    ::close(channel[1]);
-    QByteArray reason;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        reason.append(buffer, got);
-    ::close(channel[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) > 1)
-        return {false, QStringLiteral("<child failed>")};
-    return {WEXITSTATUS(status) == 0, QString::fromUtf8(reason)};
-}
-
 ReadingFileResult ParseBytes(QByteArray bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -168,27 +75,13 @@ private slots:
     void missingFileOrFolderIsUnreadable();
     void emptyFileLoadsEmptyValues();
     void overwriteReplacesALongerFile();
-    void saveIntoFolderThatIsAFileFails();
-    void saveOntoReadOnlyFileIsRefused();
-    void saveIntoReadOnlyFolderIsRefused_data();
-    void saveIntoReadOnlyFolderIsRefused();
-    void failedWriteLeavesNoTrace_data();
-    void failedWriteLeavesNoTrace();
-    void fileSizeLimitLeavesTheOldReading_data();
-    void fileSizeLimitLeavesTheOldReading();
     void specialFilesAreNotRead_data();
     void specialFilesAreNotRead();
-    void specialFilesAreNotReplaced_data();
-    void specialFilesAreNotReplaced();
-    void saveTargetChecks_data();
-    void saveTargetChecks();
     void lostCharactersAreThoseTheFileChanges();
     void lostCharactersListedOnceInOrder_data();
     void lostCharactersListedOnceInOrder();
     void extensionCheckLooksAtLastThreeCharacters_data();
     void extensionCheckLooksAtLastThreeCharacters();
-    void defaultSuffixUnlessEndingInIt_data();
-    void defaultSuffixUnlessEndingInIt();
 };
 
 void TestReadingFile::threeLetterNameWithCountSevenIsEightBytes() {
@@ -377,98 +270,6 @@ void TestReadingFile::overwriteReplacesALongerFile() {
     QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("reading.tvr")});
 }
 
-// Holds for root too: no permission bit is involved.
-void TestReadingFile::saveIntoFolderThatIsAFileFails() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString notAFolder = dir.filePath(QStringLiteral("notafolder"));
-    QVERIFY(WriteBytes(notAFolder, "keep"));
-
-    QVERIFY(!SaveReadingFile(notAFolder + QStringLiteral("/reading.tvr"), QStringLiteral("Tom"),
-                             QStringLiteral("7")));
-    QCOMPARE(ReadBytes(notAFolder), QByteArray("keep"));
-    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("notafolder")});
-}
-
-void TestReadingFile::saveOntoReadOnlyFileIsRefused() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("reading.tvr"));
-    const QByteArray old = FormatReadingFile(QStringLiteral("Ann"), QStringLiteral("3"));
-    QVERIFY(WriteBytes(path, old));
-    WriteProtected guard(path);
-
-    QVERIFY(!SaveReadingFile(path, QStringLiteral("Tom"), QStringLiteral("7")));
-    QCOMPARE(ReadBytes(path), old);
-    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("reading.tvr")});
-}
-
-void TestReadingFile::saveIntoReadOnlyFolderIsRefused_data() {
-    QTest::addColumn<bool>("targetExists");
-    QTest::newRow("over an existing file") << true;
-    QTest::newRow("as a new file") << false;
-}
-
-void TestReadingFile::saveIntoReadOnlyFolderIsRefused() {
-    QFETCH(bool, targetExists);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString folder = dir.filePath(QStringLiteral("locked"));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
-    const QString path = folder + QStringLiteral("/reading.tvr");
-    const QByteArray old = FormatReadingFile(QStringLiteral("Ann"), QStringLiteral("3"));
-    if (targetExists)
-        QVERIFY(WriteBytes(path, old));
-    const QStringList before = Entries(folder);
-    WriteProtected guard(folder);
-
-    QVERIFY(!SaveReadingFile(path, QStringLiteral("Tom"), QStringLiteral("7")));
-    QCOMPARE(Entries(folder), before);
-    if (targetExists)
-        QCOMPARE(ReadBytes(path), old);
-}
-
-void TestReadingFile::failedWriteLeavesNoTrace_data() {
-    QTest::addColumn<qint64>("bytesBeforeFailure");
-    QTest::addColumn<bool>("targetExists");
-    QTest::addColumn<bool>("saved");
-
-    QTest::newRow("nothing written") << qint64(0) << true << false;
-    QTest::newRow("line 1 written") << qint64(5) << true << false;
-    QTest::newRow("last byte missing") << qint64(7) << true << false;
-    QTest::newRow("part written, new file") << qint64(3) << false << false;
-    QTest::newRow("no failure") << qint64(1000) << true << true;
-}
-
-// The disk filling up mid-write, which no permission bit can stand in for.
-void TestReadingFile::failedWriteLeavesNoTrace() {
-    QFETCH(qint64, bytesBeforeFailure);
-    QFETCH(bool, targetExists);
-    QFETCH(bool, saved);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("reading.tvr"));
-    const QByteArray old = FormatReadingFile(QStringLiteral("Bartholomew"), QStringLiteral("3"));
-    if (targetExists)
-        QVERIFY(WriteBytes(path, old));
-
-    {
-        FailingSaveFile file(path, bytesBeforeFailure);
-        const ReadingFileSaveResult result =
-            WriteReadingFile(file, QStringLiteral("Tom"), QStringLiteral("7"));
-        QCOMPARE(result.saved, saved);
-        QCOMPARE(result.reason.isEmpty(), saved);
-        // Checked while the file object still lives: nothing may wait for its destructor.
-        const QStringList expected =
-            targetExists || saved ? QStringList{QStringLiteral("reading.tvr")} : QStringList{};
-        QCOMPARE(Entries(dir.path()), expected);
-    }
-    if (saved)
-        QCOMPARE(ReadBytes(path), FormatReadingFile(QStringLiteral("Tom"), QStringLiteral("7")));
-    else if (targetExists)
-        QCOMPARE(ReadBytes(path), old);
-}
-
 void TestReadingFile::extensionCheckLooksAtLastThreeCharacters_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("accepted");
@@ -487,77 +288,6 @@ void TestReadingFile::extensionCheckLooksAtLastThreeCharacters() {
     QFETCH(QString, path);
     QFETCH(bool, accepted);
     QCOMPARE(HasReadingFileExtension(path), accepted);
-}
-
-void TestReadingFile::defaultSuffixUnlessEndingInIt_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("bare name") << QStringLiteral("/home/a/x") << QStringLiteral("/home/a/x.tvr");
-    QTest::newRow("relative") << QStringLiteral("x") << QStringLiteral("x.tvr");
-    QTest::newRow("dot in folder only")
-        << QStringLiteral("/home/a.b/x") << QStringLiteral("/home/a.b/x.tvr");
-    QTest::newRow("has tvr") << QStringLiteral("/home/a/x.tvr") << QStringLiteral("/home/a/x.tvr");
-    // Any other ending would be refused by Open, so it gets the suffix too.
-    QTest::newRow("other extension")
-        << QStringLiteral("/home/a/notes.txt") << QStringLiteral("/home/a/notes.txt.tvr");
-    QTest::newRow("dot in the name")
-        << QStringLiteral("/home/a/J.Smith") << QStringLiteral("/home/a/J.Smith.tvr");
-    QTest::newRow("version number")
-        << QStringLiteral("/home/a/reading v1.2") << QStringLiteral("/home/a/reading v1.2.tvr");
-    QTest::newRow("capital extension")
-        << QStringLiteral("/home/a/x.TVR") << QStringLiteral("/home/a/x.TVR.tvr");
-    QTest::newRow("tvr without dot")
-        << QStringLiteral("/home/a/footvr") << QStringLiteral("/home/a/footvr.tvr");
-    QTest::newRow("trailing dot") << QStringLiteral("/home/a/reading.")
-                                  << QStringLiteral("/home/a/reading.tvr");
-    QTest::newRow("no file name") << QStringLiteral("/home/a/") << QStringLiteral("/home/a/");
-    QTest::newRow("empty") << QString() << QString();
-}
-
-void TestReadingFile::defaultSuffixUnlessEndingInIt() {
-    QFETCH(QString, path);
-    QFETCH(QString, expected);
-    QCOMPARE(WithDefaultSuffix(path), expected);
-    QCOMPARE(WithDefaultSuffix(expected), expected);
-    if (!QFileInfo(expected).fileName().isEmpty())
-        QVERIFY(HasReadingFileExtension(expected));
-}
-
-void TestReadingFile::fileSizeLimitLeavesTheOldReading_data() {
-    QTest::addColumn<int>("limit");
-    QTest::addColumn<bool>("targetExists");
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("no byte allowed") << 0 << true << false;
-    QTest::newRow("half the file") << 4 << true << false;
-    QTest::newRow("one byte short") << 7 << true << false;
-    QTest::newRow("new file, one byte short") << 7 << false << false;
-    QTest::newRow("room for all 8 bytes") << 8 << true << true;
-}
-
-// A real write failure from the kernel, which a truncate-and-write or a
-// commit that ignores its flush would turn into a short file.
-void TestReadingFile::fileSizeLimitLeavesTheOldReading() {
-    QFETCH(int, limit);
-    QFETCH(bool, targetExists);
-    QFETCH(bool, saved);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("reading.tvr"));
-    const QByteArray old = FormatReadingFile(QStringLiteral("Bartholomew"), QStringLiteral("3"));
-    if (targetExists)
-        QVERIFY(WriteBytes(path, old));
-
-    const ReadingFileSaveResult result = SaveWithFileSizeLimit(rlim_t(limit), path);
-    QCOMPARE(result.saved, saved);
-    if (saved) {
-        QCOMPARE(ReadBytes(path), FormatReadingFile(QStringLiteral("Tom"), QStringLiteral("7")));
-        return;
-    }
-    QCOMPARE(result.reason, qt_error_string(EFBIG));
-    QCOMPARE(Entries(dir.path()),
-             targetExists ? QStringList{QStringLiteral("reading.tvr")} : QStringList{});
-    if (targetExists)
-        QCOMPARE(ReadBytes(path), old);
 }
 
 void TestReadingFile::specialFilesAreNotRead_data() {
@@ -588,84 +318,6 @@ void TestReadingFile::specialFilesAreNotRead() {
     }
     QCOMPARE(result.status, ReadingFileStatus::NotAReadingFile);
     QCOMPARE(FileType(path), TypeBits(kind));
-}
-
-void TestReadingFile::specialFilesAreNotReplaced_data() {
-    specialFilesAreNotRead_data();
-}
-
-void TestReadingFile::specialFilesAreNotReplaced() {
-    QFETCH(SpecialFile, kind);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("special.tvr"));
-    const QString failure = MakeSpecialFile(kind, path);
-    if (kind == SpecialFile::CharDevice && !failure.isEmpty())
-        QSKIP("making a device node needs root");
-    QCOMPARE(failure, QString());
-
-    const ReadingFileSaveResult result =
-        SaveReadingFile(path, QStringLiteral("Tom"), QStringLiteral("7"));
-    QVERIFY(!result.saved);
-    QCOMPARE(result.reason,
-             QStringLiteral("This is not an ordinary file but a folder, device, pipe or socket."));
-    QCOMPARE(FileType(path), TypeBits(kind));
-    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("special.tvr")});
-}
-
-void TestReadingFile::saveTargetChecks_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<SaveTargetProblem>("problem");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("new file") << "new.tvr" << SaveTargetProblem::None << QString();
-    QTest::newRow("regular file") << "plain.tvr" << SaveTargetProblem::None << QString();
-    QTest::newRow("missing folder") << "none/new.tvr" << SaveTargetProblem::NoFolder
-                                    << QStringLiteral("The folder does not exist.");
-    QTest::newRow("folder is a file") << "plain.tvr/new.tvr" << SaveTargetProblem::NoFolder
-                                      << QStringLiteral("The folder does not exist.");
-    QTest::newRow("write-protected file") << "locked.tvr" << SaveTargetProblem::FileWriteProtected
-                                          << QStringLiteral("The file is write-protected.");
-    QTest::newRow("write-protected folder")
-        << "ro/new.tvr" << SaveTargetProblem::FolderWriteProtected
-        << QStringLiteral("The folder is write-protected.");
-    QTest::newRow("folder") << "folder.tvr" << SaveTargetProblem::NotARegularFile
-                            << QStringLiteral("This is not an ordinary file but a folder, "
-                                              "device, pipe or socket.");
-    QTest::newRow("link to a pipe") << "link.tvr" << SaveTargetProblem::NotARegularFile
-                                    << QStringLiteral("This is not an ordinary file but a "
-                                                      "folder, device, pipe or socket.");
-}
-
-// Holds for root too: the owner-write bits decide, not access().
-void TestReadingFile::saveTargetChecks() {
-    QFETCH(QString, name);
-    QFETCH(SaveTargetProblem, problem);
-    QFETCH(QString, reason);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray old("keep\r\n");
-    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("plain.tvr")), old));
-    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("locked.tvr")), old));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.tvr")));
-    QCOMPARE(MakeSpecialFile(SpecialFile::Fifo, dir.filePath(QStringLiteral("fifo"))), QString());
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("fifo")),
-                        dir.filePath(QStringLiteral("link.tvr"))));
-    WriteProtected lockedFile(dir.filePath(QStringLiteral("locked.tvr")));
-    WriteProtected lockedFolder(dir.filePath(QStringLiteral("ro")));
-
-    const QString path = dir.filePath(name);
-    QCOMPARE(CheckSaveTarget(path), problem);
-    const QStringList before = Entries(dir.path());
-    const ReadingFileSaveResult result =
-        SaveReadingFile(path, QStringLiteral("Tom"), QStringLiteral("7"));
-    QCOMPARE(result.saved, problem == SaveTargetProblem::None);
-    QCOMPARE(result.reason, reason);
-    if (!result.saved) {
-        QCOMPARE(Entries(dir.path()), before);
-        QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("locked.tvr"))), old);
-        QCOMPARE(FileType(dir.filePath(QStringLiteral("fifo"))), mode_t(S_IFIFO));
-    }
 }
 
 // Checked against the file itself: every character from NUL to beyond Latin-1.
