@@ -1,14 +1,6 @@
 #include "core/reading.h"
 
-QString TrimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
+#include "core/text.h"
 
 void Reading::Update(const QString& nameBoxText, const QString& lineCountText) {
     m_name = TrimBlanks(nameBoxText);

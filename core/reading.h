@@ -4,9 +4,6 @@
 
 #include <QString>
 
-// Removes only the blank (code 32) at both ends; tabs and other white space stay.
-QString TrimBlanks(const QString& text);
-
 // The current reading: the person's name and their sign. Written only by Update().
 class Reading {
 public:

@@ -7,7 +7,7 @@
 #include "ui/linklabel.h"
 #include "ui/twips.h"
 
-#include "core/reading.h"
+#include "core/text.h"
 #include "web/tellafriend.h"
 #include "web/weblinks.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/product.h"
 #include "core/reading.h"
+#include "core/text.h"
 #include "files/readingfile.h"
 #include "ui/applook.h"
 #include "ui/controls.h"

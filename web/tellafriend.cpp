@@ -1,7 +1,7 @@
 #include "web/tellafriend.h"
 #include "web/weblinks.h"
 
-#include "core/reading.h"
+#include "core/text.h"
 
 #include <QUrl>
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/readingreport.h"
+#include "files/safesave.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QPageSize>
+
+class QPagedPaintDevice;
+
+// The printed page of a reading, drawn the same way for a PDF file and for a
+// printer: a heading with the name, the count and the sign, the sign's
+// picture, the 27 fields under the seven page titles, and a footer with the
+// product and version. No widgets: it needs only a QGuiApplication.
+
+// A4, or Letter where the locale measures in inches.
+QPageSize ReadingPageSize(const QLocale& locale);
+
+// Draws the reading onto a device already set up (page size, margins,
+// resolution), starting new pages as needed. False if nothing could be drawn.
+bool PaintReading(QPagedPaintDevice& device, const ReadingSummary& reading);
+
+// The whole PDF document in memory, with its title and creator set.
+QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale);
+
+// Writes the PDF through safe saving: a failure leaves any old file as it was.
+SaveResult ExportReadingPdf(const QString& path, const ReadingSummary& reading,
+                            const QLocale& locale);
