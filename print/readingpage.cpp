@@ -1,22 +1,485 @@
 #include "print/readingpage.h"
 
-#include <QPagedPaintDevice>
+#include "core/product.h"
+#include "core/signfields.h"
+#include "core/signprofile.h"
+#include "resources/signpictures.h"
 
-// Placeholder until the page is drawn.
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Measures are in points (1/72 inch) and turned into device pixels where
+// drawn, so the page is the same on a 1200 dpi PDF and a 300 dpi printer.
+constexpr qreal kMarginMm = 16;
+constexpr qreal kPicturePt = 124;
+constexpr qreal kHeadingGapPt = 16; // between the heading text and the picture
+constexpr qreal kGutterPt = 20;     // between the two columns
+constexpr qreal kFooterPt = 24;
+constexpr qreal kSectionGapPt = 12;
+constexpr qreal kParagraphGapPt = 4;
+constexpr qreal kRowGapPt = 1.5;
+constexpr qreal kCaptionPaddingPt = 8;
+// Two columns need this much width each; narrower paper gets one.
+constexpr qreal kNarrowestColumnPt = 200;
+// The heading's title line may take this many lines before it is elided.
+constexpr int kTitleLines = 3;
+// Longer names are cut before they are measured: no page shows more.
+constexpr qsizetype kLongestTitle = 600;
+
+constexpr QRgb kInk = qRgb(33, 29, 25);
+constexpr QRgb kSoftInk = qRgb(96, 84, 72);
+// The window's brown, a little lighter so that it prints as brown.
+constexpr QRgb kAccent = qRgb(118, 66, 24);
+constexpr QRgb kRule = qRgb(212, 192, 164);
+
+// DejaVu comes with the program's package; any sans or serif stands in.
+QFont PageFont(bool serif, qreal points, bool bold = false) {
+    QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString Latin1(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+// One unit of the flow: a line of prose, a table row, a title. Placed whole,
+// one after the other down a column.
+struct Piece {
+    qreal height = 0;
+    // Space above, dropped at the top of a column.
+    qreal gapBefore = 0;
+    // Goes to the next column together with the piece after it.
+    bool keepWithNext = false;
+    std::function<void(QPainter&, QPointF)> paint;
+};
+
+struct Placed {
+    int page = 0;
+    QPointF at;
+};
+
+class PageMaker {
+public:
+    PageMaker(QPaintDevice& device, const ReadingSummary& reading, const SignProfile& row)
+        : m_device(device), m_reading(reading), m_row(row), m_width(device.width()),
+          m_height(device.height()) {}
+
+    bool Paint(QPagedPaintDevice& device);
+
+private:
+    qreal Pt(qreal points) const { return points * m_device.logicalDpiY() / 72.0; }
+
+    std::shared_ptr<QTextLayout> LayOut(const QString& text, const QFont& font, qreal width,
+                                        qreal leadingPt,
+                                        const QList<QTextLayout::FormatRange>& formats = {},
+                                        int maxLines = 0) const;
+    qreal LayoutHeight(const QTextLayout& layout, qreal leadingPt) const;
+    void AddLines(const std::shared_ptr<QTextLayout>& layout, qreal leadingPt, QRgb color,
+                  qreal gapBefore);
+
+    void BuildHeading();
+    void BuildSections();
+    // The space above the next row or paragraph: tight under a title, wider
+    // after a paragraph.
+    qreal NextGap(qreal gapPt);
+    void AddTitle(int page);
+    void AddRow(int field);
+    void AddParagraph(int field, bool runInCaption);
+
+    int Flow(std::size_t first, int page, qreal columnHeight, std::vector<Placed>& placed) const;
+    std::size_t FillColumn(std::size_t first, qreal top, qreal bottom, qreal x, int page,
+                           std::vector<Placed>& placed) const;
+    qreal ColumnTop(int page) const { return page == 0 ? m_headingBottom : 0; }
+    qreal ColumnBottom() const { return m_height - Pt(kFooterPt); }
+
+    void PaintHeading(QPainter& painter) const;
+    void PaintFooter(QPainter& painter, int page, int pages) const;
+
+    QPaintDevice& m_device;
+    const ReadingSummary& m_reading;
+    const SignProfile& m_row;
+    const qreal m_width;
+    const qreal m_height;
+
+    int m_columns = 2;
+    qreal m_columnWidth = 0;
+    qreal m_captionWidth = 0;
+
+    struct HeadingLine {
+        std::shared_ptr<QTextLayout> layout;
+        qreal top = 0;
+        QRgb color = kInk;
+    };
+    std::vector<HeadingLine> m_heading;
+    QImage m_picture;
+    qreal m_headingBottom = 0;
+
+    std::vector<Piece> m_pieces;
+    bool m_afterTitle = false;
+    bool m_afterParagraph = false;
+};
+
+std::shared_ptr<QTextLayout> PageMaker::LayOut(const QString& text, const QFont& font, qreal width,
+                                               qreal leadingPt,
+                                               const QList<QTextLayout::FormatRange>& formats,
+                                               int maxLines) const {
+    auto layout = std::make_shared<QTextLayout>(text, font, &m_device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setFormats(formats);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    for (int lines = 0; maxLines <= 0 || lines < maxLines; ++lines) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, lines * Pt(leadingPt)));
+    }
+    layout->endLayout();
+    return layout;
+}
+
+qreal PageMaker::LayoutHeight(const QTextLayout& layout, qreal leadingPt) const {
+    return layout.lineCount() * Pt(leadingPt);
+}
+
+void PageMaker::AddLines(const std::shared_ptr<QTextLayout>& layout, qreal leadingPt, QRgb color,
+                         qreal gapBefore) {
+    const int count = layout->lineCount();
+    for (int i = 0; i < count; ++i) {
+        Piece piece;
+        piece.height = Pt(leadingPt);
+        piece.gapBefore = i == 0 ? gapBefore : 0;
+        // No first line alone at the foot of a column, no last line alone at its head.
+        piece.keepWithNext = (i == 0 && count > 1) || (i == count - 2 && count > 2);
+        piece.paint = [layout, i, color](QPainter& painter, QPointF at) {
+            const QTextLine line = layout->lineAt(i);
+            painter.setPen(QColor(color));
+            line.draw(&painter, at - QPointF(0, line.y()));
+        };
+        m_pieces.push_back(std::move(piece));
+    }
+}
+
+void PageMaker::BuildHeading() {
+    const qreal picture = Pt(kPicturePt);
+    const qreal textWidth = std::max(m_width - picture - Pt(kHeadingGapPt), m_width / 2);
+    qreal y = 0;
+    const auto add = [&](const QString& text, const QFont& font, qreal leadingPt, QRgb color,
+                         int maxLines = 0) {
+        HeadingLine line{LayOut(text, font, textWidth, leadingPt, {}, maxLines), y, color};
+        y += LayoutHeight(*line.layout, leadingPt);
+        m_heading.push_back(std::move(line));
+    };
+
+    QFont kicker = PageFont(false, 8, true);
+    kicker.setLetterSpacing(QFont::PercentageSpacing, 115);
+    add(QStringLiteral("ASCENDANT"), kicker, 12, kAccent);
+    add(Latin1(m_row.EnglishName), PageFont(true, 30, true), 36, kAccent);
+    add(Latin1(m_row.VedicName), PageFont(true, 14), 19, kSoftInk);
+    y += Pt(10);
+
+    // The title names the person: wrapped, and cut short with an ellipsis
+    // when even three lines cannot hold it.
+    const QFont titleFont = PageFont(false, 12, true);
+    QString title = ReadingTitle(m_reading);
+    if (title.size() > kLongestTitle)
+        title.truncate(kLongestTitle);
+    const auto layout = LayOut(title, titleFont, textWidth, 16, {}, kTitleLines);
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    if (last.textStart() + last.textLength() < title.size()) {
+        const QString elided =
+            QFontMetricsF(titleFont, &m_device)
+                .elidedText(title.mid(last.textStart()), Qt::ElideRight, textWidth);
+        title = title.left(last.textStart()) + elided;
+    }
+    add(title, titleFont, 16, kInk, kTitleLines);
+
+    const QString count = m_reading.lineCount == 1
+                              ? QStringLiteral("1 line counted on the Mercury (little) finger")
+                              : QStringLiteral("%1 lines counted on the Mercury (little) finger")
+                                    .arg(m_reading.lineCount);
+    add(count, PageFont(false, 9), 13, kSoftInk);
+
+    m_picture = QImage(SignPicturePath(m_reading.sign, true));
+    m_headingBottom = std::max(y, m_picture.isNull() ? 0 : picture) + Pt(kSectionGapPt);
+}
+
+qreal PageMaker::NextGap(qreal gapPt) {
+    const qreal gap = m_afterTitle ? kRowGapPt : m_afterParagraph ? kParagraphGapPt : gapPt;
+    m_afterTitle = false;
+    m_afterParagraph = false;
+    return Pt(gap);
+}
+
+void PageMaker::AddTitle(int page) {
+    const qreal leadingPt = 17;
+    auto layout = LayOut(Latin1(kSignPageTitles[std::size_t(page)]), PageFont(true, 11.5, true),
+                         m_columnWidth, leadingPt);
+    const int lines = layout->lineCount();
+    Piece piece;
+    piece.height = LayoutHeight(*layout, leadingPt) + Pt(5);
+    piece.gapBefore = m_pieces.empty() ? 0 : Pt(kSectionGapPt);
+    piece.keepWithNext = true;
+    m_afterTitle = true;
+    const qreal width = m_columnWidth;
+    const qreal ruleY = piece.height - Pt(3);
+    const qreal hairline = Pt(0.6);
+    piece.paint = [layout, lines, width, ruleY, hairline](QPainter& painter, QPointF at) {
+        painter.setPen(QColor(kAccent));
+        for (int i = 0; i < lines; ++i)
+            layout->lineAt(i).draw(&painter, at);
+        painter.fillRect(QRectF(at.x(), at.y() + ruleY, width, hairline), QColor(kRule));
+    };
+    m_pieces.push_back(std::move(piece));
+}
+
+void PageMaker::AddRow(int field) {
+    const qreal leadingPt = 12.5;
+    const QFont captionFont = PageFont(false, 8.5, true);
+    const QFont valueFont = PageFont(false, 9);
+    auto caption = LayOut(Latin1(kSignFields[std::size_t(field)].caption), captionFont,
+                          m_captionWidth - Pt(kCaptionPaddingPt), leadingPt);
+    auto value = LayOut(Latin1(SignProfileField(m_row, field)), valueFont,
+                        m_columnWidth - m_captionWidth, leadingPt);
+    Piece piece;
+    piece.height = std::max(LayoutHeight(*caption, leadingPt), LayoutHeight(*value, leadingPt));
+    piece.gapBefore = NextGap(kRowGapPt);
+    const QPointF valueAt(m_captionWidth, 0);
+    // The smaller caption sits on the value's baseline.
+    const QPointF captionAt(0, QFontMetricsF(valueFont, &m_device).ascent() -
+                                   QFontMetricsF(captionFont, &m_device).ascent());
+    piece.paint = [caption, value, captionAt, valueAt](QPainter& painter, QPointF at) {
+        painter.setPen(QColor(kSoftInk));
+        caption->draw(&painter, at + captionAt);
+        painter.setPen(QColor(kInk));
+        value->draw(&painter, at + valueAt);
+    };
+    m_pieces.push_back(std::move(piece));
+}
+
+void PageMaker::AddParagraph(int field, bool runInCaption) {
+    const qreal leadingPt = 12.5;
+    QString text = Latin1(SignProfileField(m_row, field));
+    QList<QTextLayout::FormatRange> formats;
+    if (runInCaption) {
+        const QString caption =
+            Latin1(kSignFields[std::size_t(field)].caption) + QLatin1String(": ");
+        text.prepend(caption);
+        QTextCharFormat bold;
+        bold.setFont(PageFont(false, 8.5, true));
+        bold.setForeground(QColor(kSoftInk));
+        formats.append({0, int(caption.size()), bold});
+    }
+    AddLines(LayOut(text, PageFont(false, 9), m_columnWidth, leadingPt, formats), leadingPt, kInk,
+             NextGap(kParagraphGapPt));
+    m_afterParagraph = true;
+}
+
+void PageMaker::BuildSections() {
+    const qreal gutter = Pt(kGutterPt);
+    m_columns = (m_width - gutter) / 2 >= Pt(kNarrowestColumnPt) ? 2 : 1;
+    m_columnWidth = m_columns == 2 ? (m_width - gutter) / 2 : m_width;
+
+    // One caption column for every table row, as wide as the widest caption.
+    const QFontMetricsF captions(PageFont(false, 8.5, true), &m_device);
+    for (const SignField& field : kSignFields)
+        m_captionWidth =
+            std::max(m_captionWidth, captions.horizontalAdvance(Latin1(field.caption)));
+    m_captionWidth = std::min(m_captionWidth + Pt(kCaptionPaddingPt), m_columnWidth / 2);
+
+    const QFontMetricsF values(PageFont(false, 9), &m_device);
+    int page = -1;
+    for (int field = 0; field < kSignFieldCount; ++field) {
+        const SignField& facts = kSignFields[std::size_t(field)];
+        if (facts.page != page) {
+            page = facts.page;
+            AddTitle(page);
+        }
+        // Short values sit in the table; prose runs on after its caption,
+        // which the page title already gives when the two are the same.
+        const QString value = Latin1(SignProfileField(m_row, field));
+        if (values.horizontalAdvance(value) <= 2 * (m_columnWidth - m_captionWidth))
+            AddRow(field);
+        else
+            AddParagraph(field, qstrcmp(facts.caption, kSignPageTitles[std::size_t(page)]) != 0);
+    }
+}
+
+std::size_t PageMaker::FillColumn(std::size_t first, qreal top, qreal bottom, qreal x, int page,
+                                  std::vector<Placed>& placed) const {
+    qreal y = top;
+    std::size_t i = first;
+    while (i < m_pieces.size()) {
+        const bool empty = y == top;
+        // The height of this piece and those it keeps with.
+        qreal needed = (empty ? 0 : m_pieces[i].gapBefore) + m_pieces[i].height;
+        for (std::size_t j = i; m_pieces[j].keepWithNext && j + 1 < m_pieces.size(); ++j)
+            needed += m_pieces[j + 1].gapBefore + m_pieces[j + 1].height;
+        const qreal alone = (empty ? 0 : m_pieces[i].gapBefore) + m_pieces[i].height;
+        if (y + needed > bottom && !empty)
+            break;
+        // A chain taller than a whole column breaks where it must.
+        if (y + alone > bottom && !empty)
+            break;
+        y += empty ? 0 : m_pieces[i].gapBefore;
+        placed[i] = Placed{page, QPointF(x, y)};
+        y += m_pieces[i].height;
+        ++i;
+    }
+    return i;
+}
+
+// Places the pieces from `first` on, page after page, each column at most
+// columnHeight tall; answers the number of pages used.
+int PageMaker::Flow(std::size_t first, int page, qreal columnHeight,
+                    std::vector<Placed>& placed) const {
+    std::size_t i = first;
+    while (i < m_pieces.size()) {
+        for (int column = 0; column < m_columns && i < m_pieces.size(); ++column) {
+            const qreal top = ColumnTop(page);
+            const qreal bottom = std::min(ColumnBottom(), top + columnHeight);
+            i = FillColumn(i, top, bottom, column * (m_columnWidth + Pt(kGutterPt)), page, placed);
+        }
+        ++page;
+    }
+    return page;
+}
+
+void PageMaker::PaintHeading(QPainter& painter) const {
+    for (const HeadingLine& line : m_heading) {
+        painter.setPen(QColor(line.color));
+        line.layout->draw(&painter, QPointF(0, line.top));
+    }
+    if (!m_picture.isNull()) {
+        const qreal size = Pt(kPicturePt);
+        const QRectF place(m_width - size, 0, size, size);
+        painter.drawImage(place, m_picture);
+        painter.setPen(QPen(QColor(kAccent), Pt(0.75)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(place);
+    }
+    painter.fillRect(QRectF(0, m_headingBottom - Pt(kSectionGapPt) / 2, m_width, Pt(1)),
+                     QColor(kAccent));
+}
+
+void PageMaker::PaintFooter(QPainter& painter, int page, int pages) const {
+    const qreal top = m_height - Pt(kFooterPt) + Pt(8);
+    painter.fillRect(QRectF(0, top, m_width, Pt(0.6)), QColor(kRule));
+    painter.setFont(PageFont(false, 7.5));
+    painter.setPen(QColor(kSoftInk));
+    const QRectF band(0, top + Pt(3), m_width, m_height - top - Pt(3));
+    painter.drawText(
+        band, Qt::AlignLeft | Qt::AlignTop,
+        QStringLiteral("%1 %2").arg(QLatin1String(kProductName), QLatin1String(kProductVersion)));
+    if (pages > 1)
+        painter.drawText(band, Qt::AlignRight | Qt::AlignTop,
+                         QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+}
+
+bool PageMaker::Paint(QPagedPaintDevice& device) {
+    if (m_width <= 0 || m_height <= 0)
+        return false;
+    BuildHeading();
+    BuildSections();
+
+    std::vector<Placed> placed(m_pieces.size());
+    const qreal full = ColumnBottom();
+    const int pages = Flow(0, 0, full, placed);
+    // The last page's columns end level: the shortest height that still
+    // holds everything that fell onto it.
+    const auto firstOnLast =
+        std::find_if(placed.begin(), placed.end(),
+                     [pages](const Placed& p) { return p.page == pages - 1; }) -
+        placed.begin();
+    if (m_columns > 1) {
+        std::vector<Placed> trial = placed;
+        const qreal available = ColumnBottom() - ColumnTop(pages - 1);
+        for (qreal height = Pt(36); height < available; height += Pt(3)) {
+            if (Flow(std::size_t(firstOnLast), pages - 1, height, trial) == pages) {
+                placed = trial;
+                break;
+            }
+        }
+    }
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        if (page == 0)
+            PaintHeading(painter);
+        for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+            if (placed[i].page == page)
+                m_pieces[i].paint(painter, placed[i].at);
+        }
+        PaintFooter(painter, page, pages);
+    }
+    return painter.end();
+}
+
+} // namespace
+
 QPageSize ReadingPageSize(const QLocale& locale) {
     return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                              : QPageSize::A4);
 }
 
-bool PaintReading(QPagedPaintDevice&, const ReadingSummary&) {
-    return false;
+QPageLayout ReadingPageLayout(const QLocale& locale) {
+    return QPageLayout(ReadingPageSize(locale), QPageLayout::Portrait,
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                       QPageLayout::Millimeter);
 }
 
-QByteArray ReadingPdf(const ReadingSummary&, const QLocale&) {
-    return QByteArray();
+bool PaintReading(QPagedPaintDevice& device, const ReadingSummary& reading) {
+    const SignProfile* row = GetSignProfile(reading.sign);
+    if (!row)
+        return false;
+    return PageMaker(device, reading, *row).Paint(device);
+}
+
+QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return QByteArray();
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(ReadingPageLayout(locale));
+    writer.setTitle(ReadingTitle(reading));
+    writer.setCreator(
+        QStringLiteral("%1 %2").arg(QLatin1String(kProductName), QLatin1String(kProductVersion)));
+    if (!PaintReading(writer, reading))
+        return QByteArray();
+    return pdf;
 }
 
 SaveResult ExportReadingPdf(const QString& path, const ReadingSummary& reading,
                             const QLocale& locale) {
-    return SaveFileSafely(path, ReadingPdf(reading, locale));
+    const QByteArray pdf = ReadingPdf(reading, locale);
+    if (pdf.isEmpty())
+        return SaveResult{false, QStringLiteral("The page could not be drawn.")};
+    return SaveFileSafely(path, pdf);
 }

@@ -5,23 +5,29 @@
 
 #include <QByteArray>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPageSize>
 
 class QPagedPaintDevice;
 
 // The printed page of a reading, drawn the same way for a PDF file and for a
-// printer: a heading with the name, the count and the sign, the sign's
+// printer: a heading with the sign, the name and the count beside the sign's
 // picture, the 27 fields under the seven page titles, and a footer with the
 // product and version. No widgets: it needs only a QGuiApplication.
 
 // A4, or Letter where the locale measures in inches.
 QPageSize ReadingPageSize(const QLocale& locale);
 
+// The page size with the margins the reading is laid out for, portrait.
+QPageLayout ReadingPageLayout(const QLocale& locale);
+
 // Draws the reading onto a device already set up (page size, margins,
-// resolution), starting new pages as needed. False if nothing could be drawn.
+// resolution), starting new pages as needed. False if nothing could be drawn
+// (no such sign, or the device refused to paint).
 bool PaintReading(QPagedPaintDevice& device, const ReadingSummary& reading);
 
-// The whole PDF document in memory, with its title and creator set.
+// The whole PDF document in memory, with its title and creator set. Empty if
+// the page could not be drawn.
 QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale);
 
 // Writes the PDF through safe saving: a failure leaves any old file as it was.
