@@ -50,6 +50,8 @@ QFont PageFont(bool serif, qreal points, bool bold = false) {
     font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Ligatures would come out of a copy as one odd character ("fi" as U+FB01).
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/applook.h"
 #include "ui/dialogs.h"
 #include "ui/frmExitScreen.h"
+#include "ui/printers.h"
 #include "web/weblinks.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ int RunApplication(int argc, char** argv) {
                                  ? static_cast<MessageBoxes&>(printedMessages)
                                  : screenMessages;
     QtFileDialogs files(messages);
+    QtPrinters printers;
     DesktopBrowserOpener browser;
     WebLinks web(browser);
     QtSettingsStore settings = QtSettingsStore::ForApplication(SettingsApplicationName());
@@ -66,8 +68,8 @@ int RunApplication(int argc, char** argv) {
     LocalInstanceGuard instance(LocalInstanceGuard::DefaultFolder(QStringLiteral(TAVRIN_APP_ID)));
 
     Startup startup(CurrentReading(),
-                    StartupServices{messages, files, web, settings, clock, random, instance,
-                                    placement, QLocale::system(), EndProcess});
+                    StartupServices{messages, files, printers, web, settings, clock, random,
+                                    instance, placement, QLocale::system(), EndProcess});
     // The desktop passes at most one file; further arguments are not ours.
     startup.StartApplication(QApplication::arguments().value(1));
     return app.exec();

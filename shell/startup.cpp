@@ -48,10 +48,10 @@ void Startup::StartApplication(const QString& fileToOpen) {
                        m_services.locale});
 
     m_main = std::make_unique<frmMain>(
-        m_reading,
-        MainWindowServices{m_services.messages, m_services.files, m_services.web,
-                           [this](QWidget* parent) { ShowAboutBox(parent, m_services.web); },
-                           [this] { ShowExitScreen(); }});
+        m_reading, MainWindowServices{
+                       m_services.messages, m_services.files, m_services.printers, m_services.web,
+                       [this](QWidget* parent) { ShowAboutBox(parent, m_services.web); },
+                       [this] { ShowExitScreen(); }});
     m_main->show();
 
     CoBrand_Randomize();

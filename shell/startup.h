@@ -15,6 +15,7 @@ class RandomSource;
 class FileDialogs;
 class InstanceGuard;
 class MessageBoxes;
+class Printers;
 class Reading;
 class SettingsStore;
 class WebLinks;
@@ -26,6 +27,7 @@ class frmMain;
 struct StartupServices {
     MessageBoxes& messages;
     FileDialogs& files;
+    Printers& printers;
     WebLinks& web;
     SettingsStore& settings;
     Clock& clock;

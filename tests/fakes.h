@@ -3,8 +3,11 @@
 #include "files/safesave.h"
 #include "tests/webfakes.h"
 #include "ui/dialogs.h"
+#include "ui/printers.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QStringList>
 #include <QWidget>
 
@@ -66,4 +69,27 @@ public:
     }
     std::vector<FileDialogRequest> requests;
     std::deque<QString> answers;
+};
+
+// Stands in for the print dialog and the printer: records each job and, when
+// told to print, draws it onto a PDF kept in memory, as a printer set up like
+// the job's page would receive it.
+class FakePrinters : public Printers {
+public:
+    Outcome Print(QWidget*, const PrintJob& job) override {
+        jobs.push_back(job);
+        if (answer != Outcome::Printed)
+            return answer;
+        printed.clear();
+        QBuffer buffer(&printed);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter printer(&buffer);
+        printer.setPageLayout(job.layout);
+        return job.paint && job.paint(printer) ? Outcome::Printed : Outcome::Failed;
+    }
+    std::vector<PrintJob> jobs;
+    // Cancelled stands for the user closing the dialog.
+    Outcome answer = Outcome::Printed;
+    // The pages of the last job printed.
+    QByteArray printed;
 };

@@ -4,11 +4,13 @@
 #include "core/reading.h"
 #include "core/text.h"
 #include "files/readingfile.h"
+#include "print/readingpage.h"
 #include "ui/applook.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/inputpanel.h"
 #include "ui/linklabel.h"
+#include "ui/printers.h"
 #include "ui/resultpanel.h"
 #include "ui/twips.h"
 #include "web/weblinks.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -99,6 +102,11 @@ void frmMain::BuildMenus() {
     };
     QMenu* file = Named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("mnuFile"));
     QAction* calculate = addItem(file, "Get My &Rasi Chart", "mnuCalculate");
+    m_print = addItem(file, "&Print Reading...", "mnuPrint");
+    m_print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_exportPdf = addItem(file, "Export Reading as P&DF...", "mnuExportPdf");
+    m_print->setEnabled(false);
+    m_exportPdf->setEnabled(false);
     Named(file->addSeparator(), QStringLiteral("mnuFileSep"));
     QAction* exit = addItem(file, "&Exit", "mnuExit");
 
@@ -113,6 +121,8 @@ void frmMain::BuildMenus() {
         Named(menuBar()->addAction(QStringLiteral("Donate")), QStringLiteral("mnuDonate"));
 
     connect(calculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
+    connect(m_print, &QAction::triggered, this, &frmMain::mnuPrint_Click);
+    connect(m_exportPdf, &QAction::triggered, this, &frmMain::mnuExportPdf_Click);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(online, &QAction::triggered, this, [this] { m_services.web.OpenOnlineHelp(); });
     connect(visit, &QAction::triggered, this, [this] { m_services.web.OpenHomePage(); });
@@ -163,6 +173,8 @@ ResultPanel& frmMain::Results() {
 }
 
 void frmMain::RaisePanel(Panel which) {
+    m_print->setEnabled(which == Panel::Results);
+    m_exportPdf->setEnabled(which == Panel::Results);
     if (which == Panel::Input && !m_results) {
         m_input->show();
         return;
@@ -254,6 +266,42 @@ void frmMain::cmdSave_Click() {
     if (!saved) {
         m_services.messages.Error(this,
                                   QStringLiteral("The reading could not be saved to\n%1\n\n%2")
+                                      .arg(QDir::toNativeSeparators(path), saved.reason));
+    }
+}
+
+ReadingSummary frmMain::ShownReading() const {
+    return ReadingSummary{m_reading.Name(), TrimBlanks(m_input->LineCountText()).toInt(),
+                          m_reading.Sign()};
+}
+
+void frmMain::mnuPrint_Click() {
+    if (FrontPanel() != Panel::Results)
+        return;
+    const ReadingSummary reading = ShownReading();
+    const PrintJob job{
+        ReadingTitle(reading), ReadingPageLayout(QLocale()),
+        [reading](QPagedPaintDevice& device) { return PaintReading(device, reading); }};
+    if (m_services.printers.Print(this, job) == Printers::Outcome::Failed)
+        m_services.messages.Error(this, QStringLiteral("The reading could not be printed."));
+}
+
+void frmMain::mnuExportPdf_Click() {
+    if (FrontPanel() != Panel::Results)
+        return;
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Export Reading as PDF");
+    request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
+    // The dialog answers with the suffix already on the name.
+    const QString path = m_services.files.Ask(this, request);
+    if (path.isEmpty())
+        return;
+    const SaveResult saved = ExportReadingPdf(path, ShownReading(), QLocale());
+    if (!saved) {
+        m_services.messages.Error(this,
+                                  QStringLiteral("The reading could not be exported to\n%1\n\n%2")
                                       .arg(QDir::toNativeSeparators(path), saved.reason));
     }
 }

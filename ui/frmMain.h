@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/readingreport.h"
 #include "ui/modTavrin.h"
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@ class FileDialogs;
 class InputPanel;
 class LinkLabel;
 class MessageBoxes;
+class Printers;
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -20,6 +22,7 @@ class WebLinks;
 struct MainWindowServices {
     MessageBoxes& messages;
     FileDialogs& files;
+    Printers& printers;
     WebLinks& web;
     // Shows the about box modally.
     std::function<void(QWidget* parent)> showAbout;
@@ -48,6 +51,9 @@ public:
     void cmdBack_Click();
     void cmdOpen_Click();
     void cmdSave_Click();
+    // The File menu's print and PDF commands for the reading on the result panel.
+    void mnuPrint_Click();
+    void mnuExportPdf_Click();
     void TS_Click();
     void Label8_Click();
     void lblCobrand_Click();
@@ -74,6 +80,8 @@ protected:
 private:
     void BuildMenus();
     void BuildBrandStrip(QWidget* client);
+    // The reading on the result panel, with the count from the line-count list.
+    ReadingSummary ShownReading() const;
 
     Reading& m_reading;
     MainWindowServices m_services;
@@ -84,4 +92,7 @@ private:
     ResultPanel* m_results = nullptr;
     LinkLabel* m_cobrand = nullptr;
     LinkLabel* m_fullBrand = nullptr;
+    // Enabled only while a reading is shown.
+    QAction* m_print = nullptr;
+    QAction* m_exportPdf = nullptr;
 };

@@ -31,6 +31,7 @@ const QString kAlreadyRunning = QStringLiteral("Application is already running")
 struct Harness {
     FakeMessageBoxes messages;
     FakeFileDialogs files;
+    FakePrinters printers;
     RecordingBrowser browser;
     WebLinks web{browser};
     FakeSettingsStore settings;
@@ -46,8 +47,8 @@ struct Harness {
     Harness() { rebuild(random); }
     void rebuild(RandomSource& source) {
         startup = std::make_unique<Startup>(
-            reading, StartupServices{messages, files, web, settings, clock, source, instance,
-                                     placement, QLocale(QStringLiteral("en_US")), [this] {
+            reading, StartupServices{messages, files, printers, web, settings, clock, source,
+                                     instance, placement, QLocale(QStringLiteral("en_US")), [this] {
                                          ++ended;
                                          if (onEnd)
                                              onEnd();

@@ -24,14 +24,15 @@
 struct MainWindowHarness {
     FakeMessageBoxes messages;
     FakeFileDialogs files;
+    FakePrinters printers;
     RecordingBrowser browser;
     WebLinks web{browser};
     Reading reading;
     int aboutShown = 0;
     int unloads = 0;
     frmMain form{reading,
-                 MainWindowServices{messages, files, web, [this](QWidget*) { ++aboutShown; },
-                                    [this] { ++unloads; }}};
+                 MainWindowServices{messages, files, printers, web,
+                                    [this](QWidget*) { ++aboutShown; }, [this] { ++unloads; }}};
 
     // Controls are reached by their names, as a screen reader or a user would.
     template <typename T = QWidget> T* child(const QString& name) const {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// What is to be printed: a name for the print queue, the page it is laid out
+// for (the dialog may still change it), and the drawing itself.
+struct PrintJob {
+    QString title;
+    QPageLayout layout;
+    // Draws every page onto a device that is set up; false if it could not.
+    std::function<bool(QPagedPaintDevice&)> paint;
+};
+
+// The system's printers, behind an interface so tests never open the modal
+// print dialog.
+class Printers {
+public:
+    enum class Outcome { Printed, Cancelled, Failed };
+    virtual ~Printers() = default;
+    // Asks where and how to print, then prints.
+    virtual Outcome Print(QWidget* parent, const PrintJob& job) = 0;
+};
+
+// Qt's print dialog and printer, made only when something is printed.
+class QtPrinters : public Printers {
+public:
+    Outcome Print(QWidget* parent, const PrintJob& job) override;
+};
