@@ -52,6 +52,8 @@ QFont PageFont(bool serif, qreal points, bool bold = false) {
     font.setBold(bold);
     // Ligatures would come out of a copy as one odd character ("fi" as U+FB01).
     font.setStyleStrategy(QFont::PreferNoShaping);
+    // Unhinted, so lines break alike on a 300 dpi printer and a 1200 dpi PDF.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -143,6 +145,7 @@ std::shared_ptr<QTextLayout> PageMaker::LayOut(const QString& text, const QFont&
     auto layout = std::make_shared<QTextLayout>(text, font, &m_device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
     layout->setTextOption(option);
     layout->setFormats(formats);
     layout->setCacheEnabled(true);

@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-14-dev
   # tests: the formatting check
   clang-format git
+  # tests: the printed page is read back as text, metadata and fonts
+  poppler-utils
   # tests: validators for the installed desktop entry, metadata and MIME type
   desktop-file-utils appstream libxml2-utils shared-mime-info
   # the Debian package: dependency lookup and its file type probe
