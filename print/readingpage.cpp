@@ -391,9 +391,7 @@ void PageMaker::PaintFooter(QPainter& painter, int page, int pages) const {
     painter.setFont(PageFont(false, 7.5));
     painter.setPen(QColor(kSoftInk));
     const QRectF band(0, top + Pt(3), m_width, m_height - top - Pt(3));
-    painter.drawText(
-        band, Qt::AlignLeft | Qt::AlignTop,
-        QStringLiteral("%1 %2").arg(QLatin1String(kProductName), QLatin1String(kProductVersion)));
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, ReadingCreator());
     if (pages > 1)
         painter.drawText(band, Qt::AlignRight | Qt::AlignTop,
                          QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
@@ -459,6 +457,10 @@ QPageLayout ReadingPageLayout(const QLocale& locale) {
                        QPageLayout::Millimeter);
 }
 
+QString ReadingCreator() {
+    return QStringLiteral("%1 %2").arg(QLatin1String(kProductName), QLatin1String(kProductVersion));
+}
+
 bool PaintReading(QPagedPaintDevice& device, const ReadingSummary& reading) {
     const SignProfile* row = GetSignProfile(reading.sign);
     if (!row)
@@ -474,8 +476,7 @@ QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale) {
     QPdfWriter writer(&buffer);
     writer.setPageLayout(ReadingPageLayout(locale));
     writer.setTitle(ReadingTitle(reading));
-    writer.setCreator(
-        QStringLiteral("%1 %2").arg(QLatin1String(kProductName), QLatin1String(kProductVersion)));
+    writer.setCreator(ReadingCreator());
     if (!PaintReading(writer, reading))
         return QByteArray();
     return pdf;

@@ -21,6 +21,10 @@ QPageSize ReadingPageSize(const QLocale& locale);
 // The page size with the margins the reading is laid out for, portrait.
 QPageLayout ReadingPageLayout(const QLocale& locale);
 
+// "Tavrin VERSION": who made a printed or exported reading, as its metadata
+// and its footer say.
+QString ReadingCreator();
+
 // Draws the reading onto a device already set up (page size, margins,
 // resolution), starting new pages as needed. False if nothing could be drawn
 // (no such sign, or the device refused to paint).

@@ -279,9 +279,11 @@ void frmMain::mnuPrint_Click() {
     if (FrontPanel() != Panel::Results)
         return;
     const ReadingSummary reading = ShownReading();
-    const PrintJob job{
-        ReadingTitle(reading), ReadingPageLayout(QLocale()),
-        [reading](QPagedPaintDevice& device) { return PaintReading(device, reading); }};
+    PrintJob job;
+    job.title = ReadingTitle(reading);
+    job.creator = ReadingCreator();
+    job.layout = ReadingPageLayout(QLocale());
+    job.paint = [reading](QPagedPaintDevice& device) { return PaintReading(device, reading); };
     if (m_services.printers.Print(this, job) == Printers::Outcome::Failed)
         m_services.messages.Error(this, QStringLiteral("The reading could not be printed."));
 }

@@ -6,6 +6,7 @@
 Printers::Outcome QtPrinters::Print(QWidget* parent, const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(job.title);
+    printer.setCreator(job.creator);
     printer.setPageLayout(job.layout);
     QPrintDialog dialog(&printer, parent);
     // One page, maybe two: there is nothing to choose a range from.

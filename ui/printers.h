@@ -12,6 +12,8 @@ class QWidget;
 // for (the dialog may still change it), and the drawing itself.
 struct PrintJob {
     QString title;
+    // Who made it, for a printer that writes a document (print to PDF).
+    QString creator;
     QPageLayout layout;
     // Draws every page onto a device that is set up; false if it could not.
     std::function<bool(QPagedPaintDevice&)> paint;

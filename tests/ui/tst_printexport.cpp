@@ -220,6 +220,7 @@ void TestPrintExport::printPaintsTheSamePage() {
     const ReadingSummary reading = *SummarizeReading(QStringLiteral("Asha Rao"), 4);
     const PrintJob& job = h.printers.jobs.front();
     QCOMPARE(job.title, ReadingTitle(reading));
+    QCOMPARE(job.creator, QStringLiteral("Tavrin 1.0"));
     QVERIFY(job.layout.isEquivalentTo(ReadingPageLayout(QLocale())));
     QVERIFY(h.messages.shown.empty());
     QCOMPARE(PageWords(h.printers.printed), PageWords(ReadingPdf(reading, QLocale())));
