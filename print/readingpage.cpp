@@ -79,11 +79,11 @@ struct Placed {
 
 class PageMaker {
 public:
-    PageMaker(QPaintDevice& device, const ReadingSummary& reading, const SignProfile& row)
+    PageMaker(QPagedPaintDevice& device, const ReadingSummary& reading, const SignProfile& row)
         : m_device(device), m_reading(reading), m_row(row), m_width(device.width()),
           m_height(device.height()) {}
 
-    bool Paint(QPagedPaintDevice& device);
+    bool Paint();
 
 private:
     qreal Pt(qreal points) const { return points * m_device.logicalDpiY() / 72.0; }
@@ -114,7 +114,7 @@ private:
     void PaintHeading(QPainter& painter) const;
     void PaintFooter(QPainter& painter, int page, int pages) const;
 
-    QPaintDevice& m_device;
+    QPagedPaintDevice& m_device;
     const ReadingSummary& m_reading;
     const SignProfile& m_row;
     const qreal m_width;
@@ -131,6 +131,7 @@ private:
     };
     std::vector<HeadingLine> m_heading;
     QImage m_picture;
+    qreal m_pictureSize = 0;
     qreal m_headingBottom = 0;
 
     std::vector<Piece> m_pieces;
@@ -184,8 +185,9 @@ void PageMaker::AddLines(const std::shared_ptr<QTextLayout>& layout, qreal leadi
 }
 
 void PageMaker::BuildHeading() {
-    const qreal picture = Pt(kPicturePt);
-    const qreal textWidth = std::max(m_width - picture - Pt(kHeadingGapPt), m_width / 2);
+    // On small paper the picture gives way to the text.
+    const qreal picture = std::min(Pt(kPicturePt), m_width / 3);
+    const qreal textWidth = m_width - picture - Pt(kHeadingGapPt);
     qreal y = 0;
     const auto add = [&](const QString& text, const QFont& font, qreal leadingPt, QRgb color,
                          int maxLines = 0) {
@@ -224,6 +226,7 @@ void PageMaker::BuildHeading() {
     add(count, PageFont(false, 9), 13, kSoftInk);
 
     m_picture = QImage(SignPicturePath(m_reading.sign, true));
+    m_pictureSize = picture;
     m_headingBottom = std::max(y, m_picture.isNull() ? 0 : picture) + Pt(kSectionGapPt);
 }
 
@@ -374,7 +377,7 @@ void PageMaker::PaintHeading(QPainter& painter) const {
         line.layout->draw(&painter, QPointF(0, line.top));
     }
     if (!m_picture.isNull()) {
-        const qreal size = Pt(kPicturePt);
+        const qreal size = m_pictureSize;
         const QRectF place(m_width - size, 0, size, size);
         painter.drawImage(place, m_picture);
         painter.setPen(QPen(QColor(kAccent), Pt(0.75)));
@@ -397,7 +400,7 @@ void PageMaker::PaintFooter(QPainter& painter, int page, int pages) const {
                          QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
 }
 
-bool PageMaker::Paint(QPagedPaintDevice& device) {
+bool PageMaker::Paint() {
     if (m_width <= 0 || m_height <= 0)
         return false;
     BuildHeading();
@@ -424,12 +427,12 @@ bool PageMaker::Paint(QPagedPaintDevice& device) {
     }
 
     QPainter painter;
-    if (!painter.begin(&device))
+    if (!painter.begin(&m_device))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !device.newPage()) {
+        if (page > 0 && !m_device.newPage()) {
             painter.end();
             return false;
         }
@@ -465,7 +468,7 @@ bool PaintReading(QPagedPaintDevice& device, const ReadingSummary& reading) {
     const SignProfile* row = GetSignProfile(reading.sign);
     if (!row)
         return false;
-    return PageMaker(device, reading, *row).Paint(device);
+    return PageMaker(device, reading, *row).Paint();
 }
 
 QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale) {

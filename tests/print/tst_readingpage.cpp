@@ -56,6 +56,31 @@ int Pages(const QString& path) {
     return PdfInfo(path).value(QStringLiteral("Pages")).toInt();
 }
 
+// The words of a PDF that lie outside the layout's margins (with a point to
+// spare for rounding); "<no words>" when there are too few to trust.
+QStringList WordsOutside(const QString& path, const QPageLayout& layout) {
+    const ToolRun boxes = PdfWordBoxes(path);
+    if (!boxes.ok)
+        return {boxes.error};
+    const QRectF inside = layout.fullRect(QPageLayout::Point)
+                              .marginsRemoved(layout.margins(QPageLayout::Point))
+                              .adjusted(-1, -1, 1, 1);
+    const QRegularExpression word(QString::fromLatin1(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re"));
+    QStringList outside;
+    int words = 0;
+    for (auto it = word.globalMatch(boxes.output); it.hasNext(); ++words) {
+        const QRegularExpressionMatch m = it.next();
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        if (!inside.contains(box))
+            outside << m.captured(5).left(60);
+    }
+    if (words < 100)
+        outside << QStringLiteral("<no words>");
+    return outside;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SaveTargetProblem)
@@ -72,6 +97,7 @@ private slots:
     void longNamesStayOnThePage_data();
     void longNamesStayOnThePage();
     void anyDeviceGetsTheSamePage();
+    void smallPaperTakesOneColumn();
     void unknownSignDrawsNothing_data();
     void unknownSignDrawsNothing();
 
@@ -228,27 +254,7 @@ void TestReadingPage::longNamesStayOnThePage() {
     QVERIFY(page.contains(QChar(0x2026)));
     QVERIFY(page.contains(WithoutSpace(Field(9, kSignFieldCount - 1))));
 
-    // Every word lies inside the margins (with a point to spare for rounding).
-    const ToolRun boxes = PdfWordBoxes(file.path());
-    QVERIFY2(boxes.ok, qPrintable(boxes.error));
-    const QRegularExpression pageSize(
-        QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
-    const QRegularExpressionMatch size = pageSize.match(boxes.output);
-    QVERIFY(size.hasMatch());
-    const QMarginsF margins = ReadingPageLayout(kUnitedStates).margins(QPageLayout::Point);
-    const QRectF inside = QRectF(0, 0, size.captured(1).toDouble(), size.captured(2).toDouble())
-                              .marginsRemoved(margins)
-                              .adjusted(-1, -1, 1, 1);
-    const QRegularExpression word(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re"));
-    int words = 0;
-    for (auto it = word.globalMatch(boxes.output); it.hasNext(); ++words) {
-        const QRegularExpressionMatch m = it.next();
-        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-        QVERIFY2(inside.contains(box), qPrintable(m.captured(5).left(60)));
-    }
-    QVERIFY(words > 100);
+    QCOMPARE(WordsOutside(file.path(), ReadingPageLayout(kUnitedStates)), QStringList());
 }
 
 void TestReadingPage::anyDeviceGetsTheSamePage() {
@@ -270,6 +276,37 @@ void TestReadingPage::anyDeviceGetsTheSamePage() {
     QVERIFY2(printedText.ok && exportedText.ok, qPrintable(printedText.error + exportedText.error));
     QCOMPARE(WithoutSpace(printedText.output), WithoutSpace(exportedText.output));
     QCOMPARE(Pages(fromPrinter.path()), 1);
+}
+
+void TestReadingPage::smallPaperTakesOneColumn() {
+    // A printer may offer any paper; on A6 the reading runs on in one column.
+    const ReadingSummary reading = ReadingFor(QStringLiteral("Asha Rao"), 7);
+    const QPageLayout layout(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(8, 8, 8, 8),
+                             QPageLayout::Millimeter);
+    QByteArray printed;
+    {
+        QBuffer buffer(&printed);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter printer(&buffer);
+        printer.setPageLayout(layout);
+        QVERIFY(PaintReading(printer, reading));
+    }
+    const PdfFile file(printed);
+    const int pages = Pages(file.path());
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    QCOMPARE(WordsOutside(file.path(), layout), QStringList());
+    const ToolRun text = PdfText(file.path());
+    QVERIFY2(text.ok, qPrintable(text.error));
+    QString words = WithoutSpace(text.output);
+    // Each footer comes between two pages of prose.
+    for (int page = 1; page <= pages; ++page) {
+        const QString footer = QStringLiteral("Tavrin1.0Page%1of%2").arg(page).arg(pages);
+        QCOMPARE(words.count(footer), 1);
+        words.remove(footer);
+    }
+    for (int field = 0; field < kSignFieldCount; ++field)
+        QVERIFY2(words.contains(WithoutSpace(Field(reading.sign, field))),
+                 kSignFields[std::size_t(field)].key);
 }
 
 void TestReadingPage::unknownSignDrawsNothing_data() {
