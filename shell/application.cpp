@@ -12,6 +12,7 @@
 #include "web/weblinks.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -43,7 +44,7 @@ public:
 
 } // namespace
 
-int RunApplication(int argc, char** argv) {
+int RunApplication(int argc, char** argv, const QByteArray& file) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));
@@ -68,7 +69,6 @@ int RunApplication(int argc, char** argv) {
     Startup startup(CurrentReading(),
                     StartupServices{messages, files, web, settings, clock, random, instance,
                                     placement, QLocale::system(), EndProcess});
-    // The desktop passes at most one file; further arguments are not ours.
-    startup.StartApplication(QApplication::arguments().value(1));
+    startup.StartApplication(QFile::decodeName(file));
     return app.exec();
 }
