@@ -9,6 +9,7 @@
 #include "ui/applook.h"
 #include "ui/dialogs.h"
 #include "ui/frmExitScreen.h"
+#include "ui/windowplacement.h"
 #include "web/weblinks.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "ui/dialogs.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
+#include "ui/windowplacement.h"
 
 #include "core/text.h"
 #include "web/tellafriend.h"
@@ -83,12 +84,6 @@ constexpr ReferralField kAllFields[] = {
     ReferralField::RecipientName, ReferralField::RecipientEmail};
 
 } // namespace
-
-void QtWindowPlacement::ShowOnTopWithoutActivating(QWidget& window) {
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
-    window.show();
-}
 
 QString ExitPromoText(int index) {
     if (index < 0 || index >= kExitPromoCount)

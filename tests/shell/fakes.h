@@ -4,6 +4,7 @@
 #include "shell/settingsstore.h"
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
+#include "ui/windowplacement.h"
 #include "shell/updatereminder.h"
 #include "tests/fakes.h"
 #include "ui/dialogs.h"

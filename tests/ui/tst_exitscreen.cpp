@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "ui/applook.h"
 #include "ui/frmExitScreen.h"
+#include "ui/windowplacement.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
 
