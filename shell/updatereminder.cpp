@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 
-
 namespace {
 
 const char kSection[] = "Settings";

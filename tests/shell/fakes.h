@@ -4,11 +4,11 @@
 #include "shell/settingsstore.h"
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
-#include "ui/windowplacement.h"
 #include "shell/updatereminder.h"
 #include "tests/fakes.h"
 #include "ui/dialogs.h"
 #include "ui/frmExitScreen.h"
+#include "ui/windowplacement.h"
 #include "web/weblinks.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "core/random.h"
 #include "ui/applook.h"
 #include "ui/frmExitScreen.h"
-#include "ui/windowplacement.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
+#include "ui/windowplacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
