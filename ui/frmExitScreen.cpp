@@ -157,14 +157,14 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     auto* cmdSubmit = MakeButton("cmdSubmit", "Refer A Friend &Now", 8.25,
                                  TwipsRect(1920, 1080, 3375, 285), Frame2);
     // Below the frame's visible part: never seen, yet still checked and sent.
-    // Keyboard focus never reaches it, so nothing is typed there unseen; its
-    // first text is what goes out.
+    // Keyboard focus never reaches it and it takes no typing, so nothing is
+    // typed there unseen; its first text is what goes out.
     m_txtMessage = Named(new QPlainTextEdit(Frame2), "txtMessage");
+    m_txtMessage->setReadOnly(true);
     m_txtMessage->setFocusPolicy(Qt::NoFocus);
     m_txtMessage->setGeometry(TwipsRect(4800, 3600, 1815, 495));
     m_txtMessage->setFont(WindowFont());
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtMessage->setTabChangesFocus(true);
     m_txtMessage->setAccessibleName(QStringLiteral("Your message"));
     SetFieldText(ReferralField::ReferralMessage,
                  ReferralPlaceholder(ReferralField::ReferralMessage) + QLatin1String("\r\n"));

@@ -221,9 +221,14 @@ void TestExitScreen::focusOrderAndAccessKeys() {
     QStringList backwards = order;
     std::reverse(backwards.begin(), backwards.end());
     QCOMPARE(visit(Qt::Key_Backtab), QStringList{order.first()} + backwards);
-    // Its first text is still what goes out.
-    QCOMPARE(h.message()->focusPolicy(), Qt::NoFocus);
+    // Even given the focus by other means it takes no typing: its first text
+    // is what goes out.
+    h.message()->setFocus(Qt::OtherFocusReason);
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("unseen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(h.message()->toPlainText(), QStringLiteral("Your Message\n"));
+    h.child(QStringLiteral("cmdClose"))->setFocus(Qt::OtherFocusReason);
 
     // The link answers the keyboard as well.
     for (int i = 0; i < order.size() - 1; ++i)
