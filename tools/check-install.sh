@@ -121,7 +121,8 @@ zgrep -q "$app_id" "$manpage" || fail "the manual page does not name the lock fo
 # reading files, another file and a subfolder.
 completion=$root/share/bash-completion/completions/tavrin
 mkdir -p "$tmp/words/sub"
-touch "$tmp/words/a.tvr" "$tmp/words/b.TVR" "$tmp/words/notes.txt" "$tmp/words/my reading.tvr"
+touch "$tmp/words/a.tvr" "$tmp/words/b.TVR" "$tmp/words/notes.txt" "$tmp/words/my reading.tvr" \
+    "$tmp/words/[x].tvr"
 complete_words() {
     # The words so far, the last one being completed; prints the answers sorted.
     (cd "$tmp/words" && bash --norc --noprofile -c '
@@ -146,9 +147,10 @@ expect_completion "--file --format --help --lines --output --reading --version" 
 expect_completion "json pdf text" --format ""
 expect_completion "json" --format j
 expect_completion "json" --format = j
-expect_completion "a.tvr my reading.tvr sub" --file ""
-expect_completion "a.tvr my reading.tvr sub" ""
-expect_completion "a.tvr b.TVR my reading.tvr notes.txt sub" --reading Asha --lines 4 --output ""
+expect_completion "[x].tvr a.tvr my reading.tvr sub" --file ""
+expect_completion "[x].tvr a.tvr my reading.tvr sub" ""
+expect_completion "my reading.tvr" my
+expect_completion "[x].tvr a.tvr b.TVR my reading.tvr notes.txt sub" --reading Asha --lines 4 --output ""
 expect_completion "--format --lines --output" --reading Asha --
 expect_completion "--format --output" --file a.tvr --
 expect_completion "1 10 11" --lines 1
@@ -177,5 +179,7 @@ out=$(lintian --fail-on error,warning --tag-display-limit 0 --display-info --ped
     status=$?
 out=$(grep -v '^running with root privileges is not recommended!$' <<<"$out" || true)
 [ -z "$out" ] || echo "$out"
-[ $status -eq 0 ] && ! grep -Eq '^[EW]: ' <<<"$out" || fail "lintian has errors or warnings"
+if [ $status -ne 0 ] || grep -Eq '^[EW]: ' <<<"$out"; then
+    fail "lintian has errors or warnings"
+fi
 echo "check-install: installed files, desktop entry, metadata, MIME type, manual page, completion and package are fine"
