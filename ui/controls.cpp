@@ -22,15 +22,20 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-PushButton* MakeButton(const char* name, const char* caption, double points, const QRect& rect,
+PushButton* MakeButton(const char* name, const char* caption, const QFont& font, const QRect& rect,
                        QWidget* parent) {
     auto* button =
         Named(new PushButton(QString::fromLatin1(caption), parent), QString::fromLatin1(name));
     button->setGeometry(rect);
-    button->setFont(UiFont(points, true));
+    button->setFont(font);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
+}
+
+PushButton* MakeButton(const char* name, const char* caption, double points, const QRect& rect,
+                       QWidget* parent) {
+    return MakeButton(name, caption, UiFont(points, true), rect, parent);
 }
 
 QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent) {

@@ -32,7 +32,8 @@ QString IndexedName(const char* name, int index);
 std::vector<int> TypedCodes(const QKeyEvent& event);
 
 // A push button that, like on every desktop, also answers Return and Enter
-// when it has the focus, without being a default button.
+// when it has the focus, without being a default button. Every push button of
+// the program is one, made by MakeButton.
 class PushButton : public QPushButton {
     Q_OBJECT
 public:
@@ -41,6 +42,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// A push button in the given font; it is no default button until its window
+// makes it one.
+PushButton* MakeButton(const char* name, const char* caption, const QFont& font, const QRect& rect,
+                       QWidget* parent);
 
 // A bold button of the brown windows; none of them is a default button.
 PushButton* MakeButton(const char* name, const char* caption, double points, const QRect& rect,

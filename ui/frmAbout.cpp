@@ -30,13 +30,14 @@ const QColor kLineColor(Qt::white);
 // The separator is drawn two pixels thick whatever the twips scale.
 constexpr int kLinePixels = 2;
 
-LinkLabel* MakeLink(const char* name, const QString& text, const QString& accessibleName,
+// A link is announced by the words it shows; what it opens is its description.
+LinkLabel* MakeLink(const char* name, const QString& text, const QString& description,
                     const QRect& rect, QWidget* parent) {
     auto* link = Named(new LinkLabel(text, parent), name);
     link->setGeometry(rect);
     link->setFont(UiFont(8.25, false, true));
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    link->setAccessibleName(accessibleName);
+    link->setAccessibleDescription(description);
     // Reached with Tab after OK, pressed with Space or Enter.
     link->setFocusPolicy(Qt::TabFocus);
     SetColors(link, Theme::Window(), kLinkColor, false);
@@ -67,11 +68,11 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
                   UiFont(8.25), kDescriptionColor, this);
     auto* lblHomePage = MakeLink(
         "lblHomePage", QLatin1String("Click here to visit ") + HomeSiteAddress(),
-        QStringLiteral("Visit the Velmora home page"), TwipsRect(2835, 1365, 4050, 195), this);
+        QStringLiteral("Opens the Velmora home page"), TwipsRect(2835, 1365, 4050, 195), this);
     MakeTextLabel("Label3", QString::fromLatin1(kFullBrandOffer), TwipsRect(120, 1920, 6765, 615),
                   UiFont(8.25, true), kOfferColor, this);
     auto* lblCobrand = MakeLink("lblCobrand", QStringLiteral("Click here for more details."),
-                                QStringLiteral("More details on a fully branded copy"),
+                                QStringLiteral("Opens the offer of a fully branded copy"),
                                 TwipsRect(4530, 2535, 2355, 195), this);
 
     auto* Line2 = Named(new QFrame(this), "Line2");
@@ -79,10 +80,8 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
     Line2->setFrameShape(QFrame::NoFrame);
     SetColors(Line2, kLineColor, kLineColor, true);
 
-    m_cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    m_cmdOK = MakeButton("cmdOK", "OK", 8.25, TwipsRect(5625, 3120, 1260, 345), this);
     QPushButton* cmdOK = m_cmdOK;
-    cmdOK->setGeometry(TwipsRect(5625, 3120, 1260, 345));
-    cmdOK->setFont(UiFont(8.25, true));
     cmdOK->setDefault(true);
 
     setTabOrder(cmdOK, lblHomePage);

@@ -123,8 +123,8 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     m_Check1->setCursor(Qt::PointingHandCursor);
     SetColors(m_Check1, Qt::white, kCheckColor, false);
 
-    auto* cmdClose = Named(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
-    cmdClose->setGeometry(TwipsRect(6000, 2760, 1245, 375));
+    auto* cmdClose =
+        MakeButton("cmdClose", "E&xit", WindowFont(), TwipsRect(6000, 2760, 1245, 375), this);
 
     auto* Frame6 = MakeFrame("Frame6", "Download Velmora", TwipsRect(7320, 120, 3735, 4575), this);
     MakeTextLabel("Label3", QString::fromLatin1(kOtherPrograms), TwipsRect(120, 360, 3495, 3855),
@@ -133,7 +133,8 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
         Named(new LinkLabel(QStringLiteral("Click Here To Visit Velmora"), Frame6), "lblGoToHome");
     lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
     lblGoToHome->setFont(UiFont(9, true, true));
-    lblGoToHome->setAccessibleName(QStringLiteral("Visit the Velmora programs"));
+    // Announced by the words it shows, so speech input finds it by them.
+    lblGoToHome->setAccessibleDescription(QStringLiteral("Opens the page of the Velmora programs"));
     // Not in the original tab round, so it comes last: still reachable by keyboard.
     lblGoToHome->setFocusPolicy(Qt::TabFocus);
     SetColors(lblGoToHome, kFrameColor, kGoToHomeColor, false);
@@ -148,16 +149,17 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     m_txtFriendEmail =
         MakeField("txtFriendEmail", ReferralField::RecipientEmail, "Friend's e-mail address",
                   TwipsRect(3600, 720, 3375, 285), Frame2);
-    auto* cmdSubmit =
-        Named(new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2), "cmdSubmit");
-    cmdSubmit->setGeometry(TwipsRect(1920, 1080, 3375, 285));
-    cmdSubmit->setFont(UiFont(8.25, true));
+    auto* cmdSubmit = MakeButton("cmdSubmit", "Refer A Friend &Now", 8.25,
+                                 TwipsRect(1920, 1080, 3375, 285), Frame2);
     // Below the frame's visible part: never seen, yet still checked and sent.
+    // Keyboard focus never reaches it and it takes no typing, so nothing is
+    // typed there unseen; its first text is what goes out.
     m_txtMessage = Named(new QPlainTextEdit(Frame2), "txtMessage");
+    m_txtMessage->setReadOnly(true);
+    m_txtMessage->setFocusPolicy(Qt::NoFocus);
     m_txtMessage->setGeometry(TwipsRect(4800, 3600, 1815, 495));
     m_txtMessage->setFont(WindowFont());
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtMessage->setTabChangesFocus(true);
     m_txtMessage->setAccessibleName(QStringLiteral("Your message"));
     SetFieldText(ReferralField::ReferralMessage,
                  ReferralPlaceholder(ReferralField::ReferralMessage) + QLatin1String("\r\n"));
@@ -171,8 +173,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     setTabOrder(cmdSubmit, m_txtEmail);
     setTabOrder(m_txtEmail, m_txtFriendEmail);
     setTabOrder(m_txtFriendEmail, m_txtFriendName);
-    setTabOrder(m_txtFriendName, m_txtMessage);
-    setTabOrder(m_txtMessage, lblGoToHome);
+    setTabOrder(m_txtFriendName, lblGoToHome);
     cmdClose->setFocus();
 
     connect(m_Check1, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);

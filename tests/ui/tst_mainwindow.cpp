@@ -1,3 +1,4 @@
+#include "tests/ui/accessiblewalk.h"
 #include "tests/ui/harness.h"
 
 #include "ui/applook.h"
@@ -638,19 +639,6 @@ void TestMainWindow::resultFieldsAsLaidOut() {
     QCOMPARE(value->accessibleDescription(), caption);
 }
 
-namespace {
-
-// Every visible thing a person uses, as a screen reader walks the window.
-void WalkAccessible(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
-    if (!node || node->state().invisible)
-        return;
-    found << node;
-    for (int i = 0; i < node->childCount(); ++i)
-        WalkAccessible(node->child(i), found);
-}
-
-} // namespace
-
 void TestMainWindow::screenReaderCanFollow() {
     Harness h;
     h.form.show();
@@ -673,6 +661,7 @@ void TestMainWindow::screenReaderCanFollow() {
     };
 
     QCOMPARE(unnamed(), QStringList());
+    QCOMPARE(LabelNotInName(h.form), QStringList());
     QCOMPARE(nameOf(h.txtName()), QStringLiteral("Name"));
     // On Linux a list is named by the label that labels it, as AT-SPI expects.
     const auto labels =
@@ -689,6 +678,7 @@ void TestMainWindow::screenReaderCanFollow() {
 
     h.Calculate(QStringLiteral("Asha"), 11); // Leo
     QCOMPARE(unnamed(), QStringList());
+    QCOMPARE(LabelNotInName(h.form), QStringList());
     QAccessibleInterface* value = QAccessible::queryAccessibleInterface(h.lblResult(12));
     QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Heart & Stomach"));
     QCOMPARE(value->text(QAccessible::Description), QStringLiteral("Part Of The Body"));
