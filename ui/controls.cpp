@@ -1,11 +1,17 @@
 #include "ui/controls.h"
 
+#include "core/product.h"
+
 #include "ui/applook.h"
 #include "ui/twips.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+
+QString WithMakerName(const char* text) {
+    return QString::fromLatin1(text).arg(QLatin1String(kMakerName));
+}
 
 QString IndexedName(const char* name, int index) {
     return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);

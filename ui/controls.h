@@ -23,6 +23,9 @@ template <typename W> W* Named(W* widget, const char* name) {
     return Named(widget, QString::fromLatin1(name));
 }
 
+// A Latin-1 text with the maker's name in place of every %1.
+QString WithMakerName(const char* text);
+
 // The object name of a member of a control array: "lblResult_3".
 QString IndexedName(const char* name, int index);
 

@@ -4,6 +4,7 @@
 #include "tests/fakes.h"
 #include "ui/frmAbout.h"
 #include "ui/frmExitScreen.h"
+#include "ui/windowplacement.h"
 #include "web/weblinks.h"
 
 #include <QLineEdit>
