@@ -91,3 +91,13 @@ std::vector<int> TypedCodes(const QKeyEvent& event) {
     }
     return codes;
 }
+
+bool KeyFilterRefuses(const QKeyEvent& event, const std::function<void(int& keyAscii)>& filter) {
+    for (int code : TypedCodes(event)) {
+        int keyAscii = code;
+        filter(keyAscii);
+        if (keyAscii == 0)
+            return true;
+    }
+    return false;
+}

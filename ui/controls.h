@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QColor;
@@ -33,6 +34,11 @@ QString IndexedName(const char* name, int index);
 // keys that type nothing (navigation, focus keys). A character outside the
 // 8-bit set comes out above 255, so a filter refuses it.
 std::vector<int> TypedCodes(const QKeyEvent& event);
+
+// Runs a key filter over every character a key would type, whatever the
+// modifiers: the filter sets the code to 0 to refuse it, and one refusal
+// refuses the whole key. True when the key must be swallowed.
+bool KeyFilterRefuses(const QKeyEvent& event, const std::function<void(int& keyAscii)>& filter);
 
 // A push button that, like on every desktop, also answers Return and Enter
 // when it has the focus, without being a default button. Every push button of

@@ -370,15 +370,14 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             if (field != ReferralField::SenderEmail && field != ReferralField::RecipientEmail)
                 break;
-            // Every character the key would type is looked at, whatever the modifiers.
-            for (int code : TypedCodes(*static_cast<QKeyEvent*>(event))) {
+            const auto keyPress = [this, field](int& keyAscii) {
                 if (field == ReferralField::SenderEmail)
-                    txtEmail_KeyPress(code);
+                    txtEmail_KeyPress(keyAscii);
                 else
-                    txtFriendEmail_KeyPress(code);
-                if (code == 0)
-                    return true;
-            }
+                    txtFriendEmail_KeyPress(keyAscii);
+            };
+            if (KeyFilterRefuses(*static_cast<QKeyEvent*>(event), keyPress))
+                return true;
             break;
         }
         default:
