@@ -12,7 +12,8 @@ public:
     virtual void Seed(quint64 seed) = 0;
     // A whole number from low to high, each equally likely.
     virtual int Draw(int low, int high) = 0;
-    // A single-precision number in [0, 1), every value equally likely.
+    // A single-precision number in [0, 1): one of the 2^24 multiples of 2^-24
+    // below 1, each equally likely.
     virtual float NextUnit() = 0;
 };
 

@@ -42,6 +42,8 @@ ReadingFileResult ParseReadingFile(QIODevice& device);
 // Reads only a regular file, and never waits on the open (a pipe with no
 // writer would block it for ever).
 ReadingFileResult LoadReadingFile(const QString& path);
+// The same for a path as the system spells it, which need not be UTF-8.
+ReadingFileResult LoadReadingFile(const QByteArray& nativePath);
 
 // Writes the reading through safe saving: the old file stays byte for byte
 // unless every byte of the new one is on disk.

@@ -10,9 +10,11 @@
 #include "ui/dialogs.h"
 #include "ui/frmExitScreen.h"
 #include "ui/printers.h"
+#include "ui/windowplacement.h"
 #include "web/weblinks.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -44,7 +46,7 @@ public:
 
 } // namespace
 
-int RunApplication(int argc, char** argv) {
+int RunApplication(int argc, char** argv, const QByteArray& file) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));
@@ -70,7 +72,6 @@ int RunApplication(int argc, char** argv) {
     Startup startup(CurrentReading(),
                     StartupServices{messages, files, printers, web, settings, clock, random,
                                     instance, placement, QLocale::system(), EndProcess});
-    // The desktop passes at most one file; further arguments are not ours.
-    startup.StartApplication(QApplication::arguments().value(1));
+    startup.StartApplication(QFile::decodeName(file));
     return app.exec();
 }

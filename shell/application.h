@@ -1,5 +1,8 @@
 #pragma once
 
-// Runs the program: takes an optional reading file to open as its one
-// argument, and returns only if the event loop ends by itself.
-int RunApplication(int argc, char** argv);
+#include <QByteArray>
+
+// Runs the window: opens the reading file named by its bytes (none when
+// empty) once the window is shown, and returns only if the event loop ends
+// by itself. Qt's own options in argv are taken by the application object.
+int RunApplication(int argc, char** argv, const QByteArray& file);

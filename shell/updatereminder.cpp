@@ -8,8 +8,6 @@
 
 #include <QDateTime>
 
-#include <chrono>
-
 namespace {
 
 const char kSection[] = "Settings";
@@ -19,14 +17,6 @@ const char kQuestion[] = "There maybe an update to this software available\r"
 constexpr qint64 kDaysBetweenQuestions = 14;
 
 } // namespace
-
-QDate SystemClock::Today() {
-    return QDate::currentDate();
-}
-
-quint64 SystemClock::Ticks() {
-    return quint64(std::chrono::system_clock::now().time_since_epoch().count());
-}
 
 void RunUpdateReminder(UpdateReminderServices services) {
     const QString section = QLatin1String(kSection);

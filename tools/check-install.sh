@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the optimised program, installs it into a scratch folder and checks
-# the desktop files there with the freedesktop validators, then builds the
-# Debian package and checks its file list and dependencies.
+# the desktop files there with the freedesktop validators, the manual page
+# with man and groff and the bash completion with bash, then builds the Debian
+# package and checks its file list and dependencies, and lintian's verdict.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +31,11 @@ expected=(bin/tavrin
     "share/metainfo/$app_id.metainfo.xml"
     "share/mime/packages/$app_id.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
-    "share/icons/hicolor/scalable/mimetypes/$app_id-reading.svg")
+    "share/icons/hicolor/scalable/mimetypes/$app_id-reading.svg"
+    share/man/man1/tavrin.1.gz
+    share/bash-completion/completions/tavrin
+    share/doc/tavrin/copyright
+    share/doc/tavrin/changelog.gz)
 for s in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${s}x$s/apps/$app_id.png"
         "share/icons/hicolor/${s}x$s/mimetypes/$app_id-reading.png")
@@ -56,11 +61,13 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$root/bin/$exec_name" ] || fail "Exec=$exec_name is not the installed program"
 
 # Metadata: no error, warning or hint beyond the one the example domain of the
-# id causes (its top-level domain is not a known one).
+# id causes (its top-level domain is not a known one) and the notes that the
+# maker's site is plain HTTP, as every page the program opens is.
 metainfo=$root/share/metainfo/$app_id.metainfo.xml
 out=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) ||
     fail "appstreamcli: $out"
-issues=$(grep -E '^[EWIP]: ' <<<"$out" | grep -v ": cid-maybe-not-rdns $app_id\$" || true)
+issues=$(grep -E '^[EWIP]: ' <<<"$out" | grep -v ": cid-maybe-not-rdns $app_id\$" |
+    grep -Ev ": (url-not-secure http://|screenshot-media-url-not-secure\$)" || true)
 [ -z "$issues" ] || fail "appstreamcli: $issues"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metadata does not launch the desktop entry"
@@ -74,9 +81,80 @@ out=$(update-mime-database -V "$tmp/mime" 2>&1) || fail "update-mime-database: $
 if grep -Ei 'warn|error|unknown|invalid' <<<"$out" | grep -v 'not in the search path'; then
     fail "update-mime-database complained"
 fi
-grep -qx "50:$mime_type:\*.tvr" "$tmp/mime/globs2" || fail "*.tvr does not map to $mime_type"
+grep -qx "50:$mime_type:\*.tvr:cs" "$tmp/mime/globs2" ||
+    fail "*.tvr does not map to $mime_type, case-sensitively"
+# As the desktop sees files: only the lower-case suffix is a reading, as only
+# that one is opened by the program.
+printf 'x\r\n5\r\n' >"$tmp/x.tvr"
+cp "$tmp/x.tvr" "$tmp/x.TVR"
+content_type() {
+    XDG_DATA_HOME=$tmp XDG_DATA_DIRS=$tmp:/usr/share gio info -a standard::content-type "$1" |
+        sed -n 's/^ *standard::content-type: //p'
+}
+[ "$(content_type "$tmp/x.tvr")" = "$mime_type" ] || fail "x.tvr is not $mime_type to gio"
+[ "$(content_type "$tmp/x.TVR")" != "$mime_type" ] || fail "x.TVR shows as $mime_type to gio"
 icon=$(xmllint --xpath 'string(//*[local-name()="icon"]/@name)' "$mimexml")
 [ -f "$root/share/icons/hicolor/48x48/mimetypes/$icon.png" ] || fail "no icon $icon for $mime_type"
+
+# Manual page: gzip -9n as Debian wants it, and neither man nor groff has a
+# word to say about it.
+manpage=$root/share/man/man1/tavrin.1.gz
+for gz in "$manpage" "$root/share/doc/tavrin/changelog.gz"; do
+    file -b "$gz" | grep -Eq '^gzip compressed data, max compression, from Unix' ||
+        fail "$gz is not gzip -9n: $(file -b "$gz")"
+done
+out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null) ||
+    fail "man: $out"
+[ -z "$out" ] || fail "man: $out"
+out=$(zcat "$manpage" | groff -man -ww -z 2>&1) || fail "groff: $out"
+[ -z "$out" ] || fail "groff: $out"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES ENVIRONMENT EXAMPLES; do
+    zgrep -qx "\.SH \"\?$section\"\?" "$manpage" || fail "the manual page has no $section section"
+done
+for option in reading lines file format output help version; do
+    zgrep -q "^\.B[IR]* .*[\\]-[\\]-$option" "$manpage" ||
+        fail "the manual page does not explain --$option"
+done
+zgrep -q "$app_id" "$manpage" || fail "the manual page does not name the lock folder"
+
+# Bash completion: sourced alone, asked as bash asks it, in a folder with
+# reading files, another file and a subfolder.
+completion=$root/share/bash-completion/completions/tavrin
+mkdir -p "$tmp/words/sub"
+touch "$tmp/words/a.tvr" "$tmp/words/b.TVR" "$tmp/words/notes.txt" "$tmp/words/my reading.tvr" \
+    "$tmp/words/[x].tvr"
+complete_words() {
+    # The words so far, the last one being completed; prints the answers sorted.
+    (cd "$tmp/words" && bash --norc --noprofile -c '
+        source "$0" || exit 1
+        [ "$(complete -p tavrin)" = "complete -F _tavrin tavrin" ] || exit 1
+        COMP_WORDS=(tavrin "$@")
+        COMP_CWORD=$#
+        COMP_LINE="${COMP_WORDS[*]}"
+        COMP_POINT=${#COMP_LINE}
+        _tavrin tavrin "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+        printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd " "' "$completion" "$@")
+}
+expect_completion() {
+    local want=$1
+    shift
+    local got
+    got=$(complete_words "$@") || fail "bash completion failed for: tavrin $*"
+    [ "$got" = "$want" ] || fail "completing 'tavrin $*' gave '$got', not '$want'"
+}
+expect_completion "--file --format" --f
+expect_completion "--file --format --help --lines --output --reading --version" --
+expect_completion "json pdf text" --format ""
+expect_completion "json" --format j
+expect_completion "json" --format = j
+expect_completion "[x].tvr a.tvr my reading.tvr sub" --file ""
+expect_completion "[x].tvr a.tvr my reading.tvr sub" ""
+expect_completion "my reading.tvr" my
+expect_completion "[x].tvr a.tvr b.TVR my reading.tvr notes.txt sub" --reading Asha --lines 4 --output ""
+expect_completion "--format --lines --output" --reading Asha --
+expect_completion "--format --output" --file a.tvr --
+expect_completion "1 10 11" --lines 1
+expect_completion "" --version ""
 
 # Debian package from the same build.
 rm -f build-app/tavrin_*.deb
@@ -91,4 +169,17 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core qt6-qpa-plugins; do
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "package does not depend on $dep: $depends"
 done
-echo "check-install: installed files, desktop entry, metadata, MIME type and package are fine"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "package does not recommend qt6-wayland"
+[ "$(dpkg-deb -f "$deb" Homepage)" = "http://$(sed -n 's/^set(TAVRIN_PRODUCT_HOST "\([^"]*\)".*/\1/p' CMakeLists.txt)/" ] ||
+    fail "package home page is not the product site over plain HTTP"
+# Debian's own checker: no error and no warning (information and pedantic
+# notes are shown but pass).
+status=0
+out=$(lintian --fail-on error,warning --tag-display-limit 0 --display-info --pedantic "$deb" 2>&1) ||
+    status=$?
+out=$(grep -v '^running with root privileges is not recommended!$' <<<"$out" || true)
+[ -z "$out" ] || echo "$out"
+if [ $status -ne 0 ] || grep -Eq '^[EW]: ' <<<"$out"; then
+    fail "lintian has errors or warnings"
+fi
+echo "check-install: installed files, desktop entry, metadata, MIME type, manual page, completion and package are fine"

@@ -17,6 +17,9 @@ packages=(
   desktop-file-utils appstream libxml2-utils shared-mime-info
   # the Debian package: dependency lookup and its file type probe
   dpkg-dev file
+  # the install check: Debian's package checker, gio for the desktop's view of
+  # file types, man and groff for the manual page, bash completion's own folder
+  lintian libglib2.0-bin man-db groff-base bash-completion
 )
 
 missing=()

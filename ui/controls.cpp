@@ -1,11 +1,17 @@
 #include "ui/controls.h"
 
+#include "core/product.h"
+
 #include "ui/applook.h"
 #include "ui/twips.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+
+QString WithMakerName(const char* text) {
+    return QString::fromLatin1(text).arg(QLatin1String(kMakerName));
+}
 
 QString IndexedName(const char* name, int index) {
     return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);
@@ -22,15 +28,20 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-PushButton* MakeButton(const char* name, const char* caption, double points, const QRect& rect,
+PushButton* MakeButton(const char* name, const char* caption, const QFont& font, const QRect& rect,
                        QWidget* parent) {
     auto* button =
         Named(new PushButton(QString::fromLatin1(caption), parent), QString::fromLatin1(name));
     button->setGeometry(rect);
-    button->setFont(UiFont(points, true));
+    button->setFont(font);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
+}
+
+PushButton* MakeButton(const char* name, const char* caption, double points, const QRect& rect,
+                       QWidget* parent) {
+    return MakeButton(name, caption, UiFont(points, true), rect, parent);
 }
 
 QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent) {
@@ -79,4 +90,14 @@ std::vector<int> TypedCodes(const QKeyEvent& event) {
         codes.push_back(unit <= 0xFF ? int(unit) : 0x100 + int(unit));
     }
     return codes;
+}
+
+bool KeyFilterRefuses(const QKeyEvent& event, const std::function<void(int& keyAscii)>& filter) {
+    for (int code : TypedCodes(event)) {
+        int keyAscii = code;
+        filter(keyAscii);
+        if (keyAscii == 0)
+            return true;
+    }
+    return false;
 }

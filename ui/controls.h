@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QColor;
@@ -23,6 +24,9 @@ template <typename W> W* Named(W* widget, const char* name) {
     return Named(widget, QString::fromLatin1(name));
 }
 
+// A Latin-1 text with the maker's name in place of every %1.
+QString WithMakerName(const char* text);
+
 // The object name of a member of a control array: "lblResult_3".
 QString IndexedName(const char* name, int index);
 
@@ -31,8 +35,14 @@ QString IndexedName(const char* name, int index);
 // 8-bit set comes out above 255, so a filter refuses it.
 std::vector<int> TypedCodes(const QKeyEvent& event);
 
+// Runs a key filter over every character a key would type, whatever the
+// modifiers: the filter sets the code to 0 to refuse it, and one refusal
+// refuses the whole key. True when the key must be swallowed.
+bool KeyFilterRefuses(const QKeyEvent& event, const std::function<void(int& keyAscii)>& filter);
+
 // A push button that, like on every desktop, also answers Return and Enter
-// when it has the focus, without being a default button.
+// when it has the focus, without being a default button. Every push button of
+// the program is one, made by MakeButton.
 class PushButton : public QPushButton {
     Q_OBJECT
 public:
@@ -41,6 +51,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// A push button in the given font; it is no default button until its window
+// makes it one.
+PushButton* MakeButton(const char* name, const char* caption, const QFont& font, const QRect& rect,
+                       QWidget* parent);
 
 // A bold button of the brown windows; none of them is a default button.
 PushButton* MakeButton(const char* name, const char* caption, double points, const QRect& rect,

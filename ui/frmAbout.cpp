@@ -1,4 +1,6 @@
 #include "ui/frmAbout.h"
+
+#include "core/product.h"
 #include "ui/applook.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -18,7 +20,7 @@ namespace {
 const char kDescription[] =
     "Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method "
     "is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes "
-    "that represent your personality. \xA9\xA0Velmora. All rights reserved.";
+    "that represent your personality. \xA9\xA0%1. All rights reserved.";
 const char kFullBrandOffer[] =
     "Home Business Opportunity. Start your own Internet business and make money online. Get "
     "this software fully branded for your website.";
@@ -30,13 +32,14 @@ const QColor kLineColor(Qt::white);
 // The separator is drawn two pixels thick whatever the twips scale.
 constexpr int kLinePixels = 2;
 
-LinkLabel* MakeLink(const char* name, const QString& text, const QString& accessibleName,
+// A link is announced by the words it shows; what it opens is its description.
+LinkLabel* MakeLink(const char* name, const QString& text, const QString& description,
                     const QRect& rect, QWidget* parent) {
     auto* link = Named(new LinkLabel(text, parent), name);
     link->setGeometry(rect);
     link->setFont(UiFont(8.25, false, true));
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    link->setAccessibleName(accessibleName);
+    link->setAccessibleDescription(description);
     // Reached with Tab after OK, pressed with Space or Enter.
     link->setFocusPolicy(Qt::TabFocus);
     SetColors(link, Theme::Window(), kLinkColor, false);
@@ -47,7 +50,7 @@ LinkLabel* MakeLink(const char* name, const QString& text, const QString& access
 
 frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Tavrin v1.0"));
+    setWindowTitle(QLatin1String(kProductCaption));
     setWindowIcon(AppIcon());
     // Fixed dialog border: a close box, no minimise or maximise, no resizing.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -61,17 +64,17 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
     picIcon->setPixmap(AppIcon().pixmap(Twips(480), Twips(480)));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    MakeTextLabel("Label2", QStringLiteral("Tavrin v1.0"), TwipsRect(720, 120, 4725, 345),
+    MakeTextLabel("Label2", QLatin1String(kProductCaption), TwipsRect(720, 120, 4725, 345),
                   UiFont(14.25, true), Theme::Text(), this);
-    MakeTextLabel("Label1", QString::fromLatin1(kDescription), TwipsRect(720, 510, 6165, 855),
+    MakeTextLabel("Label1", WithMakerName(kDescription), TwipsRect(720, 510, 6165, 855),
                   UiFont(8.25), kDescriptionColor, this);
-    auto* lblHomePage = MakeLink(
-        "lblHomePage", QLatin1String("Click here to visit ") + HomeSiteAddress(),
-        QStringLiteral("Visit the Velmora home page"), TwipsRect(2835, 1365, 4050, 195), this);
+    auto* lblHomePage =
+        MakeLink("lblHomePage", QLatin1String("Click here to visit ") + HomeSiteAddress(),
+                 WithMakerName("Opens the %1 home page"), TwipsRect(2835, 1365, 4050, 195), this);
     MakeTextLabel("Label3", QString::fromLatin1(kFullBrandOffer), TwipsRect(120, 1920, 6765, 615),
                   UiFont(8.25, true), kOfferColor, this);
     auto* lblCobrand = MakeLink("lblCobrand", QStringLiteral("Click here for more details."),
-                                QStringLiteral("More details on a fully branded copy"),
+                                QStringLiteral("Opens the offer of a fully branded copy"),
                                 TwipsRect(4530, 2535, 2355, 195), this);
 
     auto* Line2 = Named(new QFrame(this), "Line2");
@@ -79,10 +82,8 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
     Line2->setFrameShape(QFrame::NoFrame);
     SetColors(Line2, kLineColor, kLineColor, true);
 
-    m_cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    m_cmdOK = MakeButton("cmdOK", "OK", 8.25, TwipsRect(5625, 3120, 1260, 345), this);
     QPushButton* cmdOK = m_cmdOK;
-    cmdOK->setGeometry(TwipsRect(5625, 3120, 1260, 345));
-    cmdOK->setFont(UiFont(8.25, true));
     cmdOK->setDefault(true);
 
     setTabOrder(cmdOK, lblHomePage);

@@ -1,11 +1,13 @@
 #include "ui/frmExitScreen.h"
 #include "ui/controls.h"
 
+#include "core/product.h"
 #include "core/random.h"
 #include "ui/applook.h"
 #include "ui/dialogs.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
+#include "ui/windowplacement.h"
 
 #include "core/text.h"
 #include "web/tellafriend.h"
@@ -28,24 +30,24 @@ namespace {
 
 const char* const kPromoTexts[kExitPromoCount] = {
     "Programs like Tavrin can only be created and kept up to date with your support. The best "
-    "way to support us is to visit the Velmora site regularly and to join in its discussions "
+    "way to support us is to visit the %1 site regularly and to join in its discussions "
     "and activities. Every single visit helps us go on.",
-    "Please visit the Velmora site regularly and take part in the discussions there. Without "
+    "Please visit the %1 site regularly and take part in the discussions there. Without "
     "your regular visits we cannot go on supporting programs like this one, so drop by often "
     "and tell us what you think of them.",
-    "Velmora is a free online discussion forum for all things mystic. Visit it regularly and "
+    "%1 is a free online discussion forum for all things mystic. Visit it regularly and "
     "you'll help us to develop and maintain this software and others like it.",
-    "The Velmora site needs your help! Visit it regularly and take part in the discussions "
-    "there, and you will help us maintain this program and develop many more Velmora programs "
+    "The %1 site needs your help! Visit it regularly and take part in the discussions "
+    "there, and you will help us maintain this program and develop many more %1 programs "
     "for you all to enjoy.",
 };
 
 // Two paragraphs kept apart by a run of blanks rather than a line break.
 const char kOtherPrograms[] =
-    "If you enjoyed Tavrin, you are sure to like the other Velmora programs too. We make "
+    "If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make "
     "software on astrology, psychic readings, tarot, numerology and the occult, and every "
     "one of them is simple to use, fun and full of useful information.                       "
-    "                                                     Take a look at the whole Velmora "
+    "                                                     Take a look at the whole %1 "
     "family of programs today, and if you like what you find, share them with your friends "
     "and family so that they can enjoy them as well. Most of our programs are free to "
     "download and try, and new titles join the collection regularly, so do come back often "
@@ -60,8 +62,8 @@ QFont WindowFont() {
     return UiFont(8.25, false, false, FontFace::MsSansSerif);
 }
 
-QGroupBox* MakeFrame(const char* name, const char* caption, const QRect& rect, QWidget* parent) {
-    auto* frame = Named(new QGroupBox(QString::fromLatin1(caption), parent), name);
+QGroupBox* MakeFrame(const char* name, const QString& caption, const QRect& rect, QWidget* parent) {
+    auto* frame = Named(new QGroupBox(caption, parent), name);
     frame->setGeometry(rect);
     frame->setFont(UiFont(9.75, true));
     SetColors(frame, kFrameColor, Qt::white, true);
@@ -84,22 +86,16 @@ constexpr ReferralField kAllFields[] = {
 
 } // namespace
 
-void QtWindowPlacement::ShowOnTopWithoutActivating(QWidget& window) {
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
-    window.show();
-}
-
 QString ExitPromoText(int index) {
     if (index < 0 || index >= kExitPromoCount)
         return QString();
-    return QString::fromLatin1(kPromoTexts[index]);
+    return WithMakerName(kPromoTexts[index]);
 }
 
 frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)) {
     setObjectName(QStringLiteral("frmExitScreen"));
-    setWindowTitle(QStringLiteral("Tavrin v1.0"));
+    setWindowTitle(QLatin1String(kProductCaption));
     setWindowIcon(AppIcon());
     // Fixed single border: a close box, no minimise or maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -114,7 +110,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* Label1 =
-        MakeTextLabel("Label1", QStringLiteral("Tavrin v1.0"), TwipsRect(1080, 180, 4605, 435),
+        MakeTextLabel("Label1", QLatin1String(kProductCaption), TwipsRect(1080, 180, 4605, 435),
                       UiFont(18, false, false, FontFace::MsSansSerif), Qt::black, this);
     Label1->setWordWrap(false);
     m_Label2 = MakeTextLabel("Label2", QString(), TwipsRect(120, 840, 6975, 1095),
@@ -128,22 +124,25 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     m_Check1->setCursor(Qt::PointingHandCursor);
     SetColors(m_Check1, Qt::white, kCheckColor, false);
 
-    auto* cmdClose = Named(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
-    cmdClose->setGeometry(TwipsRect(6000, 2760, 1245, 375));
+    auto* cmdClose =
+        MakeButton("cmdClose", "E&xit", WindowFont(), TwipsRect(6000, 2760, 1245, 375), this);
 
-    auto* Frame6 = MakeFrame("Frame6", "Download Velmora", TwipsRect(7320, 120, 3735, 4575), this);
-    MakeTextLabel("Label3", QString::fromLatin1(kOtherPrograms), TwipsRect(120, 360, 3495, 3855),
+    auto* Frame6 =
+        MakeFrame("Frame6", WithMakerName("Download %1"), TwipsRect(7320, 120, 3735, 4575), this);
+    MakeTextLabel("Label3", WithMakerName(kOtherPrograms), TwipsRect(120, 360, 3495, 3855),
                   UiFont(9), Qt::white, Frame6);
     auto* lblGoToHome =
-        Named(new LinkLabel(QStringLiteral("Click Here To Visit Velmora"), Frame6), "lblGoToHome");
+        Named(new LinkLabel(WithMakerName("Click Here To Visit %1"), Frame6), "lblGoToHome");
     lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
     lblGoToHome->setFont(UiFont(9, true, true));
-    lblGoToHome->setAccessibleName(QStringLiteral("Visit the Velmora programs"));
+    // Announced by the words it shows, so speech input finds it by them.
+    lblGoToHome->setAccessibleDescription(WithMakerName("Opens the page of the %1 programs"));
     // Not in the original tab round, so it comes last: still reachable by keyboard.
     lblGoToHome->setFocusPolicy(Qt::TabFocus);
     SetColors(lblGoToHome, kFrameColor, kGoToHomeColor, false);
 
-    auto* Frame2 = MakeFrame("Frame2", "Refer A Friend", TwipsRect(120, 3240, 7065, 1455), this);
+    auto* Frame2 = MakeFrame("Frame2", QStringLiteral("Refer A Friend"),
+                             TwipsRect(120, 3240, 7065, 1455), this);
     m_txtName = MakeField("txtName", ReferralField::SenderName, "Your name",
                           TwipsRect(85, 360, 3375, 285), Frame2);
     m_txtEmail = MakeField("txtEmail", ReferralField::SenderEmail, "Your e-mail address",
@@ -153,16 +152,17 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     m_txtFriendEmail =
         MakeField("txtFriendEmail", ReferralField::RecipientEmail, "Friend's e-mail address",
                   TwipsRect(3600, 720, 3375, 285), Frame2);
-    auto* cmdSubmit =
-        Named(new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2), "cmdSubmit");
-    cmdSubmit->setGeometry(TwipsRect(1920, 1080, 3375, 285));
-    cmdSubmit->setFont(UiFont(8.25, true));
+    auto* cmdSubmit = MakeButton("cmdSubmit", "Refer A Friend &Now", 8.25,
+                                 TwipsRect(1920, 1080, 3375, 285), Frame2);
     // Below the frame's visible part: never seen, yet still checked and sent.
+    // Keyboard focus never reaches it and it takes no typing, so nothing is
+    // typed there unseen; its first text is what goes out.
     m_txtMessage = Named(new QPlainTextEdit(Frame2), "txtMessage");
+    m_txtMessage->setReadOnly(true);
+    m_txtMessage->setFocusPolicy(Qt::NoFocus);
     m_txtMessage->setGeometry(TwipsRect(4800, 3600, 1815, 495));
     m_txtMessage->setFont(WindowFont());
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtMessage->setTabChangesFocus(true);
     m_txtMessage->setAccessibleName(QStringLiteral("Your message"));
     SetFieldText(ReferralField::ReferralMessage,
                  ReferralPlaceholder(ReferralField::ReferralMessage) + QLatin1String("\r\n"));
@@ -176,8 +176,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     setTabOrder(cmdSubmit, m_txtEmail);
     setTabOrder(m_txtEmail, m_txtFriendEmail);
     setTabOrder(m_txtFriendEmail, m_txtFriendName);
-    setTabOrder(m_txtFriendName, m_txtMessage);
-    setTabOrder(m_txtMessage, lblGoToHome);
+    setTabOrder(m_txtFriendName, lblGoToHome);
     cmdClose->setFocus();
 
     connect(m_Check1, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);
@@ -371,15 +370,14 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             if (field != ReferralField::SenderEmail && field != ReferralField::RecipientEmail)
                 break;
-            // Every character the key would type is looked at, whatever the modifiers.
-            for (int code : TypedCodes(*static_cast<QKeyEvent*>(event))) {
+            const auto keyPress = [this, field](int& keyAscii) {
                 if (field == ReferralField::SenderEmail)
-                    txtEmail_KeyPress(code);
+                    txtEmail_KeyPress(keyAscii);
                 else
-                    txtFriendEmail_KeyPress(code);
-                if (code == 0)
-                    return true;
-            }
+                    txtFriendEmail_KeyPress(keyAscii);
+            };
+            if (KeyFilterRefuses(*static_cast<QKeyEvent*>(event), keyPress))
+                return true;
             break;
         }
         default:

@@ -11,20 +11,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class WebLinks;
+class WindowPlacement;
 enum class ReferralField;
-
-// Shows a window above all others without taking the focus from whichever
-// application has it.
-class WindowPlacement {
-public:
-    virtual ~WindowPlacement() = default;
-    virtual void ShowOnTopWithoutActivating(QWidget& window) = 0;
-};
-
-class QtWindowPlacement : public WindowPlacement {
-public:
-    void ShowOnTopWithoutActivating(QWidget& window) override;
-};
 
 // What the exit screen needs from the rest of the program.
 struct ExitScreenServices {

@@ -109,18 +109,10 @@ bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_name || event->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(watched, event);
     const auto* key = static_cast<const QKeyEvent*>(event);
-    const std::vector<int> codes = TypedCodes(*key);
-    if (codes.empty())
+    if (TypedCodes(*key).empty())
         return false;
-    // Every character the key would type goes through the filter, whatever
-    // the modifiers; one refusal swallows the whole key.
-    for (int code : codes) {
-        int keyAscii = code;
-        if (m_keyFilter)
-            m_keyFilter(keyAscii);
-        if (keyAscii == 0)
-            return true;
-    }
+    if (m_keyFilter && KeyFilterRefuses(*key, m_keyFilter))
+        return true;
     // Alt or Super with a key that is no access key would otherwise type the
     // bare character; such a combination types nothing.
     return (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;

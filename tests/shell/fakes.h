@@ -8,6 +8,7 @@
 #include "tests/fakes.h"
 #include "ui/dialogs.h"
 #include "ui/frmExitScreen.h"
+#include "ui/windowplacement.h"
 #include "web/weblinks.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "tests/ui/harness.h"
+#include "tests/ui/outreachharness.h"
 
 #include "ui/applook.h"
 #include "ui/frmAbout.h"
@@ -22,21 +22,6 @@ const QString kDescriptionStart = QStringLiteral(
 QString FullBrandPage() {
     return HelpSiteAddress() + QLatin1String("/fully-branded.html");
 }
-
-// One about box shown without blocking, with the browser replaced.
-struct AboutHarness {
-    RecordingBrowser browser;
-    WebLinks web{browser};
-    frmAbout box{web};
-
-    template <typename T = QWidget> T* child(const char* name) const {
-        return box.findChild<T*>(QString::fromLatin1(name));
-    }
-    bool showActive() {
-        box.show();
-        return QTest::qWaitForWindowActive(&box);
-    }
-};
 
 } // namespace
 
@@ -141,7 +126,7 @@ void TestAbout::textsAndFit() {
         const QLabel* link = h.child<QLabel>(name);
         QVERIFY2(link->fontMetrics().horizontalAdvance(link->text()) <= link->width(), name);
         QVERIFY2(link->fontMetrics().height() <= link->height() + 1, name);
-        QVERIFY(!link->accessibleName().isEmpty());
+        QVERIFY(!link->accessibleDescription().isEmpty());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
 

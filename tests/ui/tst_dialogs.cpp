@@ -146,8 +146,7 @@ private slots:
     void replacingUnnamedFileAsksFirst();
     void chosenFileChecks_data();
     void chosenFileChecks();
-    void specialFilesRefusedForSaving_data();
-    void specialFilesRefusedForSaving();
+    void qtDialogConfiguration();
     void nameQuestion_data();
     void nameQuestion();
 };
@@ -352,6 +351,9 @@ void TestDialogs::chosenFileChecks_data() {
     QTest::newRow("save over write-protected") << save << "locked.tvr" << kWriteProtected;
     QTest::newRow("save in write-protected folder") << save << "ro/new.tvr" << kWriteProtected;
     QTest::newRow("save over a folder") << save << "folder.tvr" << kNotAFile;
+    QTest::newRow("save over a named pipe") << save << "fifo.tvr" << kNotAFile;
+    QTest::newRow("save over a socket") << save << "socket.tvr" << kNotAFile;
+    QTest::newRow("save over a device") << save << "/dev/null" << kNotAFile;
     QTest::newRow("open a file") << open << "plain.tvr" << QString();
     QTest::newRow("open write-protected") << open << "locked.tvr" << kWriteProtected;
     QTest::newRow("open in write-protected folder") << open << "ro/old.tvr" << kWriteProtected;
@@ -369,38 +371,41 @@ void TestDialogs::chosenFileChecks() {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.tvr")));
     Write(dir.filePath(QStringLiteral("ro/old.tvr")), "x");
+    QCOMPARE(MakeSpecialFile(SpecialFile::Fifo, dir.filePath(QStringLiteral("fifo.tvr"))),
+             QString());
+    QCOMPARE(MakeSpecialFile(SpecialFile::Socket, dir.filePath(QStringLiteral("socket.tvr"))),
+             QString());
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked.tvr")), QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
                                   QFile::ReadOwner | QFile::ExeOwner));
 
-    const QString problem =
-        CheckChosenFile(dir.filePath(name), Request(FileDialogRequest::Mode(mode)));
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
+    const QString problem = CheckChosenFile(path, Request(FileDialogRequest::Mode(mode)));
     QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(problem, refusal);
 }
 
-void TestDialogs::specialFilesRefusedForSaving_data() {
-    QTest::addColumn<SpecialFile>("kind");
-    QTest::newRow("named pipe") << SpecialFile::Fifo;
-    QTest::newRow("socket") << SpecialFile::Socket;
-    QTest::newRow("character device") << SpecialFile::CharDevice;
-}
+void TestDialogs::qtDialogConfiguration() {
+    QFileDialog dialog;
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = QStringLiteral("Tavrin");
+    request.filter = QStringLiteral("Tavrin (*.tvr)|*.tvr");
+    request.defaultSuffix = QStringLiteral("tvr");
+    ConfigureFileDialog(dialog, request);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Tavrin"));
+    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("Tavrin (*.tvr)")});
+    QCOMPARE(dialog.defaultSuffix(), QStringLiteral("tvr"));
+    QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
 
-void TestDialogs::specialFilesRefusedForSaving() {
-    QFETCH(SpecialFile, kind);
-    if (kind == SpecialFile::CharDevice)
-        QCOMPARE(
-            CheckChosenFile(QStringLiteral("/dev/null"), Request(FileDialogRequest::Mode::Save)),
-            kNotAFile);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("special.tvr"));
-    const QString failure = MakeSpecialFile(kind, path);
-    if (kind == SpecialFile::CharDevice && !failure.isEmpty())
-        QSKIP("making a device node in our own folder needs root");
-    QCOMPARE(failure, QString());
-    QCOMPARE(CheckChosenFile(path, Request(FileDialogRequest::Mode::Save)), kNotAFile);
+    request.mode = FileDialogRequest::Mode::Open;
+    ConfigureFileDialog(dialog, request);
+    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(NameFilters(QStringLiteral("Text|*.txt|All|*")),
+             (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("All (*)")}));
 }
 
 void TestDialogs::nameQuestion_data() {

@@ -1,10 +1,11 @@
-#include "tests/ui/harness.h"
+#include "tests/ui/outreachharness.h"
 
 #include "core/random.h"
 #include "ui/applook.h"
 #include "ui/frmExitScreen.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
+#include "ui/windowplacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,70 +18,13 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <memory>
 #include <random>
 
 namespace {
-
-class FakeRandom : public RandomSource {
-public:
-    void Seed(quint64) override {}
-    int Draw(int low, int) override { return low; }
-    float NextUnit() override {
-        ++calls;
-        if (draws.empty())
-            return 0.0f;
-        const float draw = draws.front();
-        draws.pop_front();
-        return draw;
-    }
-    std::deque<float> draws;
-    int calls = 0;
-};
-
-// Shows the window the ordinary way, so tests can give it the focus.
-class FakePlacement : public WindowPlacement {
-public:
-    void ShowOnTopWithoutActivating(QWidget& window) override {
-        ++calls;
-        window.show();
-    }
-    int calls = 0;
-};
-
-// One exit screen with every outside service replaced.
-struct ExitHarness {
-    FakeMessageBoxes messages;
-    RecordingBrowser browser;
-    WebLinks web{browser};
-    FakeRandom random;
-    FakePlacement placement;
-    int ends = 0;
-    std::function<void()> onEnd;
-    std::unique_ptr<frmExitScreen> screen;
-
-    explicit ExitHarness(float draw = 0.0f) {
-        random.draws = {draw};
-        screen = std::make_unique<frmExitScreen>(
-            ExitScreenServices{messages, web, random, placement, [this] {
-                                   ++ends;
-                                   if (onEnd)
-                                       onEnd();
-                               }});
-    }
-    template <typename T = QWidget> T* child(const QString& name) const {
-        return screen->findChild<T*>(name);
-    }
-    QLineEdit* field(const char* name) const { return child<QLineEdit>(QString::fromLatin1(name)); }
-    QPlainTextEdit* message() const { return child<QPlainTextEdit>(QStringLiteral("txtMessage")); }
-    bool showActive() {
-        screen->ShowModeless();
-        screen->activateWindow();
-        return QTest::qWaitForWindowActive(screen.get());
-    }
-};
 
 const auto Expected = ExpectedReferralAddress;
 
@@ -254,22 +198,43 @@ void TestExitScreen::textsFitAndFieldsAreNamed() {
     for (int i = 0; i < 4; ++i)
         QCOMPARE(h.field(kFieldNames[i])->accessibleName(), names[i]);
     QCOMPARE(h.message()->accessibleName(), QStringLiteral("Your message"));
-    QVERIFY(!link->accessibleName().isEmpty());
+    QVERIFY(!link->accessibleDescription().isEmpty());
 }
 
 void TestExitScreen::focusOrderAndAccessKeys() {
     ExitHarness h;
     QVERIFY(h.showActive());
-    QCOMPARE(QApplication::focusWidget(), h.child(QStringLiteral("cmdClose")));
-    const QStringList order = {QStringLiteral("Check1"),         QStringLiteral("txtName"),
-                               QStringLiteral("cmdSubmit"),      QStringLiteral("txtEmail"),
-                               QStringLiteral("txtFriendEmail"), QStringLiteral("txtFriendName"),
-                               QStringLiteral("txtMessage"),     QStringLiteral("lblGoToHome")};
-    for (const QString& next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), next);
-    }
+    // The whole round, from the Exit button back to it. The hidden message
+    // field is not in it: nothing can be typed there unseen.
+    const QStringList order = {QStringLiteral("cmdClose"),      QStringLiteral("Check1"),
+                               QStringLiteral("txtName"),       QStringLiteral("cmdSubmit"),
+                               QStringLiteral("txtEmail"),      QStringLiteral("txtFriendEmail"),
+                               QStringLiteral("txtFriendName"), QStringLiteral("lblGoToHome")};
+    const auto visit = [&](Qt::Key key) {
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    QCOMPARE(visit(Qt::Key_Tab), order + QStringList{order.first()});
+    QStringList backwards = order;
+    std::reverse(backwards.begin(), backwards.end());
+    QCOMPARE(visit(Qt::Key_Backtab), QStringList{order.first()} + backwards);
+    // Even given the focus by other means it takes no typing: its first text
+    // is what goes out.
+    h.message()->setFocus(Qt::OtherFocusReason);
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("unseen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(h.message()->toPlainText(), QStringLiteral("Your Message\n"));
+    h.child(QStringLiteral("cmdClose"))->setFocus(Qt::OtherFocusReason);
+
     // The link answers the keyboard as well.
+    for (int i = 0; i < order.size() - 1; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lblGoToHome"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(h.browser.opened, QStringList{HomeSiteAddress() + QLatin1String("/velmora")});
 

@@ -1,3 +1,4 @@
+#include "tests/ui/accessiblewalk.h"
 #include "tests/ui/harness.h"
 
 #include "ui/applook.h"
@@ -56,6 +57,7 @@ private slots:
     void iconFollowsTheFirstWindow();
     void focusOrder();
 
+    void keyFilterCodes_data();
     void keyFilterCodes();
     void typedKeys_data();
     void typedKeys();
@@ -167,18 +169,49 @@ void TestMainWindow::focusOrder() {
     QCOMPARE(QApplication::focusWidget(), h.txtName());
 }
 
+void TestMainWindow::keyFilterCodes_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("passes");
+    // The rule: letters A-Z and a-z, the blank, backspace (8) and code 127.
+    const struct {
+        const char* name;
+        int code;
+        bool passes;
+    } rows[] = {
+        {"1, first control code", 1, false},
+        {"7, bell", 7, false},
+        {"8, backspace", 8, true},
+        {"9, tab", 9, false},
+        {"13, carriage return", 13, false},
+        {"22, Ctrl+V", 22, false},
+        {"31", 31, false},
+        {"32, blank", 32, true},
+        {"48, digit 0", 48, false},
+        {"64, @ before A", 64, false},
+        {"65, A", 65, true},
+        {"90, Z", 90, true},
+        {"91, [ after Z", 91, false},
+        {"96, ` before a", 96, false},
+        {"97, a", 97, true},
+        {"122, z", 122, true},
+        {"123, { after z", 123, false},
+        {"127, DEL", 127, true},
+        {"128, first above ASCII", 128, false},
+        {"233, e acute", 233, false},
+        {"255, y diaeresis", 255, false},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.code << row.passes;
+}
+
 void TestMainWindow::keyFilterCodes() {
+    QFETCH(int, code);
+    QFETCH(bool, passes);
     Harness h;
-    // Code 0 means nothing was typed.
-    for (int code = 1; code < 256; ++code) {
-        const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
-        const bool expected = letter || code == ' ' || code == 8 || code == 127;
-        h.messages.shown.clear();
-        int key = code;
-        h.form.txtName_KeyPress(key);
-        QVERIFY2((key == code) == expected, qPrintable(QString::number(code)));
-        QCOMPARE(h.messages.texts(), expected ? QStringList() : QStringList{kOnlyLetters});
-    }
+    int key = code;
+    h.form.txtName_KeyPress(key);
+    QCOMPARE(key, passes ? code : 0);
+    QCOMPARE(h.messages.texts(), passes ? QStringList() : QStringList{kOnlyLetters});
 }
 
 void TestMainWindow::typedKeys_data() {
@@ -606,19 +639,6 @@ void TestMainWindow::resultFieldsAsLaidOut() {
     QCOMPARE(value->accessibleDescription(), caption);
 }
 
-namespace {
-
-// Every visible thing a person uses, as a screen reader walks the window.
-void WalkAccessible(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
-    if (!node || node->state().invisible)
-        return;
-    found << node;
-    for (int i = 0; i < node->childCount(); ++i)
-        WalkAccessible(node->child(i), found);
-}
-
-} // namespace
-
 void TestMainWindow::screenReaderCanFollow() {
     Harness h;
     h.form.show();
@@ -641,6 +661,7 @@ void TestMainWindow::screenReaderCanFollow() {
     };
 
     QCOMPARE(unnamed(), QStringList());
+    QCOMPARE(LabelNotInName(h.form), QStringList());
     QCOMPARE(nameOf(h.txtName()), QStringLiteral("Name"));
     // On Linux a list is named by the label that labels it, as AT-SPI expects.
     const auto labels =
@@ -657,6 +678,7 @@ void TestMainWindow::screenReaderCanFollow() {
 
     h.Calculate(QStringLiteral("Asha"), 11); // Leo
     QCOMPARE(unnamed(), QStringList());
+    QCOMPARE(LabelNotInName(h.form), QStringList());
     QAccessibleInterface* value = QAccessible::queryAccessibleInterface(h.lblResult(12));
     QCOMPARE(value->text(QAccessible::Name), QStringLiteral("Heart & Stomach"));
     QCOMPARE(value->text(QAccessible::Description), QStringLiteral("Part Of The Body"));

@@ -78,14 +78,10 @@ private slots:
     void failedSaveIsReportedAndLosesNothing();
     void dottedNamesGetSuffixAndOpenAgain_data();
     void dottedNamesGetSuffixAndOpenAgain();
-    void specialFilesAreNotOpened_data();
-    void specialFilesAreNotOpened();
-    void specialFilesAreNotSavedOver_data();
-    void specialFilesAreNotSavedOver();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
     void nameTheFileCannotKeepIsAskedFirst_data();
     void nameTheFileCannotKeepIsAskedFirst();
-    void qtDialogConfiguration();
-    void chosenFileChecks();
 };
 
 void TestReadingCommands::saveThenOpenRestoresReading() {
@@ -278,25 +274,39 @@ void TestReadingCommands::dottedNamesGetSuffixAndOpenAgain() {
     QVERIFY(ShowsResults(h));
 }
 
-void TestReadingCommands::specialFilesAreNotOpened_data() {
+void TestReadingCommands::specialFilesAreRefused_data() {
     QTest::addColumn<SpecialFile>("kind");
     QTest::newRow("named pipe") << SpecialFile::Fifo;
     QTest::newRow("socket") << SpecialFile::Socket;
     QTest::newRow("character device") << SpecialFile::CharDevice;
 }
 
-// A named pipe used to hold the window for ever, waiting for a writer.
-void TestReadingCommands::specialFilesAreNotOpened() {
+// A named pipe used to hold the window for ever, waiting for a writer, and
+// saving used to put a plain file in the place of a pipe or a device and
+// report nothing. Neither is opened nor saved over.
+void TestReadingCommands::specialFilesAreRefused() {
     QFETCH(SpecialFile, kind);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("special.tvr"));
-    if (kind == SpecialFile::CharDevice)
+    const QString failure = MakeSpecialFile(kind, path);
+    if (kind == SpecialFile::CharDevice && !failure.isEmpty())
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
     else
-        QCOMPARE(MakeSpecialFile(kind, path), QString());
+        QCOMPARE(failure, QString());
 
     Harness h;
     Calculate(h, QStringLiteral("Asha"), 3);
+    h.Save(path);
+    QCOMPARE(h.messages.texts(),
+             QStringList{SaveFailed(path, QStringLiteral("This is not an ordinary file but a "
+                                                         "folder, device, pipe or socket."))});
+    if (failure.isEmpty())
+        QCOMPARE(FileType(path), TypeBits(kind));
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("special.tvr")});
+
+    h.messages.shown.clear();
     h.child<QPushButton>(QStringLiteral("cmdBack"))->click();
     {
         std::optional<PipeRescue> rescue;
@@ -308,33 +318,6 @@ void TestReadingCommands::specialFilesAreNotOpened() {
     QCOMPARE(NameBox(h), QStringLiteral("Asha"));
     QCOMPARE(h.reading.Name(), QStringLiteral("Asha"));
     QVERIFY(!ShowsResults(h));
-}
-
-void TestReadingCommands::specialFilesAreNotSavedOver_data() {
-    specialFilesAreNotOpened_data();
-}
-
-// Saving used to put a plain file in the place of a pipe or a device and
-// report nothing.
-void TestReadingCommands::specialFilesAreNotSavedOver() {
-    QFETCH(SpecialFile, kind);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("special.tvr"));
-    const QString failure = MakeSpecialFile(kind, path);
-    if (kind == SpecialFile::CharDevice && !failure.isEmpty())
-        QSKIP("making a device node needs root");
-    QCOMPARE(failure, QString());
-
-    Harness h;
-    Calculate(h, QStringLiteral("Asha"), 3);
-    h.Save(path);
-    QCOMPARE(h.messages.texts(),
-             QStringList{SaveFailed(path, QStringLiteral("This is not an ordinary file but a "
-                                                         "folder, device, pipe or socket."))});
-    QCOMPARE(FileType(path), TypeBits(kind));
-    QCOMPARE(QDir(dir.path())
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("special.tvr")});
 }
 
 void TestReadingCommands::nameTheFileCannotKeepIsAskedFirst_data() {
@@ -385,52 +368,6 @@ void TestReadingCommands::nameTheFileCannotKeepIsAskedFirst() {
         h.Open(path);
         QCOMPARE(NameBox(h), savedName);
     }
-}
-
-void TestReadingCommands::qtDialogConfiguration() {
-    QFileDialog dialog;
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    request.title = QStringLiteral("Tavrin");
-    request.filter = QStringLiteral("Tavrin (*.tvr)|*.tvr");
-    request.defaultSuffix = QStringLiteral("tvr");
-    ConfigureFileDialog(dialog, request);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Tavrin"));
-    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-    QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("Tavrin (*.tvr)")});
-    QCOMPARE(dialog.defaultSuffix(), QStringLiteral("tvr"));
-    QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
-
-    request.mode = FileDialogRequest::Mode::Open;
-    ConfigureFileDialog(dialog, request);
-    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
-    QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
-    QCOMPARE(NameFilters(QStringLiteral("Text|*.txt|All|*")),
-             (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("All (*)")}));
-}
-
-void TestReadingCommands::chosenFileChecks() {
-    QTemporaryDir dir;
-    const QString plain = dir.filePath(QStringLiteral("plain.tvr"));
-    Write(plain, "x");
-    const QString locked = dir.filePath(QStringLiteral("locked.tvr"));
-    Write(locked, "x");
-    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner));
-    const QString lockedDir = dir.filePath(QStringLiteral("ro"));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ro")));
-    QVERIFY(QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::ExeOwner));
-
-    FileDialogRequest save;
-    save.mode = FileDialogRequest::Mode::Save;
-    FileDialogRequest open;
-    QVERIFY(CheckChosenFile(plain, save).isEmpty());
-    QVERIFY(CheckChosenFile(dir.filePath(QStringLiteral("new.tvr")), save).isEmpty());
-    QVERIFY(!CheckChosenFile(dir.filePath(QStringLiteral("none/new.tvr")), save).isEmpty());
-    QVERIFY(!CheckChosenFile(locked, save).isEmpty());
-    QVERIFY(!CheckChosenFile(lockedDir + QStringLiteral("/new.tvr"), save).isEmpty());
-    QVERIFY(CheckChosenFile(plain, open).isEmpty());
-    QVERIFY(!CheckChosenFile(locked, open).isEmpty());
-    QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestReadingCommands::initTestCase() {

@@ -30,18 +30,28 @@ void TestSignImages::initTestCase() {
 
 void TestSignImages::files_data() {
     QTest::addColumn<int>("number");
-    for (int n = 1; n <= SignImageList::kCount; ++n)
-        QTest::newRow(qPrintable(SignPicturePath(SignIndex(n - 1)))) << n;
+    QTest::addColumn<QString>("name");
+    // Picture number n is sign n - 1 in zodiac order.
+    const char* const names[] = {"aries",       "taurus",    "gemini",   "cancer",
+                                 "leo",         "virgo",     "libra",    "scorpio",
+                                 "sagittarius", "capricorn", "aquarius", "pisces"};
+    int number = 0;
+    for (const char* name : names)
+        QTest::newRow(name) << ++number << QString::fromLatin1(name);
 }
 
 // Both drawings exist for every sign, at their own sizes, and show the same picture.
 void TestSignImages::files() {
     QFETCH(int, number);
-    const QString name = SignPicturePath(SignIndex(number - 1));
-    const QString name2x = SignPicturePath(SignIndex(number - 1), true);
+    QFETCH(QString, name);
+    const QString path = SignPicturePath(SignIndex(number - 1));
+    const QString path2x = SignPicturePath(SignIndex(number - 1), true);
+    QCOMPARE(path, QStringLiteral(":/signs/%1.jpg").arg(name));
+    QCOMPARE(path2x, QStringLiteral(":/signs/%1@2x.jpg").arg(name));
+    QVERIFY(SignPicturePath(SignIndex(number - 1 + kSignCount)).isEmpty());
 
-    QImageReader one(name);
-    QImageReader two(name2x);
+    QImageReader one(path);
+    QImageReader two(path2x);
     QCOMPARE(one.format(), QByteArray("jpeg"));
     QCOMPARE(two.format(), QByteArray("jpeg"));
     const QImage small = one.read().convertToFormat(QImage::Format_RGB32);
@@ -72,6 +82,8 @@ void TestSignImages::pictureFollowsScreen_data() {
 // 200 x 200 on the screen either way; twice the pixels where a pixel is two.
 void TestSignImages::pictureFollowsScreen() {
     QFETCH(int, number);
+    QFETCH(QString, name);
+    Q_UNUSED(name);
     SignImageList list;
     const QPixmap picture = list.Picture(number);
     const int ratio = qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;

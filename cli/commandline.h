@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the command line asks for, worked out before any application object
+// exists, so that a reading printed for a script needs no display.
+struct CommandLine {
+    enum class Mode {
+        Window,   // the window, with at most one reading file to open
+        Help,     // text holds the help
+        Version,  // text holds the version line
+        WrongUse, // text holds what is wrong, one line
+        Reading,  // a reading printed or written without a window
+    };
+    enum class Format { Text, Json, Pdf };
+
+    Mode mode = Mode::Window;
+    QString text;
+    // The window's file, or the reading file of --file: the bytes as given,
+    // so a name that is not UTF-8 still opens.
+    QByteArray file;
+    // --reading and --lines, when no --file is given.
+    bool fromFile = false;
+    QString name;
+    int lineCount = 0;
+    Format format = Format::Text;
+    // Empty: standard output. Bytes as given.
+    QByteArray output;
+};
+
+// Reads argv without changing it. Qt's own window options (-platform,
+// -style, -display and the like) are left to the application object.
+CommandLine ParseCommandLine(int argc, char** argv);
