@@ -135,6 +135,8 @@ private slots:
     void textListsEveryFieldOnOneLine();
     void namesAreData_data();
     void namesAreData();
+    void pdfGoesToItsFile_data();
+    void pdfGoesToItsFile();
     void outputKeepsTheOldFileOnFailure_data();
     void outputKeepsTheOldFileOnFailure();
 
@@ -218,6 +220,9 @@ void TestCommandLine::arguments_data() {
         "out.txt: The folder is write-protected.");
     row("output onto a folder", {"--reading", "Ann", "--lines", "3", "--output", "@/folder.tvr"}, 1,
         "not an ordinary file");
+    row("pdf into a refused folder",
+        {"--reading", "Ann", "--lines", "3", "--format", "pdf", "--output", "@/locked/out.pdf"}, 1,
+        "out.pdf: The folder is write-protected.");
     row("version", {"--version"}, 0, "Tavrin 1.0\n");
     row("help", {"--help"}, 0, "--reading <NAME>");
 }
@@ -338,12 +343,40 @@ void TestCommandLine::namesAreData() {
     QVERIFY(!json.out.contains('\x1b'));
 }
 
+void TestCommandLine::pdfGoesToItsFile_data() {
+    QTest::addColumn<QStringList>("source");
+    QTest::newRow("reading") << QStringList{QStringLiteral("--reading"), QStringLiteral("Asha Rao"),
+                                            QStringLiteral("--lines"), QStringLiteral("4")};
+    QTest::newRow("file") << QStringList{QStringLiteral("--file"), QStringLiteral("@/asha.tvr")};
+}
+
+// With no display at all, a whole PDF lands in its file and nothing on stdout.
+void TestCommandLine::pdfGoesToItsFile() {
+    QFETCH(QStringList, source);
+    for (QString& arg : source)
+        arg.replace(QStringLiteral("@/"), m_files.path() + QLatin1Char('/'));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reading.pdf"));
+    const Run run =
+        m_program.Start(source + QStringList{QStringLiteral("--format"), QStringLiteral("pdf"),
+                                             QStringLiteral("--output"), path});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QByteArray());
+    const QByteArray pdf = ReadBytes(path);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("reading.pdf")});
+    QCOMPARE(m_program.Traces(), QStringList());
+}
+
 void TestCommandLine::outputKeepsTheOldFileOnFailure_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("status");
     QTest::newRow("text, full disk") << "text" << 100 << 1;
     QTest::newRow("json, full disk") << "json" << 100 << 1;
+    QTest::newRow("pdf, full disk") << "pdf" << 4096 << 1;
     QTest::newRow("text, room enough") << "text" << 1 << 0;
 }
 
