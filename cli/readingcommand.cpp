@@ -74,6 +74,9 @@ bool WriteAllToStdout(const QByteArray& bytes) {
 } // namespace
 
 int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
+    // Standard error carries our one-line messages only; Qt's own notes
+    // (a missing runtime folder, say) are not the user's business here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // A PDF draws text and a picture, which needs QtGui, yet never a screen.
     std::unique_ptr<QCoreApplication> app;
     if (line.format == CommandLine::Format::Pdf) {

@@ -44,10 +44,12 @@ constexpr QRgb kSoftInk = qRgb(96, 84, 72);
 constexpr QRgb kAccent = qRgb(118, 66, 24);
 constexpr QRgb kRule = qRgb(212, 192, 164);
 
-// DejaVu comes with the program's package; any sans or serif stands in.
-QFont PageFont(bool serif, qreal points, bool bold = false) {
-    QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+// DejaVu Sans comes with the program's package; any sans stands in. One
+// family in two weights: every font embedded costs a PDF its own table of
+// glyphs, which is most of the time it takes to write.
+QFont PageFont(qreal points, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     // Ligatures would come out of a copy as one odd character ("fi" as U+FB01).
@@ -196,16 +198,16 @@ void PageMaker::BuildHeading() {
         m_heading.push_back(std::move(line));
     };
 
-    QFont kicker = PageFont(false, 8, true);
+    QFont kicker = PageFont(8, true);
     kicker.setLetterSpacing(QFont::PercentageSpacing, 115);
     add(QStringLiteral("ASCENDANT"), kicker, 12, kAccent);
-    add(Latin1(m_row.EnglishName), PageFont(true, 30, true), 36, kAccent);
-    add(Latin1(m_row.VedicName), PageFont(true, 14), 19, kSoftInk);
+    add(Latin1(m_row.EnglishName), PageFont(30, true), 36, kAccent);
+    add(Latin1(m_row.VedicName), PageFont(14), 19, kSoftInk);
     y += Pt(10);
 
     // The title names the person: wrapped, and cut short with an ellipsis
     // when even three lines cannot hold it.
-    const QFont titleFont = PageFont(false, 12, true);
+    const QFont titleFont = PageFont(12, true);
     QString title = ReadingTitle(m_reading);
     if (title.size() > kLongestTitle)
         title.truncate(kLongestTitle);
@@ -223,7 +225,7 @@ void PageMaker::BuildHeading() {
                               ? QStringLiteral("1 line counted on the Mercury (little) finger")
                               : QStringLiteral("%1 lines counted on the Mercury (little) finger")
                                     .arg(m_reading.lineCount);
-    add(count, PageFont(false, 9), 13, kSoftInk);
+    add(count, PageFont(9), 13, kSoftInk);
 
     m_picture = QImage(SignPicturePath(m_reading.sign, true));
     m_pictureSize = picture;
@@ -239,7 +241,7 @@ qreal PageMaker::NextGap(qreal gapPt) {
 
 void PageMaker::AddTitle(int page) {
     const qreal leadingPt = 17;
-    auto layout = LayOut(Latin1(kSignPageTitles[std::size_t(page)]), PageFont(true, 11.5, true),
+    auto layout = LayOut(Latin1(kSignPageTitles[std::size_t(page)]), PageFont(11.5, true),
                          m_columnWidth, leadingPt);
     const int lines = layout->lineCount();
     Piece piece;
@@ -261,8 +263,8 @@ void PageMaker::AddTitle(int page) {
 
 void PageMaker::AddRow(int field) {
     const qreal leadingPt = 12.5;
-    const QFont captionFont = PageFont(false, 8.5, true);
-    const QFont valueFont = PageFont(false, 9);
+    const QFont captionFont = PageFont(8.5, true);
+    const QFont valueFont = PageFont(9);
     auto caption = LayOut(Latin1(kSignFields[std::size_t(field)].caption), captionFont,
                           m_captionWidth - Pt(kCaptionPaddingPt), leadingPt);
     auto value = LayOut(Latin1(SignProfileField(m_row, field)), valueFont,
@@ -292,11 +294,11 @@ void PageMaker::AddParagraph(int field, bool runInCaption) {
             Latin1(kSignFields[std::size_t(field)].caption) + QLatin1String(": ");
         text.prepend(caption);
         QTextCharFormat bold;
-        bold.setFont(PageFont(false, 8.5, true));
+        bold.setFont(PageFont(8.5, true));
         bold.setForeground(QColor(kSoftInk));
         formats.append({0, int(caption.size()), bold});
     }
-    AddLines(LayOut(text, PageFont(false, 9), m_columnWidth, leadingPt, formats), leadingPt, kInk,
+    AddLines(LayOut(text, PageFont(9), m_columnWidth, leadingPt, formats), leadingPt, kInk,
              NextGap(kParagraphGapPt));
     m_afterParagraph = true;
 }
@@ -307,13 +309,13 @@ void PageMaker::BuildSections() {
     m_columnWidth = m_columns == 2 ? (m_width - gutter) / 2 : m_width;
 
     // One caption column for every table row, as wide as the widest caption.
-    const QFontMetricsF captions(PageFont(false, 8.5, true), &m_device);
+    const QFontMetricsF captions(PageFont(8.5, true), &m_device);
     for (const SignField& field : kSignFields)
         m_captionWidth =
             std::max(m_captionWidth, captions.horizontalAdvance(Latin1(field.caption)));
     m_captionWidth = std::min(m_captionWidth + Pt(kCaptionPaddingPt), m_columnWidth / 2);
 
-    const QFontMetricsF values(PageFont(false, 9), &m_device);
+    const QFontMetricsF values(PageFont(9), &m_device);
     int page = -1;
     for (int field = 0; field < kSignFieldCount; ++field) {
         const SignField& facts = kSignFields[std::size_t(field)];
@@ -391,7 +393,7 @@ void PageMaker::PaintHeading(QPainter& painter) const {
 void PageMaker::PaintFooter(QPainter& painter, int page, int pages) const {
     const qreal top = m_height - Pt(kFooterPt) + Pt(8);
     painter.fillRect(QRectF(0, top, m_width, Pt(0.6)), QColor(kRule));
-    painter.setFont(PageFont(false, 7.5));
+    painter.setFont(PageFont(7.5));
     painter.setPen(QColor(kSoftInk));
     const QRectF band(0, top + Pt(3), m_width, m_height - top - Pt(3));
     painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, ReadingCreator());
