@@ -127,10 +127,13 @@ ReadingFileResult ParseReadingFile(QIODevice& device) {
 }
 
 ReadingFileResult LoadReadingFile(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
+    return LoadReadingFile(QFile::encodeName(path));
+}
+
+ReadingFileResult LoadReadingFile(const QByteArray& native) {
     struct stat info;
     // Look before opening: opening a device can do things of its own.
-    if (path.isEmpty() || ::stat(native.constData(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (native.isEmpty() || ::stat(native.constData(), &info) != 0 || S_ISDIR(info.st_mode))
         return WithStatus(ReadingFileStatus::Unreadable);
     if (!S_ISREG(info.st_mode))
         return WithStatus(ReadingFileStatus::NotAReadingFile);

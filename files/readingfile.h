@@ -47,6 +47,8 @@ ReadingFileResult ParseReadingFile(QIODevice& device);
 // Reads only a regular file, and never waits on the open (a pipe with no
 // writer would block it for ever).
 ReadingFileResult LoadReadingFile(const QString& path);
+// The same for a path as the system's bytes, which need not be text.
+ReadingFileResult LoadReadingFile(const QByteArray& localPath);
 
 // The owner-write rule for reading files: a file or folder whose owner-write
 // bit is clear is write-protected, whoever runs the program (root included).

@@ -34,17 +34,33 @@ public:
     }
 };
 
-[[noreturn]] void EndProcess() {
+[[noreturn]] void EndProcess(int status) {
     // Settings are synced when written and files saved at once; nothing else
     // needs to outlive the windows.
     std::fflush(nullptr);
-    ::_exit(0);
+    ::_exit(status);
+}
+
+void PrintError(const QString& text) {
+    std::fprintf(stderr, "tavrin: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 } // namespace
 
+QByteArray FileArgument(int argc, char** argv) {
+    return argc > 1 && argv[1] ? QByteArray(argv[1]) : QByteArray();
+}
+
 int RunApplication(int argc, char** argv) {
+    // Read before the window system plugin takes them for this process's own
+    // window: a start that hands over passes them on instead.
+    HandedFile launch;
+    launch.startupId = qgetenv("DESKTOP_STARTUP_ID");
+    launch.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
     QApplication app(argc, argv);
+    // Qt has taken its own options out of the arguments by now.
+    launch.path = FileArgument(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));
     // The process ends through EndApplication, not when the last window closes.
@@ -67,8 +83,7 @@ int RunApplication(int argc, char** argv) {
 
     Startup startup(CurrentReading(),
                     StartupServices{messages, files, web, settings, clock, random, instance,
-                                    placement, QLocale::system(), EndProcess});
-    // The desktop passes at most one file; further arguments are not ours.
-    startup.StartApplication(QApplication::arguments().value(1));
+                                    placement, QLocale::system(), PrintError, EndProcess});
+    startup.StartApplication(launch);
     return app.exec();
 }

@@ -54,6 +54,8 @@ class FakeFileDialogs : public FileDialogs {
 public:
     QString Ask(QWidget*, const FileDialogRequest& request) override {
         requests.push_back(request);
+        if (whileAsked)
+            whileAsked();
         if (answers.empty())
             return QString();
         const QString answer = answers.front();
@@ -62,4 +64,6 @@ public:
     }
     std::vector<FileDialogRequest> requests;
     std::deque<QString> answers;
+    // Runs while the dialog is up, before it answers.
+    std::function<void()> whileAsked;
 };
