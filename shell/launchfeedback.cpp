@@ -80,8 +80,8 @@ void ActivateForLaunch(QWidget& window, const QByteArray& startupId,
                        const QByteArray& activationToken) {
     // Qt's Wayland plugin hands this token to the compositor when it asks
     // for the window to be activated.
-    if (!activationToken.isEmpty() && QGuiApplication::platformName().startsWith(
-                                          QLatin1String("wayland"), Qt::CaseInsensitive))
+    if (!activationToken.isEmpty() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"), Qt::CaseInsensitive))
         qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     window.activateWindow();
     xcb_connection_t* connection = X11Connection();

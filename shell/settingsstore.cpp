@@ -83,9 +83,9 @@ class SettingsLock {
 public:
     explicit SettingsLock(const QByteArray& settingsPath) : m_path(settingsPath + kLockSuffix) {
         for (int attempt = 0; attempt < 2 && !m_held; ++attempt) {
-            const int fd = ::open(m_path.constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                                  0644);
+            const int fd =
+                ::open(m_path.constData(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
             if (fd >= 0) {
                 const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
                 m_held = ::write(fd, pid.constData(), std::size_t(pid.size())) == pid.size();

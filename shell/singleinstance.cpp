@@ -187,8 +187,8 @@ void LocalInstanceGuard::StartServer() {
     // socket or an empty folder goes, anything else is moved aside.
     if (::unlinkat(m_folderFd, kSocketName, 0) != 0 && errno != ENOENT &&
         ::unlinkat(m_folderFd, kSocketName, AT_REMOVEDIR) != 0) {
-        const QByteArray aside = QByteArray(kSocketName) + ".in-the-way-" +
-                                 QByteArray::number(qint64(::getpid()));
+        const QByteArray aside =
+            QByteArray(kSocketName) + ".in-the-way-" + QByteArray::number(qint64(::getpid()));
         ::renameat(m_folderFd, kSocketName, m_folderFd, aside.constData());
     }
     m_serverFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -321,7 +321,7 @@ QString LocalInstanceGuard::HandOver(const HandedFile& file) {
         const int error = errno;
         CloseFd(fd);
         // EAGAIN: its listen queue is full, it may yet take us.
-        const bool later = error == EAGAIN ? !deadline.hasExpired()
+        const bool later = error == EAGAIN                            ? !deadline.hasExpired()
                            : error == ENOENT || error == ECONNREFUSED ? !settingUp.hasExpired()
                                                                       : false;
         if (!later && error == EAGAIN)

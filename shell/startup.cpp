@@ -116,13 +116,13 @@ void Startup::StartApplication(const HandedFile& launch) {
     RunUpdateReminder(
         {m_services.settings, *m_messages, m_services.web, m_services.clock, m_services.locale});
 
-    m_main = std::make_unique<frmMain>(
-        m_reading, MainWindowServices{*m_messages, *m_files, m_services.web,
-                                      [this](QWidget* parent) {
-                                          const ModalScope scope(*this);
-                                          ShowAboutBox(parent, m_services.web);
-                                      },
-                                      [this] { ShowExitScreen(); }});
+    m_main = std::make_unique<frmMain>(m_reading,
+                                       MainWindowServices{*m_messages, *m_files, m_services.web,
+                                                          [this](QWidget* parent) {
+                                                              const ModalScope scope(*this);
+                                                              ShowAboutBox(parent, m_services.web);
+                                                          },
+                                                          [this] { ShowExitScreen(); }});
     m_main->show();
 
     CoBrand_Randomize();
@@ -167,8 +167,8 @@ void Startup::ShowExitScreen() {
         return;
     // No parent: it outlives the main window, which closes right after.
     m_exitScreen = std::make_unique<frmExitScreen>(
-        ExitScreenServices{*m_messages, m_services.web, m_services.random,
-                           m_services.placement, [this] { EndApplication(); }});
+        ExitScreenServices{*m_messages, m_services.web, m_services.random, m_services.placement,
+                           [this] { EndApplication(); }});
     m_exitScreen->ShowModeless();
 }
 

@@ -251,7 +251,8 @@ void TestStartup::fileNamedAtLaunchOpens() {
 
     // Same checks as Open: a file that is no reading gets its message.
     Harness bad;
-    bad.startup->StartApplication({QFile::encodeName(m_dir.filePath(QStringLiteral("missing.tvr"))), {}, {}});
+    bad.startup->StartApplication(
+        {QFile::encodeName(m_dir.filePath(QStringLiteral("missing.tvr"))), {}, {}});
     QCOMPARE(int(bad.messages.shown.size()), 1);
     QCOMPARE(bad.messages.shown.front().text, QStringLiteral("Please Check The File."));
     QVERIFY(bad.messages.shown.front().windowVisible);
