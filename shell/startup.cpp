@@ -92,7 +92,12 @@ private:
 Startup::Startup(Reading& reading, StartupServices services)
     : m_reading(reading), m_services(std::move(services)),
       m_messages(std::make_unique<CountedMessageBoxes>(*this, m_services.messages)),
-      m_files(std::make_unique<CountedFileDialogs>(*this, m_services.files)) {}
+      m_files(std::make_unique<CountedFileDialogs>(*this, m_services.files)),
+      m_handedTurn(std::make_unique<QTimer>()) {
+    m_handedTurn->setSingleShot(true);
+    QObject::connect(m_handedTurn.get(), &QTimer::timeout, m_handedTurn.get(),
+                     [this] { OpenHandedFiles(); });
+}
 
 Startup::~Startup() = default;
 
@@ -181,20 +186,15 @@ bool Startup::TakeHandedFile(const HandedFile& file) {
 }
 
 void Startup::ScheduleHandedFiles() {
-    if (m_handedScheduled)
-        return;
-    m_handedScheduled = true;
-    QTimer::singleShot(0, m_main.get() ? static_cast<QObject*>(m_main.get()) : qApp, [this] {
-        m_handedScheduled = false;
-        OpenHandedFiles();
-    });
+    if (!m_handedTurn->isActive())
+        m_handedTurn->start(0);
 }
 
 void Startup::OpenHandedFiles() {
     while (!m_handedFiles.empty() && !m_ended && m_main && m_modalDepth == 0) {
         // A modal window opened some other way: looked at again in a while.
         if (QApplication::activeModalWidget()) {
-            QTimer::singleShot(kModalRetryMs, m_main.get(), [this] { OpenHandedFiles(); });
+            m_handedTurn->start(kModalRetryMs);
             return;
         }
         const HandedFile file = m_handedFiles.front();

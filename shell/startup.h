@@ -13,6 +13,7 @@
 #include <vector>
 
 class Clock;
+class QTimer;
 class RandomSource;
 class FileDialogs;
 class MessageBoxes;
@@ -89,7 +90,8 @@ private:
     std::unique_ptr<CountedFileDialogs> m_files;
     qint16 intCoBrandRandomNumber = 0;
     std::deque<HandedFile> m_handedFiles;
-    bool m_handedScheduled = false;
+    // The main window's next turn for them; goes with this object.
+    std::unique_ptr<QTimer> m_handedTurn;
     int m_modalDepth = 0;
     std::vector<QPointer<QWidget>> m_closing;
     bool m_ended = false;

@@ -112,6 +112,7 @@ private slots:
     void handedFilesWaitForModalWindows_data();
     void handedFilesWaitForModalWindows();
     void handedFilesShowOneMessageAtATime();
+    void handedFilesBeyondTheQueueAreRefused();
     void handedFileBringsBackMainWindowFromExitScreen();
     void drawPicksTheOffer_data();
     void drawPicksTheOffer();
@@ -363,6 +364,20 @@ void TestStartup::handedFilesShowOneMessageAtATime() {
         QCoreApplication::processEvents();
     QCOMPARE(mostOpen, 1);
     QCOMPARE(h.messages.texts(), QStringList(kFiles, QStringLiteral("Please Check The File.")));
+}
+
+void TestStartup::handedFilesBeyondTheQueueAreRefused() {
+    // Taken means opened; what the queue cannot hold is refused, so its
+    // sender says so, rather than dropped.
+    Harness h;
+    h.startup->StartApplication();
+    constexpr int kHanded = 1000;
+    int taken = 0;
+    for (int i = 0; i < kHanded; ++i)
+        taken += h.instance.hand(m_dir.filePath(QStringLiteral("q%1.tvr").arg(i))) ? 1 : 0;
+    QVERIFY(taken > 0 && taken < kHanded);
+    QCoreApplication::processEvents();
+    QCOMPARE(int(h.messages.shown.size()), taken);
 }
 
 void TestStartup::handedFileBringsBackMainWindowFromExitScreen() {
