@@ -324,6 +324,10 @@ void TestInstance::handOverTakesOnlyPaths() {
     QCOMPARE(Send(world.folder(), QByteArray("/no-end-mark.tvr")), '\0');
     QCOMPARE(Send(world.folder(), QByteArray("\0/after-nothing.tvr\0", 20)), '\0');
     QCOMPARE(Send(world.folder(), QByteArray("/one.tvr\0/two.tvr\0", 18)), 'y');
+    // A name longer than any the system takes is not sent at all; the sender says why.
+    Child* tooLong = world.probe({QLatin1Char('/') + QString(5000, QLatin1Char('a'))});
+    QVERIFY(tooLong->finish());
+    QCOMPARE(tooLong->stdOut(), QByteArray("not handed: the file name is too long\n"));
     Child* handing = world.probe({QStringLiteral("/last.tvr")});
     QVERIFY(handing->finish());
     QCOMPARE(handing->stdOut(), QByteArray("handed\n"));
