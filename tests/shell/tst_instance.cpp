@@ -1,6 +1,7 @@
 // The single-instance rule with real processes: the program itself and a
 // probe that runs only the guard, in a private runtime and settings folder.
 #include "files/readingfile.h"
+#include "shell/singleinstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +186,7 @@ private slots:
     void childOutlivingInstanceDoesNotHoldLock();
     void handOverTakesOnlyPaths();
     void placesBelongToTheUser();
+    void socketGoesAtNormalEnd();
     void missingFoldersAreMade();
     void handOverPlaceInTheWay_data();
     void handOverPlaceInTheWay();
@@ -356,6 +358,23 @@ void TestInstance::placesBelongToTheUser() {
     QCOMPARE(mode(world.folder()), 0700u);
     QCOMPARE(mode(world.folder() + QStringLiteral("/lock")), 0600u);
     QCOMPARE(mode(world.folder() + QStringLiteral("/socket")), 0600u);
+}
+
+void TestInstance::socketGoesAtNormalEnd() {
+    // A killed instance leaves its socket (harmless, see above); one that
+    // ends normally takes it away, and a later start claims the place.
+    World world;
+    const QString socket = world.folder() + QStringLiteral("/socket");
+    {
+        LocalInstanceGuard guard(world.folder());
+        QVERIFY(guard.Claim());
+        QVERIFY(QFileInfo(socket).exists());
+        guard.Release();
+        QVERIFY(!QFileInfo(socket).exists());
+    }
+    LocalInstanceGuard next(world.folder());
+    QVERIFY(next.Claim());
+    QVERIFY(QFileInfo(socket).exists());
 }
 
 void TestInstance::missingFoldersAreMade() {
