@@ -37,16 +37,27 @@ public:
     }
 };
 
-[[noreturn]] void EndProcess() {
+[[noreturn]] void EndProcess(int status) {
     // Settings are synced when written and files saved at once; nothing else
     // needs to outlive the windows.
     std::fflush(nullptr);
-    ::_exit(0);
+    ::_exit(status);
+}
+
+void PrintError(const QString& text) {
+    std::fprintf(stderr, "tavrin: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 } // namespace
 
 int RunApplication(int argc, char** argv, const QByteArray& file) {
+    // Read before the window system plugin takes them for this process's own
+    // window: a start that hands over passes them on instead.
+    HandedFile launch;
+    launch.startupId = qgetenv("DESKTOP_STARTUP_ID");
+    launch.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+    launch.path = file;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));
@@ -69,9 +80,9 @@ int RunApplication(int argc, char** argv, const QByteArray& file) {
     QtWindowPlacement placement;
     LocalInstanceGuard instance(LocalInstanceGuard::DefaultFolder(QStringLiteral(TAVRIN_APP_ID)));
 
-    Startup startup(CurrentReading(),
-                    StartupServices{messages, files, printers, web, settings, clock, random,
-                                    instance, placement, QLocale::system(), EndProcess});
-    startup.StartApplication(QFile::decodeName(file));
+    Startup startup(CurrentReading(), StartupServices{messages, files, printers, web, settings,
+                                                      clock, random, instance, placement,
+                                                      QLocale::system(), PrintError, EndProcess});
+    startup.StartApplication(launch);
     return app.exec();
 }

@@ -1,16 +1,29 @@
 #include "shell/settingsstore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
-#include <memory>
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // Folder of the native store that holds the application's file.
 const char kOrganization[] = "Tavrin";
+// The lock QSettings itself takes beside the file; honoured, never waited on.
+const char kLockSuffix[] = ".lock";
+// Whatever QSettings writes into a lock file is far below this.
+constexpr qint64 kMaxLockBytes = 1024;
 
 // QSettings reads '/' and '\' in a key as group separators. Escaping them
 // (and '%', so the escape stays reversible) keeps any key one key.
@@ -30,14 +43,118 @@ QString EscapedKey(const QString& key) {
     return escaped;
 }
 
-// QSettings opens its file without checking what it is; a FIFO or a device
-// there would hold up start-up for good.
-std::unique_ptr<QSettings> Open(const QString& path) {
-    const QFileInfo file(path);
-    if (path.isEmpty() || (file.exists() && !file.isFile()))
-        return nullptr;
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+// The bytes of a regular file of at most `bound` bytes; an empty text when
+// there is no file. Never waits on the open (a FIFO there would block it) and
+// never reads past the bound, so a huge or endless file costs nothing.
+std::optional<QByteArray> ReadBounded(const QByteArray& path, qint64 bound) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    struct stat info {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= bound) {
+        QByteArray buffer(bound + 1, Qt::Uninitialized);
+        qint64 done = 0;
+        for (;;) {
+            const ssize_t count = ::read(fd, buffer.data() + done, std::size_t(bound + 1 - done));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0) {
+                if (count == 0)
+                    bytes = buffer.left(done);
+                break;
+            }
+            done += count;
+            // Grown past the bound since the look: treated as unreadable.
+            if (done > bound)
+                break;
+        }
+    }
+    ::close(fd);
+    return bytes;
 }
+
+// The lock QSettings takes beside its file, taken the same way (a new file
+// holding our process id) but without waiting: a lock held by a live process,
+// or anything else in its place (a folder, a FIFO, a link, a read-only
+// folder), makes the write fail at once. A lock file left by a process that
+// has ended is cleared, as QSettings would.
+class SettingsLock {
+public:
+    explicit SettingsLock(const QByteArray& settingsPath) : m_path(settingsPath + kLockSuffix) {
+        for (int attempt = 0; attempt < 2 && !m_held; ++attempt) {
+            const int fd =
+                ::open(m_path.constData(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+            if (fd >= 0) {
+                const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+                m_held = ::write(fd, pid.constData(), std::size_t(pid.size())) == pid.size();
+                ::close(fd);
+                if (!m_held)
+                    ::unlink(m_path.constData());
+                return;
+            }
+            if (errno != EEXIST || !IsStale() || ::unlink(m_path.constData()) != 0)
+                return;
+        }
+    }
+    ~SettingsLock() {
+        if (m_held)
+            ::unlink(m_path.constData());
+    }
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+    bool Held() const { return m_held; }
+
+private:
+    // A small regular file whose first line names a process that is gone.
+    bool IsStale() const {
+        struct stat info {};
+        if (::lstat(m_path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            return false;
+        const auto content = ReadBounded(m_path, kMaxLockBytes);
+        if (!content)
+            return false;
+        bool ok = false;
+        const qint64 pid = content->left(content->indexOf('\n')).trimmed().toLongLong(&ok);
+        return ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    }
+
+    QByteArray m_path;
+    bool m_held = false;
+};
+
+// QSettings reads and writes only files, and reads them whole, waiting on the
+// lock when it writes. It is given a private copy of what we read within the
+// bound, so it never meets the real file.
+class ScratchSettings {
+public:
+    explicit ScratchSettings(const QByteArray& bytes) {
+        if (!m_folder.isValid())
+            return;
+        QFile file(Path());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return;
+        file.close();
+        m_settings.emplace(Path(), QSettings::IniFormat);
+        if (m_settings->status() != QSettings::NoError)
+            m_settings.reset();
+    }
+    QSettings* Settings() { return m_settings ? &*m_settings : nullptr; }
+    // The file as QSettings has written it.
+    std::optional<QByteArray> Bytes() {
+        m_settings->sync();
+        if (m_settings->status() != QSettings::NoError)
+            return std::nullopt;
+        return ReadBounded(QFile::encodeName(Path()), QtSettingsStore::kMaxSettingsBytes);
+    }
+
+private:
+    QString Path() const { return m_folder.filePath(QStringLiteral("settings.conf")); }
+
+    QTemporaryDir m_folder;
+    std::optional<QSettings> m_settings;
+};
 
 } // namespace
 
@@ -56,14 +173,20 @@ QtSettingsStore QtSettingsStore::InFile(const QString& path) {
 }
 
 std::optional<QString> QtSettingsStore::Read(const QString& section, const QString& key) {
-    auto settings = Open(m_path);
+    if (m_path.isEmpty())
+        return std::nullopt;
+    const auto bytes = ReadBounded(QFile::encodeName(m_path), kMaxSettingsBytes);
+    if (!bytes)
+        return std::nullopt;
+    if (bytes->isEmpty())
+        return QString();
+    ScratchSettings scratch(*bytes);
+    QSettings* settings = scratch.Settings();
     if (!settings)
         return std::nullopt;
     settings->beginGroup(EscapedKey(section));
     const QVariant value = settings->value(EscapedKey(key));
     settings->endGroup();
-    if (settings->status() != QSettings::NoError)
-        return std::nullopt;
     // Only text is ours; anything else (a list, a byte array) was not written by us.
     if (value.isValid() && value.typeId() != QMetaType::QString)
         return std::nullopt;
@@ -71,14 +194,29 @@ std::optional<QString> QtSettingsStore::Read(const QString& section, const QStri
 }
 
 bool QtSettingsStore::Write(const QString& section, const QString& key, const QString& value) {
-    auto settings = Open(m_path);
-    if (!settings || settings->status() != QSettings::NoError || !settings->isWritable())
+    if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).path()))
+        return false;
+    const QByteArray path = QFile::encodeName(m_path);
+    const SettingsLock lock(path);
+    if (!lock.Held())
+        return false;
+    const auto bytes = ReadBounded(path, kMaxSettingsBytes);
+    if (!bytes)
+        return false;
+    ScratchSettings scratch(*bytes);
+    QSettings* settings = scratch.Settings();
+    if (!settings)
         return false;
     settings->beginGroup(EscapedKey(section));
     settings->setValue(EscapedKey(key), value);
     settings->endGroup();
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    const auto written = scratch.Bytes();
+    if (!written)
+        return false;
+    // Replaced whole, never left half written.
+    QSaveFile file(m_path);
+    return file.open(QIODevice::WriteOnly) && file.write(*written) == written->size() &&
+           file.commit();
 }
 
 QString SettingsApplicationName() {

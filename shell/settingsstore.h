@@ -16,7 +16,10 @@ public:
     virtual bool Write(const QString& section, const QString& key, const QString& value) = 0;
 };
 
-// QSettings in the native per-user place, or in one INI file.
+// QSettings in the native per-user place, or in one INI file. Never waits:
+// a file that is not a regular one, or larger than kMaxSettingsBytes, cannot
+// be read; a lock beside it that cannot be taken at once, or a folder that
+// cannot be written, makes the write fail.
 class QtSettingsStore : public SettingsStore {
 public:
     static QtSettingsStore ForApplication(const QString& applicationName);
@@ -24,6 +27,9 @@ public:
 
     std::optional<QString> Read(const QString& section, const QString& key) override;
     bool Write(const QString& section, const QString& key, const QString& value) override;
+
+    // The one setting takes a few dozen bytes; a file far beyond that is not ours.
+    static constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 
 private:
     explicit QtSettingsStore(QString path) : m_path(std::move(path)) {}

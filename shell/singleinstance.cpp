@@ -1,15 +1,17 @@
 #include "shell/singleinstance.h"
 
-#include <QDir>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
+#include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,12 +22,18 @@ namespace {
 
 const char kLockName[] = "lock";
 const char kSocketName[] = "socket";
-// Connections still waiting for their message.
-constexpr std::size_t kMaxConnections = 8;
+const char kStartupIdField[] = "DESKTOP_STARTUP_ID=";
+const char kActivationTokenField[] = "XDG_ACTIVATION_TOKEN=";
+// Connections open at once; more wait in the listen queue until one ends.
+constexpr std::size_t kMaxConnections = 64;
+constexpr int kBacklog = 64;
+// A path, the two tokens with their names, and the end marks.
+constexpr qsizetype kMaxMessage =
+    LocalInstanceGuard::kMaxPath + 2 * (LocalInstanceGuard::kMaxToken + 32);
 // A later start that finds the lock taken may come while the running instance
 // is still setting up its socket: it tries again for about a second.
-constexpr int kConnectAttempts = 40;
-constexpr long kConnectPauseNs = 25L * 1000 * 1000;
+constexpr int kSettingUpMs = 1000;
+constexpr int kPauseMs = 25;
 
 bool SameUser(int socketFd) {
     ucred peer{};
@@ -34,17 +42,29 @@ bool SameUser(int socketFd) {
            size == sizeof peer && peer.uid == getuid();
 }
 
-bool SocketAddress(const QString& folder, sockaddr_un& address) {
-    if (folder.isEmpty())
+// The socket's full path, or, where that is too long for an address, the
+// same place reached through our descriptor of the folder.
+bool SocketAddress(const QString& folder, int folderFd, sockaddr_un& address) {
+    if (folder.isEmpty() || folderFd < 0)
         return false;
-    const QByteArray path =
-        QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kSocketName));
+    QByteArray path = QFile::encodeName(folder) + '/' + kSocketName;
     address = sockaddr_un{};
     address.sun_family = AF_UNIX;
     if (path.size() >= qsizetype(sizeof address.sun_path))
-        return false;
+        path = "/proc/self/fd/" + QByteArray::number(folderFd) + '/' + kSocketName;
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     return true;
+}
+
+// Every missing folder on the way is made for the user alone.
+bool MakeFolders(const QByteArray& path) {
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        if (!part.isEmpty() && ::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (slash < 0)
+            return true;
+    }
 }
 
 void CloseFd(int& fd) {
@@ -53,12 +73,53 @@ void CloseFd(int& fd) {
     fd = -1;
 }
 
+// Waits for one event on a descriptor until the deadline.
+bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
+    for (;;) {
+        pollfd entry{fd, events, 0};
+        const int ready = ::poll(&entry, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        return ready > 0 && (entry.revents & events) != 0;
+    }
+}
+
+void Pause() {
+    ::poll(nullptr, 0, kPauseMs);
+}
+
+std::optional<HandedFile> ParseMessage(const QByteArray& message) {
+    if (!message.endsWith('\0'))
+        return std::nullopt;
+    const QList<QByteArray> fields = message.chopped(1).split('\0');
+    HandedFile file;
+    file.path = fields.front();
+    if (!file.path.startsWith('/') || file.path.size() >= LocalInstanceGuard::kMaxPath)
+        return std::nullopt;
+    // Fields we do not know are passed over.
+    for (const QByteArray& field : fields.mid(1)) {
+        if (field.startsWith(kStartupIdField))
+            file.startupId = field.mid(qsizetype(sizeof kStartupIdField) - 1);
+        else if (field.startsWith(kActivationTokenField))
+            file.activationToken = field.mid(qsizetype(sizeof kActivationTokenField) - 1);
+    }
+    return file;
+}
+
+QByteArray TokenField(const char* name, const QByteArray& token) {
+    if (token.isEmpty() || token.size() > LocalInstanceGuard::kMaxToken || token.contains('\0'))
+        return QByteArray();
+    return name + token + '\0';
+}
+
 } // namespace
 
 struct LocalInstanceGuard::Connection {
     int fd = -1;
     QByteArray message;
     std::unique_ptr<QSocketNotifier> notifier;
+    // A sender that says nothing gives way after a while.
+    std::unique_ptr<QTimer> timeout;
 };
 
 LocalInstanceGuard::LocalInstanceGuard(QString folder) : m_folder(std::move(folder)) {}
@@ -66,8 +127,7 @@ LocalInstanceGuard::LocalInstanceGuard(QString folder) : m_folder(std::move(fold
 LocalInstanceGuard::~LocalInstanceGuard() {
     while (!m_connections.empty())
         DropConnection(m_connections.back().get());
-    m_serverNotifier.reset();
-    CloseFd(m_serverFd);
+    Release();
     CloseFd(m_lockFd);
     CloseFd(m_folderFd);
 }
@@ -85,7 +145,7 @@ bool LocalInstanceGuard::OpenFolder() {
     if (m_folder.isEmpty())
         return false;
     const QByteArray path = QFile::encodeName(m_folder);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+    if (!MakeFolders(path))
         return false;
     // Our own folder, not a link to somebody else's, entered only by us.
     m_folderFd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -121,21 +181,37 @@ bool LocalInstanceGuard::Claim() {
 
 void LocalInstanceGuard::StartServer() {
     sockaddr_un address;
-    if (!SocketAddress(m_folder, address))
+    if (!SocketAddress(m_folder, m_folderFd, address))
         return;
-    // Holding the lock, any socket left here belongs to an instance that has ended.
-    ::unlinkat(m_folderFd, kSocketName, 0);
+    // Holding the lock, whatever bears the socket's name is left over: an old
+    // socket or an empty folder goes, anything else is moved aside.
+    if (::unlinkat(m_folderFd, kSocketName, 0) != 0 && errno != ENOENT &&
+        ::unlinkat(m_folderFd, kSocketName, AT_REMOVEDIR) != 0) {
+        const QByteArray aside =
+            QByteArray(kSocketName) + ".in-the-way-" + QByteArray::number(qint64(::getpid()));
+        ::renameat(m_folderFd, kSocketName, m_folderFd, aside.constData());
+    }
     m_serverFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_serverFd < 0)
         return;
-    if (::bind(m_serverFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::fchmodat(m_folderFd, kSocketName, 0600, 0) != 0 || ::listen(m_serverFd, 8) != 0) {
+    if (::bind(m_serverFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         CloseFd(m_serverFd);
         return;
     }
+    if (::fchmodat(m_folderFd, kSocketName, 0600, 0) != 0 || ::listen(m_serverFd, kBacklog) != 0)
+        Release();
 }
 
-void LocalInstanceGuard::Listen(std::function<void(const QString&)> onFile) {
+void LocalInstanceGuard::Release() {
+    if (m_serverFd < 0)
+        return;
+    m_serverNotifier.reset();
+    CloseFd(m_serverFd);
+    // Only the holder of the lock binds, so the socket there is ours.
+    ::unlinkat(m_folderFd, kSocketName, 0);
+}
+
+void LocalInstanceGuard::Listen(std::function<bool(const HandedFile&)> onFile) {
     m_onFile = std::move(onFile);
     if (m_serverFd < 0 || m_serverNotifier)
         return;
@@ -145,7 +221,7 @@ void LocalInstanceGuard::Listen(std::function<void(const QString&)> onFile) {
 }
 
 void LocalInstanceGuard::AcceptConnections() {
-    for (;;) {
+    while (m_connections.size() < kMaxConnections) {
         const int fd = ::accept4(m_serverFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0)
             return;
@@ -153,87 +229,137 @@ void LocalInstanceGuard::AcceptConnections() {
             ::close(fd);
             continue;
         }
-        // Silent connections cannot crowd out a later start: the oldest gives way.
-        if (m_connections.size() >= kMaxConnections)
-            DropConnection(m_connections.front().get());
         auto connection = std::make_unique<Connection>();
         connection->fd = fd;
         connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connection->timeout = std::make_unique<QTimer>();
+        connection->timeout->setSingleShot(true);
         Connection* raw = connection.get();
         QObject::connect(raw->notifier.get(), &QSocketNotifier::activated, raw->notifier.get(),
                          [this, raw] { ReadConnection(raw); });
+        QObject::connect(raw->timeout.get(), &QTimer::timeout, raw->timeout.get(),
+                         [this, raw] { DropConnection(raw); });
+        raw->timeout->start(kAnswerWithinMs);
         m_connections.push_back(std::move(connection));
     }
+    // Full: the rest wait in the listen queue, unread but not dropped, until
+    // a connection ends.
+    m_serverNotifier->setEnabled(false);
 }
 
 void LocalInstanceGuard::ReadConnection(Connection* connection) {
-    char buffer[1024];
+    char buffer[4096];
     for (;;) {
         const ssize_t count = ::read(connection->fd, buffer, sizeof buffer);
-        if (count < 0 && (errno == EAGAIN || errno == EINTR))
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && errno == EAGAIN)
             return;
-        if (count <= 0) {
-            // Ended or failed before the end mark: nothing to do.
+        if (count < 0 || connection->message.size() + count > kMaxMessage) {
+            // Failed, or more than any hand-over holds: nothing to do.
             DropConnection(connection);
             return;
         }
+        if (count == 0) {
+            Deliver(connection);
+            return;
+        }
         connection->message.append(buffer, count);
-        const qsizetype end = connection->message.indexOf('\0');
-        if (end < 0 && connection->message.size() < kMaxMessage)
-            continue;
-        const QByteArray path = end < 0 ? QByteArray() : connection->message.left(end);
-        DropConnection(connection);
-        // A path and nothing else; the main window checks the file like any other.
-        if (path.startsWith('/') && m_onFile)
-            m_onFile(QFile::decodeName(path));
-        return;
     }
+}
+
+void LocalInstanceGuard::Deliver(Connection* connection) {
+    const std::optional<HandedFile> file = ParseMessage(connection->message);
+    // A sender that stopped waiting has already said the hand-over failed;
+    // its file is not opened behind its back.
+    pollfd entry{connection->fd, POLLOUT, 0};
+    const bool waiting = ::poll(&entry, 1, 0) >= 0 && (entry.revents & (POLLHUP | POLLERR)) == 0;
+    if (file && waiting) {
+        const char answer = m_onFile && m_onFile(*file) ? 'y' : 'n';
+        ::send(connection->fd, &answer, 1, MSG_NOSIGNAL);
+    }
+    DropConnection(connection);
 }
 
 void LocalInstanceGuard::DropConnection(Connection* connection) {
     for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
         if (it->get() != connection)
             continue;
-        // The notifier may be the one whose signal is running now.
+        // The notifier or the timer may be the one whose signal is running now.
         (*it)->notifier->setEnabled(false);
         (*it)->notifier.release()->deleteLater();
+        (*it)->timeout->stop();
+        (*it)->timeout.release()->deleteLater();
         ::close((*it)->fd);
         m_connections.erase(it);
+        if (m_serverNotifier)
+            m_serverNotifier->setEnabled(true);
         return;
     }
 }
 
-bool LocalInstanceGuard::HandOver(const QString& absolutePath) {
-    QByteArray message = QFile::encodeName(absolutePath);
-    if (!message.startsWith('/') || message.contains('\0') || message.size() >= kMaxMessage)
-        return false;
-    message.append('\0');
+QString LocalInstanceGuard::HandOver(const HandedFile& file) {
+    if (!file.path.startsWith('/') || file.path.contains('\0'))
+        return QStringLiteral("it is not a file name");
+    if (file.path.size() >= kMaxPath)
+        return QStringLiteral("the file name is too long");
+    const QByteArray message = file.path + '\0' + TokenField(kStartupIdField, file.startupId) +
+                               TokenField(kActivationTokenField, file.activationToken);
     sockaddr_un address;
-    if (!SocketAddress(m_folder, address))
-        return false;
-    for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (!SocketAddress(m_folder, m_folderFd, address))
+        return QStringLiteral("there is no place to hand it over");
+
+    const QDeadlineTimer deadline(kAnswerWithinMs);
+    const QDeadlineTimer settingUp(kSettingUpMs);
+    int fd = -1;
+    for (;;) {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0)
-            return false;
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            bool sent = SameUser(fd);
-            for (qsizetype done = 0; sent && done < message.size();) {
-                const ssize_t count = ::send(fd, message.constData() + done,
-                                             std::size_t(message.size() - done), MSG_NOSIGNAL);
-                if (count < 0 && errno == EINTR)
-                    continue;
-                sent = count > 0;
-                done += count > 0 ? count : 0;
-            }
-            ::close(fd);
-            return sent;
-        }
+            return QString::fromLocal8Bit(std::strerror(errno));
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            break;
         const int error = errno;
-        ::close(fd);
-        if (error != ENOENT && error != ECONNREFUSED)
-            return false;
-        const timespec pause{0, kConnectPauseNs};
-        ::nanosleep(&pause, nullptr);
+        CloseFd(fd);
+        // EAGAIN: its listen queue is full, it may yet take us.
+        const bool later = error == EAGAIN                            ? !deadline.hasExpired()
+                           : error == ENOENT || error == ECONNREFUSED ? !settingUp.hasExpired()
+                                                                      : false;
+        if (!later && error == EAGAIN)
+            return QStringLiteral("it does not answer");
+        if (!later && (error == ENOENT || error == ECONNREFUSED))
+            return QStringLiteral("it does not listen for hand-overs");
+        if (!later)
+            return QString::fromLocal8Bit(std::strerror(error));
+        Pause();
     }
-    return false;
+    struct Closer {
+        int& fd;
+        ~Closer() { CloseFd(fd); }
+    } closer{fd};
+    if (!SameUser(fd))
+        return QStringLiteral("its socket belongs to another user");
+    for (qsizetype done = 0; done < message.size();) {
+        const ssize_t count = ::send(fd, message.constData() + done,
+                                     std::size_t(message.size() - done), MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && errno == EAGAIN && WaitFor(fd, POLLOUT, deadline))
+            continue;
+        if (count <= 0)
+            return deadline.hasExpired() ? QStringLiteral("it does not answer")
+                                         : QStringLiteral("it closed the connection");
+        done += count;
+    }
+    ::shutdown(fd, SHUT_WR);
+    for (;;) {
+        char answer = 0;
+        const ssize_t count = ::read(fd, &answer, 1);
+        if (count == 1)
+            return answer == 'y' ? QString() : QStringLiteral("it could not take the file");
+        if (count == 0)
+            return QStringLiteral("it did not take the file");
+        if (errno == EINTR || (errno == EAGAIN && WaitFor(fd, POLLIN, deadline)))
+            continue;
+        return QStringLiteral("it does not answer");
+    }
 }

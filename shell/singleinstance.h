@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -8,6 +9,16 @@
 
 class QSocketNotifier;
 
+// A reading file handed from a later start to the running instance.
+struct HandedFile {
+    // Absolute, in the system's own bytes: a file name need not be text.
+    QByteArray path;
+    // The later start's launch token, so that the running window comes to the
+    // front in its place: the X11 startup id and the Wayland activation token.
+    QByteArray startupId;
+    QByteArray activationToken;
+};
+
 // Whether this process is the one running instance for this user, and the
 // road by which a later start hands a file to it.
 class InstanceGuard {
@@ -15,17 +26,26 @@ public:
     virtual ~InstanceGuard() = default;
     // True when no other instance runs; from then on this process is the one.
     virtual bool Claim() = 0;
-    // In a later start: passes an absolute path to the running instance.
-    // False when it could not be delivered.
-    virtual bool HandOver(const QString& absolutePath) = 0;
-    // In the running instance: calls back with each path handed over.
-    virtual void Listen(std::function<void(const QString&)> onFile) = 0;
+    // In a later start: passes a file to the running instance and waits (a few
+    // seconds at most) until it has taken it. The empty text when it has;
+    // otherwise why not, in a few words.
+    virtual QString HandOver(const HandedFile& file) = 0;
+    // In the running instance: calls back with each file handed over. The
+    // callback answers whether it took the file; the later start learns it.
+    virtual void Listen(std::function<bool(const HandedFile&)> onFile) = 0;
+    // When the program ends normally: takes away what only a running instance needs.
+    virtual void Release() = 0;
 };
 
 // A lock file held with flock() on a descriptor kept open for the life of the
 // process, so the kernel releases it however the process ends (even kill -9),
 // and a Unix socket beside it for hand-offs. Both live in a folder of their
 // own that only the user may enter.
+//
+// A hand-off is one connection: the path, then optional launch tokens
+// ("DESKTOP_STARTUP_ID=..." or "XDG_ACTIVATION_TOKEN=..."), each ended by a
+// zero byte, then the end of the sender's writing. The running instance
+// answers one byte: 'y' when it took the file, 'n' when it could not.
 class LocalInstanceGuard : public InstanceGuard {
 public:
     explicit LocalInstanceGuard(QString folder);
@@ -38,11 +58,16 @@ public:
     static QString DefaultFolder(const QString& appId);
 
     bool Claim() override;
-    bool HandOver(const QString& absolutePath) override;
-    void Listen(std::function<void(const QString&)> onFile) override;
+    QString HandOver(const HandedFile& file) override;
+    void Listen(std::function<bool(const HandedFile&)> onFile) override;
+    void Release() override;
 
-    // Longest message taken from a later start: one path and its end mark.
-    static constexpr int kMaxMessage = 4096;
+    // Longest path handed over (the system's own limit), and longest token.
+    static constexpr int kMaxPath = 4096;
+    static constexpr int kMaxToken = 1024;
+    // How long a later start waits for the running instance to take its file,
+    // and how long the running instance waits for a connection's message.
+    static constexpr int kAnswerWithinMs = 6000;
 
 private:
     struct Connection;
@@ -50,6 +75,7 @@ private:
     void StartServer();
     void AcceptConnections();
     void ReadConnection(Connection* connection);
+    void Deliver(Connection* connection);
     void DropConnection(Connection* connection);
 
     QString m_folder;
@@ -58,5 +84,5 @@ private:
     int m_serverFd = -1;
     std::unique_ptr<QSocketNotifier> m_serverNotifier;
     std::vector<std::unique_ptr<Connection>> m_connections;
-    std::function<void(const QString&)> m_onFile;
+    std::function<bool(const HandedFile&)> m_onFile;
 };

@@ -2,36 +2,126 @@
 
 #include "core/random.h"
 
+#include "shell/launchfeedback.h"
 #include "shell/singleinstance.h"
 #include "shell/updatereminder.h"
 #include "ui/dialogs.h"
 #include "ui/frmAbout.h"
 #include "ui/frmExitScreen.h"
 #include "ui/frmMain.h"
+#include "ui/printers.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
 const char kAlreadyRunning[] = "Application is already running";
+// Waiting files beyond this are refused; their senders say so.
+constexpr std::size_t kMaxHandedFiles = 256;
+// A modal window that none of our services opened is looked at again after this.
+constexpr int kModalRetryMs = 250;
+
+// A path from the command line made absolute against the current folder, in
+// bytes, so that a name that is not text stays the same name.
+QByteArray AbsolutePath(const QByteArray& path) {
+    if (path.startsWith('/'))
+        return path;
+    char* folder = ::getcwd(nullptr, 0);
+    if (!folder)
+        return path;
+    QByteArray absolute = QByteArray(folder) + '/' + path;
+    std::free(folder);
+    return absolute;
+}
 
 } // namespace
 
+// Counts a modal window for as long as it is open; when the last one closes,
+// the files that waited for it get their turn.
+class Startup::ModalScope {
+public:
+    explicit ModalScope(Startup& startup) : m_startup(startup) { ++m_startup.m_modalDepth; }
+    ~ModalScope() {
+        if (--m_startup.m_modalDepth == 0 && !m_startup.m_handedFiles.empty())
+            m_startup.ScheduleHandedFiles();
+    }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    Startup& m_startup;
+};
+
+class Startup::CountedMessageBoxes : public MessageBoxes {
+public:
+    CountedMessageBoxes(Startup& startup, MessageBoxes& boxes)
+        : m_startup(startup), m_boxes(boxes) {}
+    QMessageBox::StandardButton Show(QWidget* parent, const QString& text, Icon icon,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton) override {
+        const ModalScope scope(m_startup);
+        return m_boxes.Show(parent, text, icon, buttons, defaultButton);
+    }
+
+private:
+    Startup& m_startup;
+    MessageBoxes& m_boxes;
+};
+
+class Startup::CountedFileDialogs : public FileDialogs {
+public:
+    CountedFileDialogs(Startup& startup, FileDialogs& dialogs)
+        : m_startup(startup), m_dialogs(dialogs) {}
+    QString Ask(QWidget* parent, const FileDialogRequest& request) override {
+        const ModalScope scope(m_startup);
+        return m_dialogs.Ask(parent, request);
+    }
+
+private:
+    Startup& m_startup;
+    FileDialogs& m_dialogs;
+};
+
+class Startup::CountedPrinters : public Printers {
+public:
+    CountedPrinters(Startup& startup, Printers& printers)
+        : m_startup(startup), m_printers(printers) {}
+    Outcome Print(QWidget* parent, const PrintJob& job) override {
+        const ModalScope scope(m_startup);
+        return m_printers.Print(parent, job);
+    }
+
+private:
+    Startup& m_startup;
+    Printers& m_printers;
+};
+
 Startup::Startup(Reading& reading, StartupServices services)
-    : m_reading(reading), m_services(std::move(services)) {}
+    : m_reading(reading), m_services(std::move(services)),
+      m_messages(std::make_unique<CountedMessageBoxes>(*this, m_services.messages)),
+      m_files(std::make_unique<CountedFileDialogs>(*this, m_services.files)),
+      m_printers(std::make_unique<CountedPrinters>(*this, m_services.printers)),
+      m_handedTurn(std::make_unique<QTimer>()) {
+    m_handedTurn->setSingleShot(true);
+    QObject::connect(m_handedTurn.get(), &QTimer::timeout, m_handedTurn.get(),
+                     [this] { OpenHandedFiles(); });
+}
 
 Startup::~Startup() = default;
 
-void Startup::StartApplication(const QString& fileToOpen) {
+void Startup::StartApplication(const HandedFile& launch) {
     if (!m_services.instance.Claim()) {
         // A file goes to the instance that runs; a plain second start is refused.
-        if (!fileToOpen.isEmpty() &&
-            m_services.instance.HandOver(QFileInfo(fileToOpen).absoluteFilePath())) {
-            EndApplication();
+        if (!launch.path.isEmpty()) {
+            HandOverAndEnd(launch);
             return;
         }
         m_services.messages.Show(nullptr, QLatin1String(kAlreadyRunning),
@@ -40,27 +130,47 @@ void Startup::StartApplication(const QString& fileToOpen) {
         return;
     }
     // Files handed over before the main window is shown wait for it.
-    m_services.instance.Listen([this](const QString& path) { OpenHandedFile(path); });
+    m_services.instance.Listen([this](const HandedFile& file) { return TakeHandedFile(file); });
 
     m_services.random.Seed(m_services.clock.Ticks());
 
-    RunUpdateReminder({m_services.settings, m_services.messages, m_services.web, m_services.clock,
-                       m_services.locale});
+    RunUpdateReminder(
+        {m_services.settings, *m_messages, m_services.web, m_services.clock, m_services.locale});
 
     m_main = std::make_unique<frmMain>(
-        m_reading, MainWindowServices{
-                       m_services.messages, m_services.files, m_services.printers, m_services.web,
-                       [this](QWidget* parent) { ShowAboutBox(parent, m_services.web); },
-                       [this] { ShowExitScreen(); }});
+        m_reading, MainWindowServices{*m_messages, *m_files, *m_printers, m_services.web,
+                                      [this](QWidget* parent) {
+                                          const ModalScope scope(*this);
+                                          ShowAboutBox(parent, m_services.web);
+                                      },
+                                      [this] { ShowExitScreen(); }});
     m_main->show();
 
     CoBrand_Randomize();
 
-    if (!fileToOpen.isEmpty())
-        m_main->OpenReading(fileToOpen);
-    const QStringList waiting = std::exchange(m_waitingFiles, QStringList());
-    for (const QString& path : waiting)
-        OpenHandedFile(path);
+    // The file named at launch comes first, before any handed over meanwhile.
+    if (!launch.path.isEmpty())
+        m_handedFiles.push_front(HandedFile{AbsolutePath(launch.path), {}, {}});
+    OpenHandedFiles();
+}
+
+void Startup::HandOverAndEnd(const HandedFile& launch) {
+    HandedFile file = launch;
+    file.path = AbsolutePath(launch.path);
+    const QString problem = m_services.instance.HandOver(file);
+    // This start shows no window of its own to end its launch feedback.
+    EndLaunchFeedback(launch.startupId);
+    if (problem.isEmpty()) {
+        EndApplication();
+        return;
+    }
+    const QString text =
+        QStringLiteral("The reading %1 could not be handed to the Tavrin already running: %2.")
+            .arg(QFile::decodeName(file.path), problem);
+    if (m_services.printError)
+        m_services.printError(text);
+    m_services.messages.Error(nullptr, text);
+    EndApplication(EXIT_FAILURE);
 }
 
 void Startup::CoBrand_Randomize() {
@@ -78,29 +188,54 @@ void Startup::ShowExitScreen() {
         return;
     // No parent: it outlives the main window, which closes right after.
     m_exitScreen = std::make_unique<frmExitScreen>(
-        ExitScreenServices{m_services.messages, m_services.web, m_services.random,
-                           m_services.placement, [this] { EndApplication(); }});
+        ExitScreenServices{*m_messages, m_services.web, m_services.random, m_services.placement,
+                           [this] { EndApplication(); }});
     m_exitScreen->ShowModeless();
 }
 
-void Startup::OpenHandedFile(const QString& path) {
-    // There is no way back to the main window once the exit screen is up.
-    if (m_ended || m_exitScreen)
-        return;
-    if (!m_main) {
-        m_waitingFiles << path;
-        return;
+bool Startup::TakeHandedFile(const HandedFile& file) {
+    if (m_ended || m_handedFiles.size() >= kMaxHandedFiles)
+        return false;
+    m_handedFiles.push_back(file);
+    ScheduleHandedFiles();
+    return true;
+}
+
+void Startup::ScheduleHandedFiles() {
+    if (!m_handedTurn->isActive())
+        m_handedTurn->start(0);
+}
+
+void Startup::OpenHandedFiles() {
+    while (!m_handedFiles.empty() && !m_ended && m_main && m_modalDepth == 0) {
+        // A modal window opened some other way: looked at again in a while.
+        if (QApplication::activeModalWidget()) {
+            m_handedTurn->start(kModalRetryMs);
+            return;
+        }
+        const HandedFile file = m_handedFiles.front();
+        m_handedFiles.pop_front();
+        PresentMainWindow(file);
+        m_main->OpenReading(file.path);
+    }
+}
+
+void Startup::PresentMainWindow(const HandedFile& file) {
+    // Back from the exit screen: it goes without ending the program, and
+    // comes again when the main window closes again.
+    if (m_exitScreen) {
+        m_exitScreen->hide();
+        m_exitScreen.release()->deleteLater();
     }
     if (m_main->isMinimized())
         m_main->showNormal();
     else
         m_main->show();
     m_main->raise();
-    m_main->activateWindow();
-    m_main->OpenReading(path);
+    ActivateForLaunch(*m_main, file.startupId, file.activationToken);
 }
 
-void Startup::EndApplication() {
+void Startup::EndApplication(int status) {
     if (m_ended)
         return;
     for (;;) {
@@ -126,5 +261,6 @@ void Startup::EndApplication() {
             return;
     }
     m_ended = true;
-    m_services.endProcess();
+    m_services.instance.Release();
+    m_services.endProcess(status);
 }

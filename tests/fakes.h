@@ -59,6 +59,8 @@ class FakeFileDialogs : public FileDialogs {
 public:
     QString Ask(QWidget*, const FileDialogRequest& request) override {
         requests.push_back(request);
+        if (whileAsked)
+            whileAsked();
         if (answers.empty())
             return QString();
         const QString answer = answers.front();
@@ -69,6 +71,8 @@ public:
     }
     std::vector<FileDialogRequest> requests;
     std::deque<QString> answers;
+    // Runs while the dialog is up, before it answers.
+    std::function<void()> whileAsked;
 };
 
 // Stands in for the print dialog and the printer: records each job and, when

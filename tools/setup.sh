@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  # launch feedback on X11 for a start that hands its file over
+  libxcb1-dev
   fonts-dejavu-core
   # tests: the fuzzer needs clang's runtime
   clang libclang-rt-14-dev

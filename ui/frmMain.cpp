@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
@@ -232,16 +233,17 @@ void frmMain::cmdOpen_Click() {
                                                       QStringLiteral("Select the source file")));
     if (path.isEmpty())
         return;
-    OpenReading(path);
+    OpenReading(QFile::encodeName(path));
 }
 
-void frmMain::OpenReading(const QString& path) {
-    if (!HasReadingFileExtension(path)) {
+void frmMain::OpenReading(const QByteArray& localPath) {
+    // The suffix's letters are plain ASCII: bytes that are not never match.
+    if (!HasReadingFileExtension(QString::fromLatin1(localPath.right(3)))) {
         m_services.messages.Error(this, kCheckFile);
         return;
     }
     // A file we cannot read, or one that is plainly no reading, loads nothing.
-    const ReadingFileResult loaded = LoadReadingFile(path);
+    const ReadingFileResult loaded = LoadReadingFile(localPath);
     if (loaded.status != ReadingFileStatus::Ok) {
         m_services.messages.Error(this, kCheckFile);
         return;

@@ -60,8 +60,9 @@ public:
     void lblFullBrand_Click();
 
     // Opens a reading file as the Open command does once a file is chosen:
-    // the same checks, messages and result.
-    void OpenReading(const QString& path);
+    // the same checks, messages and result. The path is in the system's own
+    // bytes, as a file name need not be text.
+    void OpenReading(const QByteArray& localPath);
 
     void BringOfferToFront(BrandOffer offer);
     BrandOffer FrontOffer() const;

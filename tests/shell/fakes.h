@@ -12,6 +12,7 @@
 #include "web/weblinks.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <deque>
@@ -81,15 +82,19 @@ public:
 class FakeInstanceGuard : public InstanceGuard {
 public:
     bool Claim() override { return first; }
-    bool HandOver(const QString& absolutePath) override {
-        handedOver << absolutePath;
-        return handOverWorks;
+    QString HandOver(const HandedFile& file) override {
+        handedOver.push_back(file);
+        return handOverProblem;
     }
-    void Listen(std::function<void(const QString&)> callback) override {
+    void Listen(std::function<bool(const HandedFile&)> callback) override {
         onFile = std::move(callback);
     }
+    void Release() override { ++released; }
+    // Hands a path over as a later start would; true when it was taken.
+    bool hand(const QString& path) { return onFile && onFile({QFile::encodeName(path), {}, {}}); }
     bool first = true;
-    bool handOverWorks = true;
-    QStringList handedOver;
-    std::function<void(const QString&)> onFile;
+    QString handOverProblem;
+    std::vector<HandedFile> handedOver;
+    std::function<bool(const HandedFile&)> onFile;
+    int released = 0;
 };

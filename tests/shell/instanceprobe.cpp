@@ -1,14 +1,17 @@
 // Runs the single-instance guard alone, for the process tests, and prints what
 // happens, one line each:
 //   tavrin-instance-probe FOLDER [--spawn-child] [FILE]
-// "first" (then "child PID" and "file HEX" for each path handed over),
-// "running", "handed" or "not handed".
+// "first" (then "child PID", and "file HEX" for each path handed over, with
+// " HEX HEX" for its launch tokens when it has any), "running", "handed" or
+// "not handed: WHY". A later start passes DESKTOP_STARTUP_ID and
+// XDG_ACTIVATION_TOKEN on. The file's name is taken as the bytes given.
 #include "shell/singleinstance.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -22,17 +25,26 @@ void Print(const QByteArray& line) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty())
+    if (argc < 2)
         return 2;
-    LocalInstanceGuard guard(args.takeFirst());
-    const bool spawnChild = args.removeAll(QStringLiteral("--spawn-child")) > 0;
-    const QString file = args.value(0);
-    if (!guard.Claim()) {
-        if (file.isEmpty())
-            Print("running");
+    LocalInstanceGuard guard(QString::fromLocal8Bit(argv[1]));
+    bool spawnChild = false;
+    HandedFile file;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--spawn-child") == 0)
+            spawnChild = true;
         else
-            Print(guard.HandOver(file) ? "handed" : "not handed");
+            file.path = argv[i];
+    }
+    if (!guard.Claim()) {
+        if (file.path.isEmpty()) {
+            Print("running");
+            return 0;
+        }
+        file.startupId = qgetenv("DESKTOP_STARTUP_ID");
+        file.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+        const QString problem = guard.HandOver(file);
+        Print(problem.isEmpty() ? QByteArray("handed") : "not handed: " + problem.toUtf8());
         return 0;
     }
     Print("first");
@@ -42,6 +54,12 @@ int main(int argc, char** argv) {
         QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("60")}, QString(), &pid);
         Print("child " + QByteArray::number(pid));
     }
-    guard.Listen([](const QString& path) { Print("file " + path.toUtf8().toHex()); });
+    guard.Listen([](const HandedFile& handed) {
+        QByteArray line = "file " + handed.path.toHex();
+        if (!handed.startupId.isEmpty() || !handed.activationToken.isEmpty())
+            line += ' ' + handed.startupId.toHex() + ' ' + handed.activationToken.toHex();
+        Print(line);
+        return true;
+    });
     return app.exec();
 }

@@ -1,7 +1,11 @@
 // The single-instance rule with real processes: the program itself and a
 // probe that runs only the guard, in a private runtime and settings folder.
+#include "files/readingfile.h"
+#include "shell/singleinstance.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +16,9 @@
 #include <vector>
 
 #include <csignal>
+#include <fcntl.h>
+#include <map>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -38,6 +45,8 @@ int Connect(const QString& folder) {
     const QByteArray path = QFile::encodeName(folder + QStringLiteral("/socket"));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
@@ -50,8 +59,9 @@ int Connect(const QString& folder) {
 // One user's world: runtime folder, settings folder, and the processes in it.
 class World {
 public:
-    World() {
-        QDir(m_root.path()).mkpath(QStringLiteral("run"));
+    explicit World(const QString& runtimeName = QStringLiteral("run"))
+        : m_runtimeName(runtimeName) {
+        QDir(m_root.path()).mkpath(runtimeName);
         ::chmod(QFile::encodeName(runtime()).constData(), 0700);
     }
     ~World() {
@@ -60,7 +70,7 @@ public:
             child->process.waitForFinished();
         }
     }
-    QString runtime() const { return m_root.filePath(QStringLiteral("run")); }
+    QString runtime() const { return m_root.filePath(m_runtimeName); }
     QString folder() const { return runtime() + QLatin1Char('/') + QLatin1String(TAVRIN_APP_ID); }
     QString settingsFile() const {
         return m_root.filePath(QStringLiteral("config/Tavrin/tavrin.conf"));
@@ -74,6 +84,8 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("TAVRIN_MESSAGES_TO_STDERR"), QStringLiteral("1"));
+        for (const auto& [name, value] : extraEnv)
+            env.insert(name, value);
         child->process.setProcessEnvironment(env);
         child->process.setWorkingDirectory(m_root.path());
         child->process.start(program, args);
@@ -86,19 +98,31 @@ public:
     Child* probe(const QStringList& args = {}) {
         return start(QStringLiteral(PROBE_EXECUTABLE), QStringList{folder()} + args);
     }
-    // Some instance has claimed the place, listens, and has recorded its first date.
-    bool ready() {
+    // A start through the shell, for arguments that are not text.
+    Child* shell(const QByteArray& script, const QStringList& args) {
+        return start(QStringLiteral("/bin/sh"),
+                     QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} + args);
+    }
+    // Some instance has claimed the place and listens.
+    bool listening() {
         return QTest::qWaitFor(
             [&] {
                 const int fd = Connect(folder());
                 if (fd >= 0)
                     ::close(fd);
-                return fd >= 0 && QFile::exists(settingsFile());
+                return fd >= 0;
             },
             kWaitMs);
     }
+    // ... and has recorded its first date.
+    bool ready() {
+        return listening() &&
+               QTest::qWaitFor([&] { return QFile::exists(settingsFile()); }, kWaitMs);
+    }
+    std::map<QString, QString> extraEnv;
 
 private:
+    QString m_runtimeName;
     QTemporaryDir m_root;
     std::vector<std::unique_ptr<Child>> m_children;
 };
@@ -108,12 +132,41 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void Send(const QString& folder, const QByteArray& bytes) {
+// Sends a message as a later start does and returns the answer: 'y' taken,
+// 'n' refused, 0 when the connection closed without one.
+char Send(const QString& folder, const QByteArray& bytes) {
     const int fd = Connect(folder);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::send(fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL),
-             ssize_t(bytes.size()));
+    if (fd < 0)
+        return '?';
+    ::send(fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL);
+    ::shutdown(fd, SHUT_WR);
+    pollfd entry{fd, POLLIN, 0};
+    char answer = 0;
+    if (::poll(&entry, 1, kWaitMs) != 1 || ::read(fd, &answer, 1) != 1)
+        answer = 0;
     ::close(fd);
+    return answer;
+}
+
+// Writes a file named by bytes, which need not be text.
+bool WriteFile(const QByteArray& name, const QByteArray& bytes) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+
+// The most memory a process has held, in KiB.
+qint64 PeakMemoryKb(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
 QByteArray Handed(const QString& path) {
@@ -133,6 +186,15 @@ private slots:
     void childOutlivingInstanceDoesNotHoldLock();
     void handOverTakesOnlyPaths();
     void placesBelongToTheUser();
+    void socketGoesAtNormalEnd();
+    void missingFoldersAreMade();
+    void handOverPlaceInTheWay_data();
+    void handOverPlaceInTheWay();
+    void nonTextFileNameTravelsAsBytes();
+    void floodOfHandOversIsTaken();
+    void stoppedReceiverFailsTheSender();
+    void settingsTroubleDoesNotHoldStartUp_data();
+    void settingsTroubleDoesNotHoldStartUp();
 };
 
 void TestInstance::secondStartIsRefused() {
@@ -214,10 +276,17 @@ void TestInstance::fileGoesToRunningInstance() {
     Child* first = probes.probe();
     QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), QByteArray("first\n"), kWaitMs);
     const QString odd = probes.path("a b\n%c\xc3\xa9.tvr");
+    // The launch tokens go along, so the running window may come to the front.
+    probes.extraEnv = {{QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("x-id_TIME7")},
+                       {QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("wl-token")}};
     Child* handing = probes.probe({odd});
     QVERIFY(handing->finish());
     QCOMPARE(handing->stdOut(), QByteArray("handed\n"));
-    QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), "first\n" + Handed(odd), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(),
+                              "first\n" + Handed(odd).chopped(1) + ' ' +
+                                  QByteArray("x-id_TIME7").toHex() + ' ' +
+                                  QByteArray("wl-token").toHex() + '\n',
+                              kWaitMs);
 }
 
 void TestInstance::childOutlivingInstanceDoesNotHoldLock() {
@@ -245,17 +314,22 @@ void TestInstance::handOverTakesOnlyPaths() {
     World world;
     Child* first = world.probe();
     QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), QByteArray("first\n"), kWaitMs);
-    // Silent connections, more than are kept, do not shut out a later start.
+    // Silent connections, more than are kept open at once, give way in time:
+    // they do not shut out a later start, and what waits behind them is read.
     std::vector<int> idle;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 80; ++i)
         idle.push_back(Connect(world.folder()));
-    // Too long, not a path, no end mark: all dropped.
-    Send(world.folder(), QByteArray(10000, 'a'));
-    Send(world.folder(), '/' + QByteArray(5000, 'a') + '\0');
-    Send(world.folder(), QByteArray("relative.tvr\0", 13));
-    Send(world.folder(), QByteArray("/no-end-mark.tvr"));
-    Send(world.folder(), QByteArray("\0/after-nothing.tvr\0", 20));
-    Send(world.folder(), QByteArray("/one.tvr\0/two.tvr\0", 18));
+    // Too long, not a path, no end mark: all refused.
+    QCOMPARE(Send(world.folder(), QByteArray(10000, 'a')), '\0');
+    QCOMPARE(Send(world.folder(), '/' + QByteArray(5000, 'a') + '\0'), '\0');
+    QCOMPARE(Send(world.folder(), QByteArray("relative.tvr\0", 13)), '\0');
+    QCOMPARE(Send(world.folder(), QByteArray("/no-end-mark.tvr")), '\0');
+    QCOMPARE(Send(world.folder(), QByteArray("\0/after-nothing.tvr\0", 20)), '\0');
+    QCOMPARE(Send(world.folder(), QByteArray("/one.tvr\0/two.tvr\0", 18)), 'y');
+    // A name longer than any the system takes is not sent at all; the sender says why.
+    Child* tooLong = world.probe({QLatin1Char('/') + QString(5000, QLatin1Char('a'))});
+    QVERIFY(tooLong->finish());
+    QCOMPARE(tooLong->stdOut(), QByteArray("not handed: the file name is too long\n"));
     Child* handing = world.probe({QStringLiteral("/last.tvr")});
     QVERIFY(handing->finish());
     QCOMPARE(handing->stdOut(), QByteArray("handed\n"));
@@ -284,6 +358,183 @@ void TestInstance::placesBelongToTheUser() {
     QCOMPARE(mode(world.folder()), 0700u);
     QCOMPARE(mode(world.folder() + QStringLiteral("/lock")), 0600u);
     QCOMPARE(mode(world.folder() + QStringLiteral("/socket")), 0600u);
+}
+
+void TestInstance::socketGoesAtNormalEnd() {
+    // A killed instance leaves its socket (harmless, see above); one that
+    // ends normally takes it away, and a later start claims the place.
+    World world;
+    const QString socket = world.folder() + QStringLiteral("/socket");
+    {
+        LocalInstanceGuard guard(world.folder());
+        QVERIFY(guard.Claim());
+        QVERIFY(QFileInfo(socket).exists());
+        guard.Release();
+        QVERIFY(!QFileInfo(socket).exists());
+    }
+    LocalInstanceGuard next(world.folder());
+    QVERIFY(next.Claim());
+    QVERIFY(QFileInfo(socket).exists());
+}
+
+void TestInstance::missingFoldersAreMade() {
+    // Without a runtime folder the fallback may lie under folders that do
+    // not exist yet: all are made, for the user alone, and the rule holds.
+    World world;
+    const QString folder = world.path("cache/deep/" TAVRIN_APP_ID);
+    Child* first = world.start(QStringLiteral(PROBE_EXECUTABLE), {folder});
+    QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), QByteArray("first\n"), kWaitMs);
+    Child* second = world.start(QStringLiteral(PROBE_EXECUTABLE), {folder});
+    QVERIFY(second->finish());
+    QCOMPARE(second->stdOut(), QByteArray("running\n"));
+    for (const char* made : {"cache", "cache/deep", "cache/deep/" TAVRIN_APP_ID}) {
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(world.path(made)).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, 0700u);
+    }
+}
+
+void TestInstance::handOverPlaceInTheWay_data() {
+    QTest::addColumn<QString>("runtimeName");
+    QTest::addColumn<bool>("socketFolder");
+    // Together with the folders above, far past the 108 bytes of a socket address.
+    QTest::newRow("long runtime path")
+        << QStringLiteral("run/") + QString(120, QLatin1Char('r')) << false;
+    QTest::newRow("folder named socket") << QStringLiteral("run") << true;
+}
+
+void TestInstance::handOverPlaceInTheWay() {
+    QFETCH(QString, runtimeName);
+    QFETCH(bool, socketFolder);
+    World world(runtimeName);
+    if (socketFolder)
+        QVERIFY(QDir().mkpath(world.folder() + QStringLiteral("/socket/inside")));
+    Child* first = world.probe();
+    QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), QByteArray("first\n"), kWaitMs);
+    Child* handing = world.probe({QStringLiteral("/r.tvr")});
+    QVERIFY(handing->finish());
+    QCOMPARE(handing->stdOut(), QByteArray("handed\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), "first\n" + Handed(QStringLiteral("/r.tvr")),
+                              kWaitMs);
+}
+
+void TestInstance::nonTextFileNameTravelsAsBytes() {
+    World world;
+    // "caf" and the Latin-1 byte of e-acute: no UTF-8 text names it.
+    const QByteArray name = QFile::encodeName(world.path("caf")) + "\xe9.tvr";
+    QVERIFY(WriteFile(name, FormatReadingFile(QStringLiteral("Cafe"), QStringLiteral("3"))));
+    const QByteArray withByte = "exec \"$0\" \"$1$(printf '\\351').tvr\"";
+    // Opened at launch, then handed over: no complaint either time.
+    Child* running = world.shell(withByte, {QStringLiteral(TAVRIN_EXECUTABLE), world.path("caf")});
+    QVERIFY(world.listening());
+    Child* handing = world.shell(withByte, {QStringLiteral(TAVRIN_EXECUTABLE), world.path("caf")});
+    QVERIFY(handing->finish());
+    // A file that is no reading, handed last, shows both came before it.
+    Child* last = world.tavrin({world.path("missing.tvr")});
+    QVERIFY(last->finish());
+    QTRY_COMPARE_WITH_TIMEOUT(running->stdErr().count(kCheckFile), 1, kWaitMs);
+    // QTemporaryDir cannot name it to remove it.
+    QCOMPARE(::unlink(name.constData()), 0);
+
+    // The bytes arrive as they were given.
+    World probes;
+    Child* first = probes.probe();
+    QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), QByteArray("first\n"), kWaitMs);
+    Child* probing =
+        probes.shell("exec \"$0\" \"$1\" \"$2$(printf '\\351').tvr\"",
+                     {QStringLiteral(PROBE_EXECUTABLE), probes.folder(), QStringLiteral("/caf")});
+    QVERIFY(probing->finish());
+    QCOMPARE(probing->stdOut(), QByteArray("handed\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(),
+                              "first\nfile " + QByteArray("/caf\xe9.tvr").toHex() + '\n', kWaitMs);
+}
+
+void TestInstance::floodOfHandOversIsTaken() {
+    // Many later starts at once: each is taken (exit 0) and opened, once,
+    // and the running instance lives on.
+    World world;
+    Child* running = world.tavrin();
+    QVERIFY(world.ready());
+    constexpr int kSenders = 20;
+    std::vector<Child*> senders;
+    for (int i = 0; i < kSenders; ++i)
+        senders.push_back(world.tavrin({world.path("missing.tvr")}));
+    for (Child* sender : senders) {
+        QVERIFY(sender->finish());
+        QVERIFY(sender->stdErr().isEmpty());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(running->stdErr().count(kCheckFile), kSenders, kWaitMs);
+    QVERIFY(running->running());
+}
+
+void TestInstance::stoppedReceiverFailsTheSender() {
+    World world;
+    Child* running = world.tavrin();
+    QVERIFY(world.ready());
+    const auto pid = pid_t(running->process.processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    struct Resume {
+        pid_t pid;
+        ~Resume() { ::kill(pid, SIGCONT); }
+    } resume{pid};
+    // Nobody takes the file: the sender says so, in one line and a message,
+    // and fails, within seconds.
+    Child* sender = world.tavrin({world.path("abandoned.tvr")});
+    QVERIFY(sender->process.waitForFinished(kWaitMs));
+    QCOMPARE(sender->process.exitStatus(), QProcess::NormalExit);
+    QVERIFY(sender->process.exitCode() != 0);
+    const QList<QByteArray> said = sender->stdErr().trimmed().split('\n');
+    QCOMPARE(said.size(), 2);
+    QVERIFY(said[0].startsWith("tavrin: "));
+    QVERIFY(said[0].contains("abandoned.tvr"));
+    QCOMPARE(said[1], "message: " + said[0].mid(8));
+
+    // Resumed, it does not open the file its sender gave up on; later ones
+    // are taken as ever.
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    for (int handed = 1; handed <= 2; ++handed) {
+        Child* next = world.tavrin({world.path("next.tvr")});
+        QVERIFY(next->finish());
+        QTRY_COMPARE_WITH_TIMEOUT(running->stdErr().count(kCheckFile), handed, kWaitMs);
+    }
+    QCOMPARE(running->stdErr().count(kCheckFile), 2);
+}
+
+void TestInstance::settingsTroubleDoesNotHoldStartUp_data() {
+    QTest::addColumn<QString>("trouble");
+    QTest::newRow("lock is a folder") << "lock folder";
+    QTest::newRow("lock is a FIFO") << "lock fifo";
+    QTest::newRow("lock links to /dev/zero") << "lock zero";
+    QTest::newRow("lock of a live process") << "lock live";
+    QTest::newRow("1 GiB sparse settings file") << "huge";
+}
+
+void TestInstance::settingsTroubleDoesNotHoldStartUp() {
+    QFETCH(QString, trouble);
+    World world;
+    const QByteArray settings = QFile::encodeName(world.settingsFile());
+    const QByteArray lock = settings + ".lock";
+    QVERIFY(QDir().mkpath(QFileInfo(world.settingsFile()).path()));
+    if (trouble == QLatin1String("lock folder"))
+        QCOMPARE(::mkdir(lock.constData(), 0700), 0);
+    else if (trouble == QLatin1String("lock fifo"))
+        QCOMPARE(::mkfifo(lock.constData(), 0600), 0);
+    else if (trouble == QLatin1String("lock zero"))
+        QCOMPARE(::symlink("/dev/zero", lock.constData()), 0);
+    else if (trouble == QLatin1String("lock live"))
+        QVERIFY(WriteFile(lock, QByteArray::number(qint64(::getpid())) + '\n'));
+    else
+        QVERIFY(WriteFile(settings, QByteArray()) &&
+                ::truncate(settings.constData(), 1LL << 30) == 0);
+    Child* running = world.tavrin();
+    QVERIFY(world.listening());
+    // The window came: the instance takes a hand-over and opens it.
+    Child* sender = world.tavrin({world.path("missing.tvr")});
+    QVERIFY(sender->finish());
+    QTRY_COMPARE_WITH_TIMEOUT(running->stdErr().count(kCheckFile), 1, kWaitMs);
+    // Nothing like the file's size was read.
+    const qint64 peak = PeakMemoryKb(running->process.processId());
+    QVERIFY2(peak > 0 && peak < 400 * 1024, qPrintable(QString::number(peak)));
 }
 
 QTEST_GUILESS_MAIN(TestInstance)

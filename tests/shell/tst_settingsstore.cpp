@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +33,9 @@ private slots:
     void missingKeyReadsEmpty();
     void nativeStoreIsPerApplication();
     void failuresAreReported();
+    void troubleFailsAtOnce_data();
+    void troubleFailsAtOnce();
+    void staleLockIsCleared();
 
 private:
     QString file() const { return m_dir.filePath(QStringLiteral("store.ini")); }
@@ -133,6 +138,77 @@ void TestSettingsStore::failuresAreReported() {
     auto blocking = QtSettingsStore::InFile(fifo);
     QVERIFY(!blocking.Read(QStringLiteral("Settings"), QStringLiteral("k")));
     QVERIFY(!blocking.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
+}
+
+void TestSettingsStore::troubleFailsAtOnce_data() {
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<bool>("readable");
+    // What QSettings would wait on for ever, or read whole.
+    QTest::newRow("lock is a folder") << "lock folder" << true;
+    QTest::newRow("lock is a FIFO") << "lock fifo" << true;
+    QTest::newRow("lock links to /dev/zero") << "lock zero" << true;
+    QTest::newRow("lock held by a live process") << "lock live" << true;
+    QTest::newRow("file over the bound") << "huge" << false;
+    QTest::newRow("file links to /dev/zero") << "zero" << false;
+}
+
+void TestSettingsStore::troubleFailsAtOnce() {
+    QFETCH(QString, trouble);
+    QFETCH(bool, readable);
+    const QByteArray settings = QFile::encodeName(file());
+    const QByteArray lock = settings + ".lock";
+    const QString key = QStringLiteral("k");
+    // A value already there, so a refused write shows by leaving it alone.
+    QVERIFY(QtSettingsStore::InFile(file()).Write(QStringLiteral("Settings"), key,
+                                                  QStringLiteral("before")));
+    const auto writeFile = [](const QByteArray& name, const QByteArray& bytes) {
+        QFile out(QFile::decodeName(name));
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    if (trouble == QLatin1String("lock folder"))
+        QCOMPARE(::mkdir(lock.constData(), 0700), 0);
+    else if (trouble == QLatin1String("lock fifo"))
+        QCOMPARE(::mkfifo(lock.constData(), 0600), 0);
+    else if (trouble == QLatin1String("lock zero"))
+        QCOMPARE(::symlink("/dev/zero", lock.constData()), 0);
+    else if (trouble == QLatin1String("lock live"))
+        QVERIFY(writeFile(lock, QByteArray::number(qint64(::getpid())) + '\n'));
+    else if (trouble == QLatin1String("huge"))
+        QCOMPARE(::truncate(settings.constData(), QtSettingsStore::kMaxSettingsBytes + 1), 0);
+    else
+        QVERIFY(QFile::remove(file()) && ::symlink("/dev/zero", settings.constData()) == 0);
+
+    auto store = QtSettingsStore::InFile(file());
+    QVERIFY(!store.Write(QStringLiteral("Settings"), key, QStringLiteral("after")));
+    const auto read = store.Read(QStringLiteral("Settings"), key);
+    QCOMPARE(bool(read), readable);
+    if (readable)
+        QCOMPARE(*read, QStringLiteral("before"));
+    // What was in the lock's place is left as it was.
+    struct stat info {};
+    QCOMPARE(::lstat(lock.constData(), &info) == 0, trouble.startsWith(QLatin1String("lock")));
+    ::unlink(lock.constData());
+    ::rmdir(lock.constData());
+    QFile::remove(file());
+}
+
+void TestSettingsStore::staleLockIsCleared() {
+    // A lock left by a process that has ended does not stop writes for good.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    QVERIFY(child > 0);
+    QCOMPARE(::waitpid(child, nullptr, 0), child);
+    const QString lock = file() + QStringLiteral(".lock");
+    QFile stale(lock);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray::number(qint64(child)) + "\ntavrin\nhost\n");
+    stale.close();
+    auto store = QtSettingsStore::InFile(file());
+    QVERIFY(store.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
+    QCOMPARE(store.Read(QStringLiteral("Settings"), QStringLiteral("k")), QStringLiteral("v"));
+    // Ours is gone once the write is done.
+    QVERIFY(!QFile::exists(lock));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -41,6 +42,8 @@ struct Harness {
     FakePlacement placement;
     Reading reading;
     int ended = 0;
+    int status = -1;
+    QStringList printed;
     std::function<void()> onEnd;
     std::unique_ptr<Startup> startup;
 
@@ -48,8 +51,11 @@ struct Harness {
     void rebuild(RandomSource& source) {
         startup = std::make_unique<Startup>(
             reading, StartupServices{messages, files, printers, web, settings, clock, source,
-                                     instance, placement, QLocale(QStringLiteral("en_US")), [this] {
+                                     instance, placement, QLocale(QStringLiteral("en_US")),
+                                     [this](const QString& text) { printed << text; },
+                                     [this](int endStatus) {
                                          ++ended;
+                                         status = endStatus;
                                          if (onEnd)
                                              onEnd();
                                      }});
@@ -104,6 +110,11 @@ private slots:
     void secondInstanceHandsFileOver();
     void fileNamedAtLaunchOpens();
     void handedFileOpensInRunningWindow();
+    void handedFilesWaitForModalWindows_data();
+    void handedFilesWaitForModalWindows();
+    void handedFilesShowOneMessageAtATime();
+    void handedFilesBeyondTheQueueAreRefused();
+    void handedFileBringsBackMainWindowFromExitScreen();
     void drawPicksTheOffer_data();
     void drawPicksTheOffer();
     void seededDrawsSplitEvenly();
@@ -188,43 +199,62 @@ void TestStartup::secondInstanceIsRefused() {
     QVERIFY(h.settings.log.isEmpty());
     QVERIFY(!h.window());
     QVERIFY(h.random.seeds.empty());
-    QVERIFY(h.instance.handedOver.isEmpty());
+    QVERIFY(h.instance.handedOver.empty());
     QVERIFY(!h.instance.onFile);
 }
 
 void TestStartup::secondInstanceHandsFileOver_data() {
-    QTest::addColumn<bool>("delivered");
-    QTest::newRow("delivered") << true;
-    QTest::newRow("not delivered") << false;
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("taken") << QString();
+    QTest::newRow("not taken") << QStringLiteral("it does not answer");
 }
 
 void TestStartup::secondInstanceHandsFileOver() {
-    QFETCH(bool, delivered);
+    QFETCH(QString, problem);
     Harness h;
     h.instance.first = false;
-    h.instance.handOverWorks = delivered;
+    h.instance.handOverProblem = problem;
     QVERIFY(QDir::setCurrent(m_dir.path()));
-    h.startup->StartApplication(QStringLiteral("sub/reading.tvr"));
-    QCOMPARE(h.instance.handedOver, QStringList{m_dir.filePath(QStringLiteral("sub/reading.tvr"))});
-    // When the running instance cannot be reached, the usual message.
-    QCOMPARE(int(h.messages.shown.size()), delivered ? 0 : 1);
+    // A name that is not text travels as it is, with the launch's tokens.
+    const QByteArray name = "sub/caf\xe9.tvr";
+    h.startup->StartApplication({name, "startup-id_TIME42", "wayland-token"});
+    QCOMPARE(int(h.instance.handedOver.size()), 1);
+    const HandedFile& handed = h.instance.handedOver.front();
+    QCOMPARE(handed.path, QFile::encodeName(m_dir.path()) + '/' + name);
+    QCOMPARE(handed.startupId, QByteArray("startup-id_TIME42"));
+    QCOMPARE(handed.activationToken, QByteArray("wayland-token"));
     QCOMPARE(h.ended, 1);
     QVERIFY(h.settings.log.isEmpty());
     QVERIFY(!h.window());
+    if (problem.isEmpty()) {
+        QVERIFY(h.messages.shown.empty());
+        QVERIFY(h.printed.isEmpty());
+        QCOMPARE(h.status, 0);
+        return;
+    }
+    // Refused: said once on the screen and once in one line, and a failing status.
+    QCOMPARE(int(h.messages.shown.size()), 1);
+    const QString text = h.messages.shown.front().text;
+    QCOMPARE(h.messages.shown.front().icon, MessageBoxes::Icon::Error);
+    QVERIFY(text.contains(problem));
+    QVERIFY(!text.contains(QLatin1Char('\n')));
+    QCOMPARE(h.printed, QStringList{text});
+    QCOMPARE(h.status, 1);
 }
 
 void TestStartup::fileNamedAtLaunchOpens() {
     const QString path = m_dir.filePath(QStringLiteral("asha.tvr"));
     QVERIFY(SaveReadingFile(path, QStringLiteral("Asha"), QStringLiteral("3")));
     Harness h;
-    h.startup->StartApplication(path);
+    h.startup->StartApplication({QFile::encodeName(path), {}, {}});
     QVERIFY(h.messages.shown.empty());
     QCOMPARE(h.reading.Name(), QStringLiteral("Asha"));
     QCOMPARE(h.child<QLineEdit>("txtName")->text(), QStringLiteral("Asha"));
 
     // Same checks as Open: a file that is no reading gets its message.
     Harness bad;
-    bad.startup->StartApplication(m_dir.filePath(QStringLiteral("missing.tvr")));
+    bad.startup->StartApplication(
+        {QFile::encodeName(m_dir.filePath(QStringLiteral("missing.tvr"))), {}, {}});
     QCOMPARE(int(bad.messages.shown.size()), 1);
     QCOMPARE(bad.messages.shown.front().text, QStringLiteral("Please Check The File."));
     QVERIFY(bad.messages.shown.front().windowVisible);
@@ -238,18 +268,148 @@ void TestStartup::handedFileOpensInRunningWindow() {
     Harness h;
     h.recordDate(-30);
     // A file that arrives while the question is up waits for the main window.
-    h.messages.whileShown = [&] {
-        QVERIFY(h.instance.onFile);
-        h.instance.onFile(first);
-    };
+    h.messages.whileShown = [&] { QVERIFY(h.instance.hand(first)); };
     h.startup->StartApplication();
     QCOMPARE(h.reading.Name(), QStringLiteral("Ravi"));
 
     h.window()->showMinimized();
-    h.instance.onFile(second);
+    QVERIFY(h.instance.hand(second));
+    // Taken at once, opened on the window's own turn.
+    QCOMPARE(h.reading.Name(), QStringLiteral("Ravi"));
+    QCoreApplication::processEvents();
     QCOMPARE(h.reading.Name(), QStringLiteral("Mira"));
     QVERIFY(h.window()->isVisible());
     QVERIFY(!h.window()->isMinimized());
+}
+
+void TestStartup::handedFilesWaitForModalWindows_data() {
+    QTest::addColumn<QString>("modal");
+    QTest::newRow("save dialog") << "save dialog";
+    QTest::newRow("name question") << "name question";
+    QTest::newRow("about box") << "about box";
+}
+
+void TestStartup::handedFilesWaitForModalWindows() {
+    QFETCH(QString, modal);
+    const QString bob = m_dir.filePath(QStringLiteral("bob.tvr"));
+    const QString saved = m_dir.filePath(QStringLiteral("saved.tvr"));
+    QVERIFY(SaveReadingFile(bob, QStringLiteral("Bob"), QStringLiteral("5")));
+    QFile::remove(saved);
+    Harness h;
+    h.startup->StartApplication();
+    // The person's own reading, on screen and about to be saved.
+    h.child<QLineEdit>("txtName")->setText(modal == QLatin1String("name question")
+                                               ? QStringLiteral("Zo\u00eb\u0100")
+                                               : QStringLiteral("Alice"));
+    auto* lines = h.child<QComboBox>("cboLines");
+    lines->setCurrentIndex(lines->findText(QStringLiteral("3")));
+    h.window()->cmdCalculate_Click();
+    const QString own = h.reading.Name();
+    int checked = 0;
+    // A hand-over while the modal window is up: taken, but not applied.
+    const auto handOverNow = [&] {
+        QVERIFY(h.instance.hand(bob));
+        QCoreApplication::processEvents();
+        QCOMPARE(h.reading.Name(), own);
+        ++checked;
+    };
+    if (modal == QLatin1String("save dialog")) {
+        h.files.answers = {saved};
+        h.files.whileAsked = handOverNow;
+        h.window()->cmdSave_Click();
+        // What was saved is what the person was saving.
+        const ReadingFileResult written = LoadReadingFile(saved);
+        QCOMPARE(written.content.name, QStringLiteral("Alice"));
+        QCOMPARE(written.content.lineCount, QStringLiteral("3"));
+    } else if (modal == QLatin1String("name question")) {
+        h.messages.whileShown = handOverNow;
+        h.messages.answers = {QMessageBox::Cancel};
+        h.window()->cmdSave_Click();
+        QCOMPARE(int(h.messages.shown.size()), 1);
+        QVERIFY(h.files.requests.empty());
+    } else {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            handOverNow();
+            box->reject();
+        });
+        h.child<QAction>("mnuAbout")->trigger();
+    }
+    QCOMPARE(checked, 1);
+    QCOMPARE(h.reading.Name(), own);
+    // Once the window has closed, the file is opened.
+    QCoreApplication::processEvents();
+    QCOMPARE(h.reading.Name(), QStringLiteral("Bob"));
+    QCOMPARE(h.child<QLineEdit>("txtName")->text(), QStringLiteral("Bob"));
+}
+
+void TestStartup::handedFilesShowOneMessageAtATime() {
+    // A flood of files that are no readings: each gets its message, one box
+    // at a time, however many arrive while one is up.
+    Harness h;
+    h.startup->StartApplication();
+    constexpr int kFiles = 40;
+    int open = 0;
+    int mostOpen = 0;
+    int next = 1;
+    h.messages.whileShown = [&] {
+        mostOpen = std::max(mostOpen, ++open);
+        for (int i = 0; i < 5 && next < kFiles; ++i, ++next)
+            QVERIFY(h.instance.hand(m_dir.filePath(QStringLiteral("missing%1.tvr").arg(next))));
+        QCoreApplication::processEvents();
+        --open;
+    };
+    QVERIFY(h.instance.hand(m_dir.filePath(QStringLiteral("missing0.tvr"))));
+    for (int round = 0; round < kFiles && int(h.messages.shown.size()) < kFiles; ++round)
+        QCoreApplication::processEvents();
+    QCOMPARE(mostOpen, 1);
+    QCOMPARE(h.messages.texts(), QStringList(kFiles, QStringLiteral("Please Check The File.")));
+}
+
+void TestStartup::handedFilesBeyondTheQueueAreRefused() {
+    // Taken means opened; what the queue cannot hold is refused, so its
+    // sender says so, rather than dropped.
+    Harness h;
+    h.startup->StartApplication();
+    constexpr int kHanded = 1000;
+    int taken = 0;
+    for (int i = 0; i < kHanded; ++i)
+        taken += h.instance.hand(m_dir.filePath(QStringLiteral("q%1.tvr").arg(i))) ? 1 : 0;
+    QVERIFY(taken > 0 && taken < kHanded);
+    QCoreApplication::processEvents();
+    QCOMPARE(int(h.messages.shown.size()), taken);
+}
+
+void TestStartup::handedFileBringsBackMainWindowFromExitScreen() {
+    const QString path = m_dir.filePath(QStringLiteral("late.tvr"));
+    QVERIFY(SaveReadingFile(path, QStringLiteral("Late"), QStringLiteral("2")));
+    Harness h;
+    h.startup->StartApplication();
+    h.window()->close();
+    QVERIFY(h.startup->ExitScreen() && h.startup->ExitScreen()->isVisible());
+
+    QVERIFY(h.instance.hand(path));
+    QCoreApplication::processEvents();
+    // The main window is back with the reading; the exit screen has gone
+    // without ending the program.
+    QVERIFY(h.window()->isVisible());
+    QCOMPARE(h.reading.Name(), QStringLiteral("Late"));
+    QVERIFY(!h.startup->ExitScreen());
+    QCOMPARE(h.ended, 0);
+    const auto visibleWindows = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.begin(), windows.end(),
+                             [](QWidget* w) { return w->isVisible(); });
+    };
+    QCOMPARE(visibleWindows(), qsizetype(1));
+
+    // Closing the main window again brings the exit screen again, which ends the program.
+    h.window()->close();
+    QVERIFY(h.startup->ExitScreen() && h.startup->ExitScreen()->isVisible());
+    QCOMPARE(h.placement.shown, 2);
+    h.startup->ExitScreen()->close();
+    QCOMPARE(h.ended, 1);
 }
 
 void TestStartup::drawPicksTheOffer_data() {
@@ -354,12 +514,11 @@ void TestStartup::closingMainWindowShowsExitScreen() {
         std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }),
         qsizetype(1));
 
-    // A reading handed over now does not bring the main window back.
-    h.instance.onFile(QStringLiteral("/tmp/late.tvr"));
-    QVERIFY(!h.window()->isVisible());
-
     h.startup->ExitScreen()->close();
     QCOMPARE(h.ended, 1);
+    // The socket goes with a normal end.
+    QCOMPARE(h.instance.released, 1);
+    QCOMPARE(h.status, 0);
 }
 
 void TestStartup::aboutOpensFromMenuAndTab() {

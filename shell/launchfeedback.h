@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+class QWidget;
+
+// The desktop's launch feedback (the busy cursor, focus given to what was
+// launched), for a start that hands its file to the running instance.
+
+// In the start that hands over and shows no window of its own: ends the
+// feedback of its launch (X11 startup notification).
+void EndLaunchFeedback(const QByteArray& startupId);
+
+// In the running instance: brings a window to the front on behalf of that
+// launch, with its X11 startup id or Wayland activation token, so the desktop
+// lets it take the focus.
+void ActivateForLaunch(QWidget& window, const QByteArray& startupId,
+                       const QByteArray& activationToken);
