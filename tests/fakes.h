@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/random.h"
 #include "files/safesave.h"
-#include "tests/webfakes.h"
 #include "ui/dialogs.h"
 #include "ui/printers.h"
+#include "ui/windowplacement.h"
+#include "web/weblinks.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -96,4 +98,59 @@ public:
     Outcome answer = Outcome::Printed;
     // The pages of the last job printed.
     QByteArray printed;
+};
+
+// Records every address handed to the browser.
+class RecordingBrowser : public BrowserOpener {
+public:
+    void OpenAddress(const QString& address) override { opened << address; }
+    QStringList opened;
+};
+
+// The refer-a-friend page with the five query values as they should be written.
+inline QString ExpectedReferralAddress(const char* taf1, const char* taf2, const char* taf3,
+                                       const char* taf4, const char* taf5) {
+    return HomeSiteAddress() + QLatin1String("/refer-a-friend.php?taf1=") + QLatin1String(taf1) +
+           QLatin1String("&taf2=") + QLatin1String(taf2) + QLatin1String("&taf3=") +
+           QLatin1String(taf3) + QLatin1String("&taf4=") + QLatin1String(taf4) +
+           QLatin1String("&taf5=") + QLatin1String(taf5) + QLatin1String("&taf6=") +
+           ProductSiteAddress() + QLatin1Char('/');
+}
+
+// Hands out queued whole numbers (the lowest allowed when empty) and queued
+// unit draws (0 when empty); records the seeds and the ranges asked for.
+class FakeRandomSource : public RandomSource {
+public:
+    void Seed(quint64 value) override { seeds.push_back(value); }
+    int Draw(int low, int high) override {
+        ranges.push_back({low, high});
+        if (draws.empty())
+            return low;
+        const int value = draws.front();
+        draws.pop_front();
+        return value;
+    }
+    float NextUnit() override {
+        ++unitCalls;
+        if (units.empty())
+            return 0.0f;
+        const float value = units.front();
+        units.pop_front();
+        return value;
+    }
+    std::vector<quint64> seeds;
+    std::vector<std::pair<int, int>> ranges;
+    std::deque<int> draws;
+    std::deque<float> units;
+    int unitCalls = 0;
+};
+
+// Shows windows the ordinary way, so tests can give them the focus, and counts them.
+class FakePlacement : public WindowPlacement {
+public:
+    void ShowOnTopWithoutActivating(QWidget& window) override {
+        ++shown;
+        window.show();
+    }
+    int shown = 0;
 };

@@ -51,34 +51,6 @@ public:
     quint64 ticks = 42;
 };
 
-// Shows windows the ordinary way and counts them.
-class FakePlacement : public WindowPlacement {
-public:
-    void ShowOnTopWithoutActivating(QWidget& window) override {
-        ++shown;
-        window.show();
-    }
-    int shown = 0;
-};
-
-// Hands out a queue of numbers; records the seed.
-class FakeRandomSource : public RandomSource {
-public:
-    void Seed(quint64 value) override { seeds.push_back(value); }
-    int Draw(int low, int high) override {
-        ranges.push_back({low, high});
-        if (draws.empty())
-            return low;
-        const int value = draws.front();
-        draws.pop_front();
-        return value;
-    }
-    float NextUnit() override { return 0.0f; }
-    std::vector<quint64> seeds;
-    std::vector<std::pair<int, int>> ranges;
-    std::deque<int> draws;
-};
-
 class FakeInstanceGuard : public InstanceGuard {
 public:
     bool Claim() override { return first; }

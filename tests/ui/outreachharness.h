@@ -30,46 +30,19 @@ struct AboutHarness {
     }
 };
 
-// Hands out queued draws for the promotional text, then 0.
-class FakeRandom : public RandomSource {
-public:
-    void Seed(quint64) override {}
-    int Draw(int low, int) override { return low; }
-    float NextUnit() override {
-        ++calls;
-        if (draws.empty())
-            return 0.0f;
-        const float draw = draws.front();
-        draws.pop_front();
-        return draw;
-    }
-    std::deque<float> draws;
-    int calls = 0;
-};
-
-// Shows the window the ordinary way, so tests can give it the focus.
-class FakePlacement : public WindowPlacement {
-public:
-    void ShowOnTopWithoutActivating(QWidget& window) override {
-        ++calls;
-        window.show();
-    }
-    int calls = 0;
-};
-
 // One exit screen with every outside service replaced.
 struct ExitHarness {
     FakeMessageBoxes messages;
     RecordingBrowser browser;
     WebLinks web{browser};
-    FakeRandom random;
+    FakeRandomSource random;
     FakePlacement placement;
     int ends = 0;
     std::function<void()> onEnd;
     std::unique_ptr<frmExitScreen> screen;
 
     explicit ExitHarness(float draw = 0.0f) {
-        random.draws = {draw};
+        random.units = {draw};
         screen = std::make_unique<frmExitScreen>(
             ExitScreenServices{messages, web, random, placement, [this] {
                                    ++ends;

@@ -82,9 +82,9 @@ void TestExitScreen::windowLooksAsLaidOut() {
     QVERIFY((w.geometry().center() - screen.center()).manhattanLength() <= 2);
     // Built hidden; shown only when asked, through the placement.
     QVERIFY(!w.isVisible());
-    QCOMPARE(h.placement.calls, 0);
+    QCOMPARE(h.placement.shown, 0);
     w.ShowModeless();
-    QCOMPARE(h.placement.calls, 1);
+    QCOMPARE(h.placement.shown, 1);
     QVERIFY(w.isVisible());
 }
 
@@ -270,11 +270,11 @@ void TestExitScreen::promoPick() {
     ExitHarness h(draw);
     QCOMPARE(h.child<QLabel>(QStringLiteral("Label2"))->text(), ExitPromoText(text));
     // Picked once per screen: showing it again keeps the text.
-    h.random.draws = {0.9f};
+    h.random.units = {0.9f};
     h.screen->ShowModeless();
     h.screen->hide();
     h.screen->ShowModeless();
-    QCOMPARE(h.random.calls, 1);
+    QCOMPARE(h.random.unitCalls, 1);
     QCOMPARE(h.child<QLabel>(QStringLiteral("Label2"))->text(), ExitPromoText(text));
 }
 

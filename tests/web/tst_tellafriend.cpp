@@ -1,4 +1,4 @@
-#include "tests/webfakes.h"
+#include "tests/fakes.h"
 #include "web/tellafriend.h"
 #include "web/weblinks.h"
 

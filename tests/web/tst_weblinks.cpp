@@ -1,3 +1,4 @@
+#include "tests/fakes.h"
 #include "web/weblinks.h"
 
 #include <QTest>
@@ -5,12 +6,6 @@
 #include <functional>
 
 namespace {
-
-class RecordingOpener : public BrowserOpener {
-public:
-    void OpenAddress(const QString& address) override { opened << address; }
-    QStringList opened;
-};
 
 using Procedure = std::function<void(WebLinks&)>;
 
@@ -54,7 +49,7 @@ void TestWebLinks::procedureOpensItsAddress_data() {
 void TestWebLinks::procedureOpensItsAddress() {
     QFETCH(Procedure, procedure);
     QFETCH(QString, address);
-    RecordingOpener opener;
+    RecordingBrowser opener;
     WebLinks web(opener);
     // Twice: nothing is remembered, each call opens the page again.
     procedure(web);
@@ -70,7 +65,7 @@ void TestWebLinks::siteAddressesFollowTheBuild() {
 }
 
 void TestWebLinks::composedAddressPassesThrough() {
-    RecordingOpener opener;
+    RecordingBrowser opener;
     WebLinks web(opener);
     const QString composed =
         HomeSiteAddress() + QStringLiteral("/refer-a-friend.php?taf1=A B&taf2=c&d\r\nx");
