@@ -118,8 +118,6 @@ private slots:
     void drawPicksTheOffer_data();
     void drawPicksTheOffer();
     void seededDrawsSplitEvenly();
-    void menusAndLabelsOpenTheirAddresses_data();
-    void menusAndLabelsOpenTheirAddresses();
     void closingMainWindowShowsExitScreen_data();
     void closingMainWindowShowsExitScreen();
     void aboutOpensFromMenuAndTab();
@@ -456,37 +454,6 @@ void TestStartup::seededDrawsSplitEvenly() {
     for (int n = 1; n <= 6; ++n)
         QVERIFY2(counts[n] > 400 && counts[n] < 600, qPrintable(QString::number(counts[n])));
     QVERIFY2(fullBrand > 1350 && fullBrand < 1650, qPrintable(QString::number(fullBrand)));
-}
-
-void TestStartup::menusAndLabelsOpenTheirAddresses_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("address");
-    const QString help = HelpSiteAddress();
-    const QString product = ProductSiteAddress();
-    QTest::newRow("mnuOnline") << "mnuOnline" << product + QStringLiteral("/tavrin-help.html");
-    QTest::newRow("mnuVisit") << "mnuVisit" << HomeSiteAddress();
-    QTest::newRow("mnuUpdate") << "mnuUpdate" << product + QStringLiteral("/download-tavrin.html");
-    QTest::newRow("mnuDonate") << "mnuDonate" << help + QStringLiteral("/donate.html");
-    QTest::newRow("Label8") << "Label8" << HomeSiteAddress();
-    QTest::newRow("lblCobrand") << "lblCobrand" << help + QStringLiteral("/co-brand.html");
-    QTest::newRow("lblFullBrand") << "lblFullBrand" << help + QStringLiteral("/fully-branded.html");
-}
-
-void TestStartup::menusAndLabelsOpenTheirAddresses() {
-    QFETCH(QString, control);
-    QFETCH(QString, address);
-    Harness h;
-    // Put the label's offer in front, so it can be clicked.
-    h.random.draws = {control == QLatin1String("lblCobrand") ? 1 : 2};
-    h.startup->StartApplication();
-    if (auto* action = h.window()->findChild<QAction*>(control)) {
-        action->trigger();
-    } else {
-        auto* label = h.window()->findChild<QLabel*>(control);
-        QVERIFY(label && label->isVisible());
-        QTest::mouseClick(label, Qt::LeftButton);
-    }
-    QCOMPARE(h.browser.opened, QStringList{address});
 }
 
 void TestStartup::closingMainWindowShowsExitScreen_data() {

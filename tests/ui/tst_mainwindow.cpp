@@ -723,27 +723,27 @@ void TestMainWindow::everythingFits() {
 
 void TestMainWindow::linksOpenPages_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("forum label") << "Label8"
-                                 << "";
-    QTest::newRow("co-brand label") << "lblCobrand"
-                                    << "/co-brand.html";
-    QTest::newRow("full-brand label") << "lblFullBrand"
-                                      << "/fully-branded.html";
-    QTest::newRow("online help") << "mnuOnline"
-                                 << "/tavrin-help.html";
-    QTest::newRow("visit") << "mnuVisit"
-                           << "";
-    QTest::newRow("update") << "mnuUpdate"
-                            << "/download-tavrin.html";
-    QTest::newRow("donate") << "mnuDonate"
-                            << "/donate.html";
+    QTest::addColumn<QString>("address");
+    const QString home = HomeSiteAddress();
+    const QString help = HelpSiteAddress();
+    const QString product = ProductSiteAddress();
+    QTest::newRow("forum label") << "Label8" << home;
+    QTest::newRow("co-brand label") << "lblCobrand" << help + QStringLiteral("/co-brand.html");
+    QTest::newRow("full-brand label")
+        << "lblFullBrand" << help + QStringLiteral("/fully-branded.html");
+    QTest::newRow("online help") << "mnuOnline" << product + QStringLiteral("/tavrin-help.html");
+    QTest::newRow("visit") << "mnuVisit" << home;
+    QTest::newRow("update") << "mnuUpdate" << product + QStringLiteral("/download-tavrin.html");
+    QTest::newRow("donate") << "mnuDonate" << help + QStringLiteral("/donate.html");
 }
 
 void TestMainWindow::linksOpenPages() {
     QFETCH(QString, control);
-    QFETCH(QString, page);
+    QFETCH(QString, address);
     Harness h;
+    // The offer under test in front, as start-up would put it.
+    if (control == QLatin1String("lblCobrand"))
+        h.form.BringOfferToFront(frmMain::BrandOffer::CoBrand);
     if (auto* action = h.form.findChild<QAction*>(control)) {
         action->trigger();
     } else {
@@ -753,13 +753,8 @@ void TestMainWindow::linksOpenPages() {
         QVERIFY(label->font().underline());
         QTest::mouseClick(label, Qt::LeftButton);
     }
-    QCOMPARE(h.browser.opened.size(), 1);
-    const QString address = h.browser.opened.front();
     QVERIFY(address.startsWith(QLatin1String("http://")));
-    if (page.isEmpty())
-        QCOMPARE(address, HomeSiteAddress());
-    else
-        QVERIFY2(address.endsWith(page), qPrintable(address));
+    QCOMPARE(h.browser.opened, QStringList{address});
 }
 
 void TestMainWindow::closingRunsUnload() {
