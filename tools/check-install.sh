@@ -24,9 +24,17 @@ trap 'rm -rf "$tmp"' EXIT
 root=$tmp/root
 cmake --install build-app --prefix "$root" >/dev/null
 
+# Qt's print support is loaded with the print dialog's module, never at start.
+if objdump -p build-app/tavrin | grep -q 'NEEDED.*PrintSupport'; then
+    fail "the program links Qt's print support; only its print module may"
+fi
+objdump -p "$root/lib/tavrin/plugins/tavrin-printdialog.so" | grep -q 'NEEDED.*PrintSupport' ||
+    fail "the print module does not link Qt's print support"
+
 # Exactly these files, nothing missing and nothing stray.
 sizes=(16 24 32 48 64 128 256)
 expected=(bin/tavrin
+    lib/tavrin/plugins/tavrin-printdialog.so
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/mime/packages/$app_id.xml"

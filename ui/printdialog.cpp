@@ -1,0 +1,21 @@
+// The system's print dialog and printer, in a module of their own: Qt's
+// print support is loaded only when someone prints, not at every start.
+#include "ui/printers.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+extern "C" Q_DECL_EXPORT int TavrinPrint(QWidget* parent, const PrintJob* job) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(job->title);
+    printer.setCreator(job->creator);
+    printer.setPageLayout(job->layout);
+    QPrintDialog dialog(&printer, parent);
+    // One page, maybe two: there is nothing to choose a range from.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return int(Printers::Outcome::Cancelled);
+    if (!printer.isValid() || !job->paint || !job->paint(printer))
+        return int(Printers::Outcome::Failed);
+    return int(Printers::Outcome::Printed);
+}
