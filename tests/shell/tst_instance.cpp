@@ -2,6 +2,7 @@
 // probe that runs only the guard, in a private runtime and settings folder.
 #include "files/readingfile.h"
 #include "shell/singleinstance.h"
+#include "tests/shell/settingstrouble.h"
 
 #include <QDir>
 #include <QFile>
@@ -513,19 +514,8 @@ void TestInstance::settingsTroubleDoesNotHoldStartUp() {
     QFETCH(QString, trouble);
     World world;
     const QByteArray settings = QFile::encodeName(world.settingsFile());
-    const QByteArray lock = settings + ".lock";
     QVERIFY(QDir().mkpath(QFileInfo(world.settingsFile()).path()));
-    if (trouble == QLatin1String("lock folder"))
-        QCOMPARE(::mkdir(lock.constData(), 0700), 0);
-    else if (trouble == QLatin1String("lock fifo"))
-        QCOMPARE(::mkfifo(lock.constData(), 0600), 0);
-    else if (trouble == QLatin1String("lock zero"))
-        QCOMPARE(::symlink("/dev/zero", lock.constData()), 0);
-    else if (trouble == QLatin1String("lock live"))
-        QVERIFY(WriteFile(lock, QByteArray::number(qint64(::getpid())) + '\n'));
-    else
-        QVERIFY(WriteFile(settings, QByteArray()) &&
-                ::truncate(settings.constData(), 1LL << 30) == 0);
+    QVERIFY(MakeSettingsTrouble(trouble, settings, 1LL << 30));
     Child* running = world.tavrin();
     QVERIFY(world.listening());
     // The window came: the instance takes a hand-over and opens it.

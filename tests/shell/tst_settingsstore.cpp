@@ -1,5 +1,6 @@
 #include "files/scramble.h"
 #include "shell/settingsstore.h"
+#include "tests/shell/settingstrouble.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,22 +162,7 @@ void TestSettingsStore::troubleFailsAtOnce() {
     // A value already there, so a refused write shows by leaving it alone.
     QVERIFY(QtSettingsStore::InFile(file()).Write(QStringLiteral("Settings"), key,
                                                   QStringLiteral("before")));
-    const auto writeFile = [](const QByteArray& name, const QByteArray& bytes) {
-        QFile out(QFile::decodeName(name));
-        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
-    };
-    if (trouble == QLatin1String("lock folder"))
-        QCOMPARE(::mkdir(lock.constData(), 0700), 0);
-    else if (trouble == QLatin1String("lock fifo"))
-        QCOMPARE(::mkfifo(lock.constData(), 0600), 0);
-    else if (trouble == QLatin1String("lock zero"))
-        QCOMPARE(::symlink("/dev/zero", lock.constData()), 0);
-    else if (trouble == QLatin1String("lock live"))
-        QVERIFY(writeFile(lock, QByteArray::number(qint64(::getpid())) + '\n'));
-    else if (trouble == QLatin1String("huge"))
-        QCOMPARE(::truncate(settings.constData(), QtSettingsStore::kMaxSettingsBytes + 1), 0);
-    else
-        QVERIFY(QFile::remove(file()) && ::symlink("/dev/zero", settings.constData()) == 0);
+    QVERIFY(MakeSettingsTrouble(trouble, settings, QtSettingsStore::kMaxSettingsBytes + 1));
 
     auto store = QtSettingsStore::InFile(file());
     QVERIFY(!store.Write(QStringLiteral("Settings"), key, QStringLiteral("after")));
