@@ -5,7 +5,6 @@
 #include "core/text.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 
