@@ -1,10 +1,13 @@
 #include "cli/commandline.h"
 #include "cli/readingcommand.h"
+#include "core/language.h"
 #include "shell/application.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // Once, before any text a person reads is made.
+    Language::SelectFromDesktop();
     // Read before any application object exists: only the window needs a display.
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.mode) {

@@ -1,5 +1,6 @@
 #include "cli/readingcommand.h"
 
+#include "core/language.h"
 #include "core/readingreport.h"
 #include "core/text.h"
 #include "files/readingfile.h"
@@ -85,6 +86,7 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    Language::InstallInApplication();
 
     std::optional<ReadingSummary> reading;
     if (line.fromFile) {

@@ -2,6 +2,8 @@
 
 #include "core/signprofile.h"
 
+#include <QString>
+
 #include <array>
 
 // The fields of a profile as a reading presents them, whatever shows it (the
@@ -25,3 +27,11 @@ extern const std::array<const char*, kSignPageCount> kSignPageTitles;
 
 // Field number 0..26 of a row; nullptr for any other number.
 const char* SignProfileField(const SignProfile& profile, int field);
+
+// The same texts in the chosen language; the tables above keep the English
+// that scripts and files rely on.
+QString FieldCaption(int field);
+QString PageTitle(int page);
+QString FieldValue(const SignProfile& profile, int field);
+// The sign's name as the reader knows it (English name field, translated).
+QString SignName(const SignProfile& profile);

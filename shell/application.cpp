@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "core/language.h"
 #include "core/random.h"
 #include "core/reading.h"
 #include "shell/settingsstore.h"
@@ -59,6 +60,7 @@ int RunApplication(int argc, char** argv, const QByteArray& file) {
     launch.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
     launch.path = file;
     QApplication app(argc, argv);
+    Language::InstallInApplication();
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));
     // The process ends through EndApplication, not when the last window closes.

@@ -84,8 +84,8 @@ void SetColors(QWidget* widget, const QColor& background, const QColor& text, bo
     widget->setAutoFillBackground(fillBackground);
 }
 
-QString CaptionText(const char* caption) {
-    const QString raw = QString::fromLatin1(caption);
+QString CaptionText(const QString& caption) {
+    const QString& raw = caption;
     QString shown;
     shown.reserve(raw.size());
     for (qsizetype i = 0; i < raw.size(); ++i) {

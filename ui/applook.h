@@ -42,4 +42,4 @@ void SetColors(QWidget* widget, const QColor& background, const QColor& text, bo
 
 // A caption with access-key markers, as a label shows it: "&&" is one
 // ampersand and a single "&" marks the next letter.
-QString CaptionText(const char* caption);
+QString CaptionText(const QString& caption);

@@ -9,8 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-QString WithMakerName(const char* text) {
-    return QString::fromLatin1(text).arg(QLatin1String(kMakerName));
+QString WithMakerName(const QString& text) {
+    return text.arg(QLatin1String(kMakerName));
 }
 
 QString IndexedName(const char* name, int index) {
@@ -28,10 +28,9 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-PushButton* MakeButton(const char* name, const char* caption, const QFont& font, const QRect& rect,
-                       QWidget* parent) {
-    auto* button =
-        Named(new PushButton(QString::fromLatin1(caption), parent), QString::fromLatin1(name));
+PushButton* MakeButton(const char* name, const QString& caption, const QFont& font,
+                       const QRect& rect, QWidget* parent) {
+    auto* button = Named(new PushButton(caption, parent), QString::fromLatin1(name));
     button->setGeometry(rect);
     button->setFont(font);
     button->setAutoDefault(false);
@@ -39,7 +38,7 @@ PushButton* MakeButton(const char* name, const char* caption, const QFont& font,
     return button;
 }
 
-PushButton* MakeButton(const char* name, const char* caption, double points, const QRect& rect,
+PushButton* MakeButton(const char* name, const QString& caption, double points, const QRect& rect,
                        QWidget* parent) {
     return MakeButton(name, caption, UiFont(points, true), rect, parent);
 }
@@ -61,9 +60,9 @@ QLabel* MakeTextLabel(const char* name, const QString& text, const QRect& rect, 
     return label;
 }
 
-QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const char* caption) {
+QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const QString& caption) {
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setTitle(QString::fromLatin1(caption));
+    panel->setTitle(caption);
     panel->setGeometry(TwipsRect(25, 400, 9250, 4500));
     panel->setFont(UiFont(8.25, true));
     SetColors(panel, Theme::Panel(), Theme::Text(), true);

@@ -24,8 +24,8 @@ template <typename W> W* Named(W* widget, const char* name) {
     return Named(widget, QString::fromLatin1(name));
 }
 
-// A Latin-1 text with the maker's name in place of every %1.
-QString WithMakerName(const char* text);
+// A text with the maker's name in place of every %1.
+QString WithMakerName(const QString& text);
 
 // The object name of a member of a control array: "lblResult_3".
 QString IndexedName(const char* name, int index);
@@ -54,11 +54,11 @@ protected:
 
 // A push button in the given font; it is no default button until its window
 // makes it one.
-PushButton* MakeButton(const char* name, const char* caption, const QFont& font, const QRect& rect,
-                       QWidget* parent);
+PushButton* MakeButton(const char* name, const QString& caption, const QFont& font,
+                       const QRect& rect, QWidget* parent);
 
 // A bold button of the brown windows; none of them is a default button.
-PushButton* MakeButton(const char* name, const char* caption, double points, const QRect& rect,
+PushButton* MakeButton(const char* name, const QString& caption, double points, const QRect& rect,
                        QWidget* parent);
 
 // A plain-text label: data and captions are shown literally.
@@ -70,4 +70,4 @@ QLabel* MakeTextLabel(const char* name, const QString& text, const QRect& rect, 
                       const QColor& color, QWidget* parent);
 
 // One of the two captioned panels that share the main window's middle.
-QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const char* caption);
+QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const QString& caption);

@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include "core/language.h"
 #include "core/product.h"
 #include "files/readingfile.h"
 
@@ -91,11 +92,12 @@ QString QtFileDialogs::Ask(QWidget* parent, const FileDialogRequest& request) {
         m_folder = QFileInfo(chosen).absolutePath();
         // The dialog asked before replacing only the name it was given.
         if (save && chosen != selected && QFileInfo::exists(chosen) &&
-            m_messages.Show(parent,
-                            QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                .arg(QFileInfo(chosen).fileName()),
-                            MessageBoxes::Icon::Warning, QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::No) != QMessageBox::Yes)
+            m_messages.Show(
+                parent,
+                Translated("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                    .arg(QFileInfo(chosen).fileName()),
+                MessageBoxes::Icon::Warning, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::No) != QMessageBox::Yes)
             continue;
         return chosen;
     }
@@ -106,9 +108,9 @@ bool ConfirmNameForReadingFile(MessageBoxes& messages, QWidget* parent, const QS
     if (lost.isEmpty())
         return true;
     const QString question =
-        QStringLiteral("A reading file cannot keep these characters of the name:\n%1\n\n"
-                       "The name would be saved as \"%2\".\n"
-                       "Save the reading anyway?")
+        Translated("Dialogs", "A reading file cannot keep these characters of the name:\n%1\n\n"
+                              "The name would be saved as \"%2\".\n"
+                              "Save the reading anyway?")
             .arg(lost.join(QLatin1Char(' ')), KeptInReadingFile(name));
     return messages.Show(parent, question, MessageBoxes::Icon::Warning,
                          QMessageBox::Save | QMessageBox::Cancel,

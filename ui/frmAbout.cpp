@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 
+#include "core/language.h"
 #include "core/product.h"
 #include "ui/applook.h"
 #include "ui/controls.h"
@@ -17,13 +18,15 @@
 
 namespace {
 
-const char kDescription[] =
+const char kDescription[] = QT_TRANSLATE_NOOP(
+    "frmAbout",
     "Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method "
     "is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes "
-    "that represent your personality. \xA9\xA0%1. All rights reserved.";
-const char kFullBrandOffer[] =
+    "that represent your personality. \u00A9\u00A0%1. All rights reserved.");
+const char kFullBrandOffer[] = QT_TRANSLATE_NOOP(
+    "frmAbout",
     "Home Business Opportunity. Start your own Internet business and make money online. Get "
-    "this software fully branded for your website.";
+    "this software fully branded for your website.");
 
 const QColor kDescriptionColor(255, 255, 192);
 const QColor kOfferColor(255, 255, 0);
@@ -66,23 +69,26 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
 
     MakeTextLabel("Label2", QLatin1String(kProductCaption), TwipsRect(720, 120, 4725, 345),
                   UiFont(14.25, true), Theme::Text(), this);
-    MakeTextLabel("Label1", WithMakerName(kDescription), TwipsRect(720, 510, 6165, 855),
-                  UiFont(8.25), kDescriptionColor, this);
-    auto* lblHomePage =
-        MakeLink("lblHomePage", QLatin1String("Click here to visit ") + HomeSiteAddress(),
-                 WithMakerName("Opens the %1 home page"), TwipsRect(2835, 1365, 4050, 195), this);
-    MakeTextLabel("Label3", QString::fromLatin1(kFullBrandOffer), TwipsRect(120, 1920, 6765, 615),
-                  UiFont(8.25, true), kOfferColor, this);
-    auto* lblCobrand = MakeLink("lblCobrand", QStringLiteral("Click here for more details."),
-                                QStringLiteral("Opens the offer of a fully branded copy"),
-                                TwipsRect(4530, 2535, 2355, 195), this);
+    MakeTextLabel("Label1", WithMakerName(Translated("frmAbout", kDescription)),
+                  TwipsRect(720, 510, 6165, 855), UiFont(8.25), kDescriptionColor, this);
+    auto* lblHomePage = MakeLink(
+        "lblHomePage", Translated("frmAbout", "Click here to visit %1").arg(HomeSiteAddress()),
+        WithMakerName(Translated("frmAbout", "Opens the %1 home page")),
+        TwipsRect(2835, 1365, 4050, 195), this);
+    MakeTextLabel("Label3", Translated("frmAbout", kFullBrandOffer),
+                  TwipsRect(120, 1920, 6765, 615), UiFont(8.25, true), kOfferColor, this);
+    auto* lblCobrand =
+        MakeLink("lblCobrand", Translated("frmAbout", "Click here for more details."),
+                 Translated("frmAbout", "Opens the offer of a fully branded copy"),
+                 TwipsRect(4530, 2535, 2355, 195), this);
 
     auto* Line2 = Named(new QFrame(this), "Line2");
     Line2->setGeometry(QRect(TwipsPoint(0, 3000), QSize(Twips(7320), kLinePixels)));
     Line2->setFrameShape(QFrame::NoFrame);
     SetColors(Line2, kLineColor, kLineColor, true);
 
-    m_cmdOK = MakeButton("cmdOK", "OK", 8.25, TwipsRect(5625, 3120, 1260, 345), this);
+    m_cmdOK = MakeButton("cmdOK", Translated("frmAbout", "OK"), 8.25,
+                         TwipsRect(5625, 3120, 1260, 345), this);
     QPushButton* cmdOK = m_cmdOK;
     cmdOK->setDefault(true);
 

@@ -1,6 +1,7 @@
 #include "ui/frmExitScreen.h"
 #include "ui/controls.h"
 
+#include "core/language.h"
 #include "core/product.h"
 #include "core/random.h"
 #include "ui/applook.h"
@@ -29,21 +30,30 @@
 namespace {
 
 const char* const kPromoTexts[kExitPromoCount] = {
-    "Programs like Tavrin can only be created and kept up to date with your support. The best "
-    "way to support us is to visit the %1 site regularly and to join in its discussions "
-    "and activities. Every single visit helps us go on.",
-    "Please visit the %1 site regularly and take part in the discussions there. Without "
-    "your regular visits we cannot go on supporting programs like this one, so drop by often "
-    "and tell us what you think of them.",
-    "%1 is a free online discussion forum for all things mystic. Visit it regularly and "
-    "you'll help us to develop and maintain this software and others like it.",
-    "The %1 site needs your help! Visit it regularly and take part in the discussions "
-    "there, and you will help us maintain this program and develop many more %1 programs "
-    "for you all to enjoy.",
+    QT_TRANSLATE_NOOP(
+        "frmExitScreen",
+        "Programs like Tavrin can only be created and kept up to date with your support. The best "
+        "way to support us is to visit the %1 site regularly and to join in its discussions "
+        "and activities. Every single visit helps us go on."),
+    QT_TRANSLATE_NOOP(
+        "frmExitScreen",
+        "Please visit the %1 site regularly and take part in the discussions there. Without "
+        "your regular visits we cannot go on supporting programs like this one, so drop by often "
+        "and tell us what you think of them."),
+    QT_TRANSLATE_NOOP(
+        "frmExitScreen",
+        "%1 is a free online discussion forum for all things mystic. Visit it regularly and "
+        "you'll help us to develop and maintain this software and others like it."),
+    QT_TRANSLATE_NOOP(
+        "frmExitScreen",
+        "The %1 site needs your help! Visit it regularly and take part in the discussions "
+        "there, and you will help us maintain this program and develop many more %1 programs "
+        "for you all to enjoy."),
 };
 
 // Two paragraphs kept apart by a run of blanks rather than a line break.
-const char kOtherPrograms[] =
+const char kOtherPrograms[] = QT_TRANSLATE_NOOP(
+    "frmExitScreen",
     "If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make "
     "software on astrology, psychic readings, tarot, numerology and the occult, and every "
     "one of them is simple to use, fun and full of useful information.                       "
@@ -51,7 +61,7 @@ const char kOtherPrograms[] =
     "family of programs today, and if you like what you find, share them with your friends "
     "and family so that they can enjoy them as well. Most of our programs are free to "
     "download and try, and new titles join the collection regularly, so do come back often "
-    "to see what is new.";
+    "to see what is new.");
 
 const QColor kFrameColor(0, 0, 128);
 const QColor kCheckColor(0, 0, 192);
@@ -76,7 +86,7 @@ QLineEdit* MakeField(const char* name, ReferralField field, const char* accessib
     edit->setGeometry(rect);
     // The frame's caption font is not the field's.
     edit->setFont(WindowFont());
-    edit->setAccessibleName(QString::fromLatin1(accessibleName));
+    edit->setAccessibleName(Translated("frmExitScreen", accessibleName));
     return edit;
 }
 
@@ -89,7 +99,7 @@ constexpr ReferralField kAllFields[] = {
 QString ExitPromoText(int index) {
     if (index < 0 || index >= kExitPromoCount)
         return QString();
-    return WithMakerName(kPromoTexts[index]);
+    return WithMakerName(Translated("frmExitScreen", kPromoTexts[index]));
 }
 
 frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
@@ -117,43 +127,48 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
                              UiFont(9.75, true), Qt::black, this);
 
     m_Check1 = Named(
-        new QCheckBox(QLatin1String("Take me to ") + HomeSiteHost() + QLatin1String(" now"), this),
+        new QCheckBox(Translated("frmExitScreen", "Take me to %1 now").arg(HomeSiteHost()), this),
         "Check1");
     m_Check1->setGeometry(TwipsRect(30, 2040, 7185, 555));
     m_Check1->setFont(UiFont(14.25));
     m_Check1->setCursor(Qt::PointingHandCursor);
     SetColors(m_Check1, Qt::white, kCheckColor, false);
 
-    auto* cmdClose =
-        MakeButton("cmdClose", "E&xit", WindowFont(), TwipsRect(6000, 2760, 1245, 375), this);
+    auto* cmdClose = MakeButton("cmdClose", Translated("frmExitScreen", "E&xit"), WindowFont(),
+                                TwipsRect(6000, 2760, 1245, 375), this);
 
-    auto* Frame6 =
-        MakeFrame("Frame6", WithMakerName("Download %1"), TwipsRect(7320, 120, 3735, 4575), this);
-    MakeTextLabel("Label3", WithMakerName(kOtherPrograms), TwipsRect(120, 360, 3495, 3855),
-                  UiFont(9), Qt::white, Frame6);
-    auto* lblGoToHome =
-        Named(new LinkLabel(WithMakerName("Click Here To Visit %1"), Frame6), "lblGoToHome");
+    auto* Frame6 = MakeFrame("Frame6", WithMakerName(Translated("frmExitScreen", "Download %1")),
+                             TwipsRect(7320, 120, 3735, 4575), this);
+    MakeTextLabel("Label3", WithMakerName(Translated("frmExitScreen", kOtherPrograms)),
+                  TwipsRect(120, 360, 3495, 3855), UiFont(9), Qt::white, Frame6);
+    auto* lblGoToHome = Named(
+        new LinkLabel(WithMakerName(Translated("frmExitScreen", "Click Here To Visit %1")), Frame6),
+        "lblGoToHome");
     lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
     lblGoToHome->setFont(UiFont(9, true, true));
     // Announced by the words it shows, so speech input finds it by them.
-    lblGoToHome->setAccessibleDescription(WithMakerName("Opens the page of the %1 programs"));
+    lblGoToHome->setAccessibleDescription(
+        WithMakerName(Translated("frmExitScreen", "Opens the page of the %1 programs")));
     // Not in the original tab round, so it comes last: still reachable by keyboard.
     lblGoToHome->setFocusPolicy(Qt::TabFocus);
     SetColors(lblGoToHome, kFrameColor, kGoToHomeColor, false);
 
-    auto* Frame2 = MakeFrame("Frame2", QStringLiteral("Refer A Friend"),
+    auto* Frame2 = MakeFrame("Frame2", Translated("frmExitScreen", "Refer A Friend"),
                              TwipsRect(120, 3240, 7065, 1455), this);
-    m_txtName = MakeField("txtName", ReferralField::SenderName, "Your name",
+    m_txtName = MakeField("txtName", ReferralField::SenderName,
+                          QT_TRANSLATE_NOOP("frmExitScreen", "Your name"),
                           TwipsRect(85, 360, 3375, 285), Frame2);
-    m_txtEmail = MakeField("txtEmail", ReferralField::SenderEmail, "Your e-mail address",
+    m_txtEmail = MakeField("txtEmail", ReferralField::SenderEmail,
+                           QT_TRANSLATE_NOOP("frmExitScreen", "Your e-mail address"),
                            TwipsRect(3600, 360, 3375, 285), Frame2);
-    m_txtFriendName = MakeField("txtFriendName", ReferralField::RecipientName, "Friend's name",
+    m_txtFriendName = MakeField("txtFriendName", ReferralField::RecipientName,
+                                QT_TRANSLATE_NOOP("frmExitScreen", "Friend's name"),
                                 TwipsRect(85, 720, 3375, 285), Frame2);
-    m_txtFriendEmail =
-        MakeField("txtFriendEmail", ReferralField::RecipientEmail, "Friend's e-mail address",
-                  TwipsRect(3600, 720, 3375, 285), Frame2);
-    auto* cmdSubmit = MakeButton("cmdSubmit", "Refer A Friend &Now", 8.25,
-                                 TwipsRect(1920, 1080, 3375, 285), Frame2);
+    m_txtFriendEmail = MakeField("txtFriendEmail", ReferralField::RecipientEmail,
+                                 QT_TRANSLATE_NOOP("frmExitScreen", "Friend's e-mail address"),
+                                 TwipsRect(3600, 720, 3375, 285), Frame2);
+    auto* cmdSubmit = MakeButton("cmdSubmit", Translated("frmExitScreen", "Refer A Friend &Now"),
+                                 8.25, TwipsRect(1920, 1080, 3375, 285), Frame2);
     // Below the frame's visible part: never seen, yet still checked and sent.
     // Keyboard focus never reaches it and it takes no typing, so nothing is
     // typed there unseen; its first text is what goes out.
@@ -163,7 +178,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     m_txtMessage->setGeometry(TwipsRect(4800, 3600, 1815, 495));
     m_txtMessage->setFont(WindowFont());
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtMessage->setAccessibleName(QStringLiteral("Your message"));
+    m_txtMessage->setAccessibleName(Translated("frmExitScreen", "Your message"));
     SetFieldText(ReferralField::ReferralMessage,
                  ReferralPlaceholder(ReferralField::ReferralMessage) + QLatin1String("\r\n"));
 
@@ -243,7 +258,8 @@ void frmExitScreen::txtFriendEmail_KeyPress(int& keyAscii) {
 void frmExitScreen::RefuseSpace(int& keyAscii, QWidget* field) {
     if (keyAscii != ' ')
         return;
-    m_services.messages.Error(this, QStringLiteral("Email Address Cannot Contain Space"));
+    m_services.messages.Error(this,
+                              Translated("frmExitScreen", "Email Address Cannot Contain Space"));
     keyAscii = 0;
     field->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "ui/frmMain.h"
 
+#include "core/language.h"
 #include "core/product.h"
 #include "core/reading.h"
 #include "core/text.h"
@@ -29,18 +30,22 @@ namespace {
 
 // The forum invitation names the home site the build points at.
 QString ForumText() {
-    return QStringLiteral("Talk palmistry with us! Join the free %1 discussion forum at %2")
+    return Translated("frmMain", "Talk palmistry with us! Join the free %1 discussion forum at %2")
         .arg(QLatin1String(kMakerName), HomeSiteHost());
 }
-const char kCobrand[] =
+const char kCobrand[] = QT_TRANSLATE_NOOP(
+    "frmMain",
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
     "your site's name &&  link here. See \"Help\" for details. Click Here for more info on "
-    "co-branding.";
-const char kFullBrand[] =
+    "co-branding.");
+const char kFullBrand[] = QT_TRANSLATE_NOOP(
+    "frmMain",
     "Home Business Opportunity. Start your own Internet business and make money online. Get "
-    "this software fully branded for your website. Click here for more details.";
+    "this software fully branded for your website. Click here for more details.");
 
-const QString kCheckFile = QStringLiteral("Please Check The File.");
+QString CheckFileText() {
+    return Translated("frmMain", "Please Check The File.");
+}
 
 FileDialogRequest ReadingFileRequest(FileDialogRequest::Mode mode, const QString& title) {
     FileDialogRequest request;
@@ -98,28 +103,31 @@ void frmMain::BuildMenus() {
     const QPalette desktop = QApplication::palette(menuBar());
     SetColors(menuBar(), desktop.color(QPalette::Window), desktop.color(QPalette::WindowText),
               true);
-    const auto addItem = [this](QMenu* menu, const char* caption, const char* name) {
-        return Named(menu->addAction(QString::fromLatin1(caption)), QString::fromLatin1(name));
+    const auto addItem = [this](QMenu* menu, const QString& caption, const char* name) {
+        return Named(menu->addAction(caption), QString::fromLatin1(name));
     };
-    QMenu* file = Named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("mnuFile"));
-    QAction* calculate = addItem(file, "Get My &Rasi Chart", "mnuCalculate");
-    m_print = addItem(file, "&Print Reading...", "mnuPrint");
+    QMenu* file =
+        Named(menuBar()->addMenu(Translated("frmMain", "&File")), QStringLiteral("mnuFile"));
+    QAction* calculate = addItem(file, Translated("frmMain", "Get My &Rasi Chart"), "mnuCalculate");
+    m_print = addItem(file, Translated("frmMain", "&Print Reading..."), "mnuPrint");
     m_print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_exportPdf = addItem(file, "Export Reading as P&DF...", "mnuExportPdf");
+    m_exportPdf = addItem(file, Translated("frmMain", "Export Reading as P&DF..."), "mnuExportPdf");
     m_print->setEnabled(false);
     m_exportPdf->setEnabled(false);
     Named(file->addSeparator(), QStringLiteral("mnuFileSep"));
-    QAction* exit = addItem(file, "&Exit", "mnuExit");
+    QAction* exit = addItem(file, Translated("frmMain", "&Exit"), "mnuExit");
 
-    QMenu* help = Named(menuBar()->addMenu(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
-    QAction* online = addItem(help, "&Online Help", "mnuOnline");
-    QAction* visit = addItem(help, "&Visit Us Online", "mnuVisit");
+    QMenu* help =
+        Named(menuBar()->addMenu(Translated("frmMain", "&Help")), QStringLiteral("mnuHelp"));
+    QAction* online = addItem(help, Translated("frmMain", "&Online Help"), "mnuOnline");
+    QAction* visit = addItem(help, Translated("frmMain", "&Visit Us Online"), "mnuVisit");
     Named(help->addSeparator(), QStringLiteral("mnuHelpSep1"));
-    QAction* update = addItem(help, "Check for Software &Update", "mnuUpdate");
+    QAction* update =
+        addItem(help, Translated("frmMain", "Check for Software &Update"), "mnuUpdate");
     Named(help->addSeparator(), QStringLiteral("mnuHelpSep2"));
-    QAction* about = addItem(help, "&About Software", "mnuAbout");
+    QAction* about = addItem(help, Translated("frmMain", "&About Software"), "mnuAbout");
     QAction* donate =
-        Named(menuBar()->addAction(QStringLiteral("Donate")), QStringLiteral("mnuDonate"));
+        Named(menuBar()->addAction(Translated("frmMain", "Donate")), QStringLiteral("mnuDonate"));
 
     connect(calculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
     connect(m_print, &QAction::triggered, this, &frmMain::mnuPrint_Click);
@@ -150,8 +158,8 @@ void frmMain::BuildBrandStrip(QWidget* client) {
         SetColors(label, Theme::Window(), Theme::Text(), true);
         return label;
     };
-    m_cobrand = makeOffer("lblCobrand", CaptionText(kCobrand));
-    m_fullBrand = makeOffer("lblFullBrand", QString::fromLatin1(kFullBrand));
+    m_cobrand = makeOffer("lblCobrand", CaptionText(Translated("frmMain", kCobrand)));
+    m_fullBrand = makeOffer("lblFullBrand", Translated("frmMain", kFullBrand));
     connect(m_cobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
     connect(m_fullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
     BringOfferToFront(BrandOffer::FullBrand);
@@ -204,14 +212,14 @@ void frmMain::txtName_KeyPress(int& keyAscii) {
     if (letter || keyAscii == ' ' || keyAscii == 8 || keyAscii == 127)
         return;
     keyAscii = 0;
-    m_services.messages.Error(this, QStringLiteral("Please enter only letters"));
+    m_services.messages.Error(this, Translated("frmMain", "Please enter only letters"));
     m_input->FocusName();
 }
 
 bool frmMain::ValidateInput() {
     if (!m_input->NameText().isEmpty())
         return true;
-    m_services.messages.Error(this, QStringLiteral("Please Enter Your Name"));
+    m_services.messages.Error(this, Translated("frmMain", "Please Enter Your Name"));
     m_input->FocusName();
     return false;
 }
@@ -228,9 +236,9 @@ void frmMain::cmdBack_Click() {
 }
 
 void frmMain::cmdOpen_Click() {
-    const QString path =
-        m_services.files.Ask(this, ReadingFileRequest(FileDialogRequest::Mode::Open,
-                                                      QStringLiteral("Select the source file")));
+    const QString path = m_services.files.Ask(
+        this, ReadingFileRequest(FileDialogRequest::Mode::Open,
+                                 Translated("frmMain", "Select the source file")));
     if (path.isEmpty())
         return;
     OpenReading(QFile::encodeName(path));
@@ -239,13 +247,13 @@ void frmMain::cmdOpen_Click() {
 void frmMain::OpenReading(const QByteArray& localPath) {
     // The suffix's letters are plain ASCII: bytes that are not never match.
     if (!HasReadingFileExtension(QString::fromLatin1(localPath.right(3)))) {
-        m_services.messages.Error(this, kCheckFile);
+        m_services.messages.Error(this, CheckFileText());
         return;
     }
     // A file we cannot read, or one that is plainly no reading, loads nothing.
     const ReadingFileResult loaded = LoadReadingFile(localPath);
     if (loaded.status != ReadingFileStatus::Ok) {
-        m_services.messages.Error(this, kCheckFile);
+        m_services.messages.Error(this, CheckFileText());
         return;
     }
     m_input->SetNameText(loaded.content.name);
@@ -266,9 +274,9 @@ void frmMain::cmdSave_Click() {
     const SaveResult saved =
         SaveReadingFile(path, m_reading.Name(), TrimBlanks(m_input->LineCountText()));
     if (!saved) {
-        m_services.messages.Error(this,
-                                  QStringLiteral("The reading could not be saved to\n%1\n\n%2")
-                                      .arg(QDir::toNativeSeparators(path), saved.reason));
+        m_services.messages.Error(
+            this, Translated("frmMain", "The reading could not be saved to\n%1\n\n%2")
+                      .arg(QDir::toNativeSeparators(path), saved.reason));
     }
 }
 
@@ -287,7 +295,7 @@ void frmMain::mnuPrint_Click() {
     job.layout = ReadingPageLayout(QLocale());
     job.paint = [reading](QPagedPaintDevice& device) { return PaintReading(device, reading); };
     if (m_services.printers.Print(this, job) == Printers::Outcome::Failed)
-        m_services.messages.Error(this, QStringLiteral("The reading could not be printed."));
+        m_services.messages.Error(this, Translated("frmMain", "The reading could not be printed."));
 }
 
 void frmMain::mnuExportPdf_Click() {
@@ -295,7 +303,7 @@ void frmMain::mnuExportPdf_Click() {
         return;
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
-    request.title = QStringLiteral("Export Reading as PDF");
+    request.title = Translated("frmMain", "Export Reading as PDF");
     request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     request.defaultSuffix = QStringLiteral("pdf");
     // The dialog answers with the suffix already on the name.
@@ -304,9 +312,9 @@ void frmMain::mnuExportPdf_Click() {
         return;
     const SaveResult saved = ExportReadingPdf(path, ShownReading(), QLocale());
     if (!saved) {
-        m_services.messages.Error(this,
-                                  QStringLiteral("The reading could not be exported to\n%1\n\n%2")
-                                      .arg(QDir::toNativeSeparators(path), saved.reason));
+        m_services.messages.Error(
+            this, Translated("frmMain", "The reading could not be exported to\n%1\n\n%2")
+                      .arg(QDir::toNativeSeparators(path), saved.reason));
     }
 }
 

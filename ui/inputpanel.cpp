@@ -1,6 +1,7 @@
 #include "ui/inputpanel.h"
 
 #include "core/ascendant.h"
+#include "core/language.h"
 #include "ui/applook.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -12,28 +13,31 @@
 
 namespace {
 
-const char kIntro[] = "Tavrin calculates your ascendant based on the lines on your Mercury "
-                      "fingers. This method is based on Indian Palmistry or Hasta Rekha.";
-const char kLinesPrompt[] =
+const char kIntro[] =
+    QT_TRANSLATE_NOOP("InputPanel", "Tavrin calculates your ascendant based on the lines on your "
+                                    "Mercury fingers. This method is based on Indian Palmistry or "
+                                    "Hasta Rekha.");
+const char kLinesPrompt[] = QT_TRANSLATE_NOOP(
+    "InputPanel",
     "Enter the Number of vertical lines on the second and third phalanges of Mercury Finger "
-    "(little finger) (Only count the strong lines)";
+    "(little finger) (Only count the strong lines)");
 
 } // namespace
 
 InputPanel::InputPanel(QWidget* parent) : QGroupBox(parent) {
-    MakePanelFrame(this, "Frame1", "Personal Details");
+    MakePanelFrame(this, "Frame1", Translated("InputPanel", "Personal Details"));
 
-    QLabel* intro = MakeLabel(IndexedName("lblLabel", 2), QString::fromLatin1(kIntro),
+    QLabel* intro = MakeLabel(IndexedName("lblLabel", 2), Translated("InputPanel", kIntro),
                               UiFont(8.25, true), this);
     intro->setGeometry(TwipsRect(1283, 360, 6735, 645));
     intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     intro->setWordWrap(true);
 
-    m_open = MakeButton("cmdOpen", "&Open Previously Saved Reading", 9.75,
+    m_open = MakeButton("cmdOpen", Translated("InputPanel", "&Open Previously Saved Reading"), 9.75,
                         TwipsRect(2423, 1200, 4455, 480), this);
 
     QLabel* nameCaption =
-        MakeLabel(IndexedName("lblLabel", 0), QStringLiteral("Name"), UiFont(8.25), this);
+        MakeLabel(IndexedName("lblLabel", 0), Translated("InputPanel", "Name"), UiFont(8.25), this);
     nameCaption->move(TwipsPoint(2430, 2040));
     nameCaption->adjustSize();
 
@@ -46,7 +50,7 @@ InputPanel::InputPanel(QWidget* parent) : QGroupBox(parent) {
     m_name->installEventFilter(this);
     nameCaption->setBuddy(m_name);
 
-    QLabel* prompt = MakeLabel(IndexedName("lblLabel", 1), QString::fromLatin1(kLinesPrompt),
+    QLabel* prompt = MakeLabel(IndexedName("lblLabel", 1), Translated("InputPanel", kLinesPrompt),
                                UiFont(8.25), this);
     prompt->setGeometry(TwipsRect(2430, 2655, 4455, 645));
     prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -59,8 +63,9 @@ InputPanel::InputPanel(QWidget* parent) : QGroupBox(parent) {
     m_lines->setAccessibleName(prompt->text());
     prompt->setBuddy(m_lines);
 
-    m_calculate = MakeButton("cmdCalculate", "&Get My Palmistry Ascendant ", 9,
-                             TwipsRect(2423, 3840, 4455, 400), this);
+    m_calculate =
+        MakeButton("cmdCalculate", Translated("InputPanel", "&Get My Palmistry Ascendant "), 9,
+                   TwipsRect(2423, 3840, 4455, 400), this);
 
     setTabOrder(m_name, m_lines);
     setTabOrder(m_lines, m_calculate);

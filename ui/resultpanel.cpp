@@ -1,5 +1,6 @@
 #include "ui/resultpanel.h"
 
+#include "core/language.h"
 #include "core/signfields.h"
 #include "ui/applook.h"
 #include "ui/controls.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // The tab after the pages stands for the about box.
-const char kAboutTabCaption[] = "About Software";
+const char kAboutTabCaption[] = QT_TRANSLATE_NOOP("ResultPanel", "About Software");
 
 constexpr int kCaptionLeft = 210;
 constexpr int kValueColumn = 2760;
@@ -34,48 +35,78 @@ const ResultField kResultFields[kSignFieldCount] = {
     {909, kValueColumn, 909, 0, nullptr},
     {1157, kValueColumn, 1157, 0, nullptr},
     {1405, kValueColumn, 1405, 0, nullptr},
-    {1653, kValueColumn, 1653, 0, "This signifies the attitude of the people under this sign."},
+    {1653, kValueColumn, 1653, 0,
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This signifies the attitude of the people under this sign.")},
     {1901, kValueColumn, 1901, 0,
-     "The male rashis are more dynamic in nature while the female rashis are passive by "
-     "nature."},
-    {2149, kValueColumn, 2149, 0, "This classifies the signs on basis of fertility."},
+     QT_TRANSLATE_NOOP(
+         "ResultPanel",
+         "The male rashis are more dynamic in nature while the female rashis are passive by "
+         "nature.")},
+    {2149, kValueColumn, 2149, 0,
+     QT_TRANSLATE_NOOP("ResultPanel", "This classifies the signs on basis of fertility.")},
     {2397, kValueColumn, 2397, 0,
-     "This classifies the sign based on caste into Brahmana (the seeker and teacher of "
-     "knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth creators) "
-     "and the Sudras (the workers)."},
+     QT_TRANSLATE_NOOP(
+         "ResultPanel",
+         "This classifies the sign based on caste into Brahmana (the seeker and teacher of "
+         "knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth creators) "
+         "and the Sudras (the workers).")},
     {2645, kValueColumn, 2645, 0,
-     "This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), "
-     "Garbha (Inside)."},
+     QT_TRANSLATE_NOOP(
+         "ResultPanel",
+         "This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), "
+         "Garbha (Inside).")},
     {2893, kValueColumn, 2893, 0,
-     "This classifies the sign based on constituent making into Dhatu (Mineral), Moola "
-     "(Vegetable) and Jeeva (Animal). "},
+     QT_TRANSLATE_NOOP(
+         "ResultPanel",
+         "This classifies the sign based on constituent making into Dhatu (Mineral), Moola "
+         "(Vegetable) and Jeeva (Animal). ")},
     {3150, kValueColumn, 3150, 0,
-     "This shows the parts of the bodies that the different signs represent."},
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This shows the parts of the bodies that the different signs represent.")},
     {165, kCaptionLeft, 360, 0,
-     "This signifies the general stature of people born under this sign. "},
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This signifies the general stature of people born under this sign. ")},
     {675, kCaptionLeft, 870, 795,
-     "This signifies the physical appearance of people born under this sign."},
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This signifies the physical appearance of people born under this sign.")},
     {165, kCaptionLeft, 360, 2750,
-     "This signifies the human nature of people born under this sign. "},
-    {165, kCaptionLeft, 360, 1035, "This shows their career interests and financial habits."},
-    {165, kCaptionLeft, 360, 1215, "This signifies born under this sign."},
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This signifies the human nature of people born under this sign. ")},
+    {165, kCaptionLeft, 360, 1035,
+     QT_TRANSLATE_NOOP("ResultPanel", "This shows their career interests and financial habits.")},
+    {165, kCaptionLeft, 360, 1215,
+     QT_TRANSLATE_NOOP("ResultPanel", "This signifies born under this sign.")},
     {1635, kCaptionLeft, 1830, 0,
-     "This signifies the other rashis/ moon signs that are compatible with this sign."},
+     QT_TRANSLATE_NOOP(
+         "ResultPanel",
+         "This signifies the other rashis/ moon signs that are compatible with this sign.")},
     {2145, kCaptionLeft, 2340, 0,
-     "This signifies the other rashis/ moon signs that are not compatible with this sign."},
+     QT_TRANSLATE_NOOP(
+         "ResultPanel",
+         "This signifies the other rashis/ moon signs that are not compatible with this sign.")},
     {165, kCaptionLeft, 360, 675,
-     "This signifies the health issues of people born under this rashi."},
-    {165, kValueColumn, 165, 0, "This signifies the lucky days for people born under this sign."},
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This signifies the health issues of people born under this rashi.")},
+    {165, kValueColumn, 165, 0,
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This signifies the lucky days for people born under this sign.")},
     {480, kValueColumn, 480, 0,
-     "This signifies the lucky numbers for people born under this sign."},
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This signifies the lucky numbers for people born under this sign.")},
     {795, kValueColumn, 795, 0,
-     "This signifies the lucky directions for people born under this sign."},
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This signifies the lucky directions for people born under this sign.")},
     {1110, kValueColumn, 1110, 0,
-     "This signifies the lucky colors for people born under this sign."},
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This signifies the lucky colors for people born under this sign.")},
     {1425, kValueColumn, 1440, 0,
-     "This signifies the lucky gemstones for people born under this sign."},
+     QT_TRANSLATE_NOOP("ResultPanel",
+                       "This signifies the lucky gemstones for people born under this sign.")},
     {1740, kValueColumn, 1740, 0,
-     "This shows the best period of the day when people of this sign are more active."},
+     QT_TRANSLATE_NOOP(
+         "ResultPanel",
+         "This shows the best period of the day when people of this sign are more active.")},
 };
 
 // The caption label of field k is lblLabels (k + 26) mod 27: "Vedic Name" came last.
@@ -86,12 +117,12 @@ int CaptionLabelOf(int field) {
 } // namespace
 
 ResultPanel::ResultPanel(QWidget* parent) : QGroupBox(parent) {
-    MakePanelFrame(this, "Frame2", "Tavrin Results");
+    MakePanelFrame(this, "Frame2", Translated("ResultPanel", "Tavrin Results"));
 
     QStringList captions;
-    for (const char* title : kSignPageTitles)
-        captions << QString::fromLatin1(title);
-    captions << QString::fromLatin1(kAboutTabCaption);
+    for (int page = 0; page < kSignPageCount; ++page)
+        captions << PageTitle(page);
+    captions << Translated("ResultPanel", kAboutTabCaption);
     m_tabs = Named(new TabStrip(captions, 2, this), QStringLiteral("TS"));
     m_tabs->setGeometry(TwipsRect(0, 240, 9255, 660));
     m_tabs->setFont(UiFont(8.25, true));
@@ -103,8 +134,10 @@ ResultPanel::ResultPanel(QWidget* parent) : QGroupBox(parent) {
     m_picture->setGeometry(TwipsRect(6200, 930, 3000, 3000));
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_save = MakeButton("cmdSave", "&Save", 8.25, TwipsRect(7080, 4035, 1000, 400), this);
-    m_back = MakeButton("cmdBack", "&Back", 8.25, TwipsRect(8160, 4035, 1000, 400), this);
+    m_save = MakeButton("cmdSave", Translated("ResultPanel", "&Save"), 8.25,
+                        TwipsRect(7080, 4035, 1000, 400), this);
+    m_back = MakeButton("cmdBack", Translated("ResultPanel", "&Back"), 8.25,
+                        TwipsRect(8160, 4035, 1000, 400), this);
     setTabOrder(m_save, m_back);
     setTabOrder(m_back, m_tabs);
     connect(m_save, &QPushButton::clicked, this, &ResultPanel::SaveClicked);
@@ -124,14 +157,14 @@ void ResultPanel::BuildPages() {
         const ResultField& info = kResultFields[field];
         const SignField& facts = kSignFields[std::size_t(field)];
         QFrame* page = m_pages[std::size_t(facts.page)];
-        const QString caption = QString::fromLatin1(facts.caption);
+        const QString caption = FieldCaption(field);
 
         QLabel* label = MakeLabel(IndexedName("lblLabels", CaptionLabelOf(field)), caption,
                                   UiFont(8.25, true), page);
         label->move(TwipsPoint(kCaptionLeft, info.captionTop));
         label->adjustSize();
         if (info.tooltip)
-            label->setToolTip(QString::fromLatin1(info.tooltip));
+            label->setToolTip(Translated("ResultPanel", info.tooltip));
 
         // Values are data: shown literally, an ampersand stays an ampersand.
         QLabel* value =
@@ -153,7 +186,7 @@ void ResultPanel::BuildPages() {
 void ResultPanel::ShowFields(const SignProfile& row) {
     for (int field = 0; field < kSignFieldCount; ++field) {
         QLabel* label = m_values[std::size_t(field)];
-        label->setText(QString::fromLatin1(SignProfileField(row, field)));
+        label->setText(FieldValue(row, field));
         // One-line values grow to the right; boxes keep their size.
         if (!label->wordWrap())
             label->adjustSize();
@@ -167,7 +200,7 @@ void ResultPanel::ShowPicture(int number) {
     m_picture->setPixmap(picture);
     if (const SignProfile* row = GetSignProfile(SignIndex(number - 1))) {
         m_picture->setAccessibleName(QStringLiteral("%1, %2").arg(
-            QLatin1String(row->EnglishName), QString::fromLatin1(row->Symbol).toLower()));
+            SignName(*row), Translated("SignProfile", row->Symbol).toLower()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "web/tellafriend.h"
 #include "web/weblinks.h"
 
+#include "core/language.h"
 #include "core/text.h"
 
 #include <QUrl>
@@ -17,11 +18,16 @@ struct FieldInfo {
 
 // In the order of ReferralField: checked and sent in this order.
 const std::array<FieldInfo, 5> kFields = {{
-    {"Your Name", "taf1", "Please Enter Your Name"},
-    {"Your Email Address", "taf2", "Please Enter Your Email"},
-    {"Your Message", "taf3", "Please Enter Your Message"},
-    {"Friend's Name", "taf4", "Please Enter Your Friend's Name"},
-    {"Friend's Email Address", "taf5", "Please Enter Your Friend's Email"},
+    {QT_TRANSLATE_NOOP("TellAFriend", "Your Name"), "taf1",
+     QT_TRANSLATE_NOOP("TellAFriend", "Please Enter Your Name")},
+    {QT_TRANSLATE_NOOP("TellAFriend", "Your Email Address"), "taf2",
+     QT_TRANSLATE_NOOP("TellAFriend", "Please Enter Your Email")},
+    {QT_TRANSLATE_NOOP("TellAFriend", "Your Message"), "taf3",
+     QT_TRANSLATE_NOOP("TellAFriend", "Please Enter Your Message")},
+    {QT_TRANSLATE_NOOP("TellAFriend", "Friend's Name"), "taf4",
+     QT_TRANSLATE_NOOP("TellAFriend", "Please Enter Your Friend's Name")},
+    {QT_TRANSLATE_NOOP("TellAFriend", "Friend's Email Address"), "taf5",
+     QT_TRANSLATE_NOOP("TellAFriend", "Please Enter Your Friend's Email")},
 }};
 
 const FieldInfo& Info(ReferralField field) {
@@ -36,7 +42,7 @@ std::array<const QString*, 5> Values(const ReferralRequest& request) {
 } // namespace
 
 QString ReferralPlaceholder(ReferralField field) {
-    return QString::fromLatin1(Info(field).placeholder);
+    return Translated("TellAFriend", Info(field).placeholder);
 }
 
 ReferralRequest MakeReferralRequest(const QString& name, const QString& email,
@@ -50,11 +56,11 @@ QString CheckReferralEmails(const ReferralRequest& request) {
     const QString& mine = request.SenderEmail;
     const QString& theirs = request.RecipientEmail;
     if (mine == theirs)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return Translated("TellAFriend", "Please Enter Distinct Email Addresses");
     // Only the presence of "@" and "." anywhere is asked for; the page does the rest.
     const auto lacks = [&](QChar c) { return !mine.contains(c) || !theirs.contains(c); };
     if (lacks(QLatin1Char('@')) || lacks(QLatin1Char('.')))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return Translated("TellAFriend", "Please Enter Proper Email Address");
     return QString();
 }
 
@@ -75,8 +81,8 @@ QString ReferAFriend(const ReferralRequest& request, WebLinks& web) {
     const auto values = Values(request);
     for (std::size_t i = 0; i < kFields.size(); ++i) {
         const QString value = TrimBlanks(*values[i]);
-        if (value.isEmpty() || value == QLatin1String(kFields[i].placeholder))
-            return QString::fromLatin1(kFields[i].missing);
+        if (value.isEmpty() || value == ReferralPlaceholder(ReferralField(i)))
+            return Translated("TellAFriend", kFields[i].missing);
     }
     web.OpenWebPage(ReferralAddress(request));
     return QString();

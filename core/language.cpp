@@ -1,0 +1,106 @@
+#include "core/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Loaded {
+    QString code = QStringLiteral("en");
+    // Ours first: it carries the Qt texts of languages Qt itself lacks.
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    bool installed = false;
+};
+
+Loaded& Current() {
+    static Loaded loaded;
+    return loaded;
+}
+
+QString PrimaryLanguage(const QString& uiLanguage) {
+    return uiLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+bool AsksForUntranslated() {
+    const QByteArray all = qgetenv("LC_ALL");
+    return all == "C" || all == "POSIX";
+}
+
+} // namespace
+
+namespace Language {
+
+QStringList Shipped() {
+    return {QStringLiteral("hi"), QStringLiteral("es")};
+}
+
+void SelectFromDesktop() {
+    if (AsksForUntranslated()) {
+        Select(QStringLiteral("en"));
+        return;
+    }
+    const QStringList shipped = Shipped();
+    for (const QString& wanted : QLocale::system().uiLanguages()) {
+        const QString code = PrimaryLanguage(wanted);
+        if (code == QLatin1String("en") || code == QLatin1String("c") || shipped.contains(code)) {
+            Select(code);
+            return;
+        }
+    }
+    Select(QStringLiteral("en"));
+}
+
+void Select(const QString& code) {
+    Loaded& loaded = Current();
+    if (loaded.installed) {
+        for (const auto& translator : loaded.translators)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+    loaded.translators.clear();
+    loaded.installed = false;
+    loaded.code = Shipped().contains(code) ? code : QStringLiteral("en");
+    if (loaded.code == QLatin1String("en"))
+        return;
+    auto ours = std::make_unique<QTranslator>();
+    if (ours->load(QStringLiteral(":/i18n/tavrin_%1.qm").arg(loaded.code)))
+        loaded.translators.push_back(std::move(ours));
+    // Qt's own texts (standard buttons, the file dialog) where Debian carries them.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_%1").arg(loaded.code),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        loaded.translators.push_back(std::move(qt));
+    InstallInApplication();
+}
+
+QString Code() {
+    return Current().code;
+}
+
+void InstallInApplication() {
+    Loaded& loaded = Current();
+    if (!QCoreApplication::instance() || loaded.installed)
+        return;
+    // Installed last is asked first: ours must win over Qt's.
+    for (auto it = loaded.translators.rbegin(); it != loaded.translators.rend(); ++it)
+        QCoreApplication::installTranslator(it->get());
+    loaded.installed = true;
+}
+
+} // namespace Language
+
+QString Translated(const char* context, const char* sourceText) {
+    if (Current().installed && QCoreApplication::instance())
+        return QCoreApplication::translate(context, sourceText);
+    for (const auto& translator : Current().translators) {
+        const QString text = translator->translate(context, sourceText);
+        if (!text.isNull())
+            return text;
+    }
+    return QString::fromUtf8(sourceText);
+}

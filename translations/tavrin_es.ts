@@ -1,0 +1,1586 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>A reading file cannot keep these characters of the name:
+%1
+
+The name would be saved as &quot;%2&quot;.
+Save the reading anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputPanel</name>
+    <message>
+        <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the Number of vertical lines on the second and third phalanges of Mercury Finger (little finger) (Only count the strong lines)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Get My Palmistry Ascendant </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the attitude of the people under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The male rashis are more dynamic in nature while the female rashis are passive by nature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This classifies the signs on basis of fertility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This classifies the sign based on caste into Brahmana (the seeker and teacher of knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth creators) and the Sudras (the workers).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), Garbha (Inside).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This classifies the sign based on constituent making into Dhatu (Mineral), Moola (Vegetable) and Jeeva (Animal). </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows the parts of the bodies that the different signs represent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the general stature of people born under this sign. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the physical appearance of people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the human nature of people born under this sign. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows their career interests and financial habits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the other rashis/ moon signs that are compatible with this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the other rashis/ moon signs that are not compatible with this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the health issues of people born under this rashi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the lucky days for people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the lucky numbers for people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the lucky directions for people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the lucky colors for people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the lucky gemstones for people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows the best period of the day when people of this sign are more active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tavrin Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignFields</name>
+    <message>
+        <source>Vedic Name</source>
+        <translation>Nombre védico</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>Planeta regente</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>Nombre habitual</translation>
+    </message>
+    <message>
+        <source>Inborn Nature</source>
+        <translation>Naturaleza innata</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Sign Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Type Of Sign</source>
+        <translation>Tipo de signo</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Barren / Fruitful</source>
+        <translation>Estéril / Fértil</translation>
+    </message>
+    <message>
+        <source>Sign Caste</source>
+        <translation>Casta</translation>
+    </message>
+    <message>
+        <source>Sign Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Constituent Character</source>
+        <translation>Carácter constitutivo</translation>
+    </message>
+    <message>
+        <source>Part Of The Body</source>
+        <translation>Parte del cuerpo</translation>
+    </message>
+    <message>
+        <source>Physique</source>
+        <translation>Físico</translation>
+    </message>
+    <message>
+        <source>Looks</source>
+        <translation>Aspecto</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Carácter</translation>
+    </message>
+    <message>
+        <source>Career And Finance</source>
+        <translation>Carrera y finanzas</translation>
+    </message>
+    <message>
+        <source>Love And Domestic Life</source>
+        <translation>Amor y vida doméstica</translation>
+    </message>
+    <message>
+        <source>Compatible With</source>
+        <translation>Compatible con</translation>
+    </message>
+    <message>
+        <source>Not Compatible With</source>
+        <translation>Incompatible con</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Salud</translation>
+    </message>
+    <message>
+        <source>Lucky Days</source>
+        <translation>Días de suerte</translation>
+    </message>
+    <message>
+        <source>Lucky Numbers</source>
+        <translation>Números de suerte</translation>
+    </message>
+    <message>
+        <source>Best Direction</source>
+        <translation>Mejor dirección</translation>
+    </message>
+    <message>
+        <source>Lucky Colors</source>
+        <translation>Colores de suerte</translation>
+    </message>
+    <message>
+        <source>Lucky Gemstone</source>
+        <translation>Piedra de suerte</translation>
+    </message>
+    <message>
+        <source>Best Period Of Activity</source>
+        <translation>Mejor momento</translation>
+    </message>
+    <message>
+        <source>Sign Characteristics</source>
+        <translation>Rasgos del signo</translation>
+    </message>
+    <message>
+        <source>Physique And Looks</source>
+        <translation>Físico y aspecto</translation>
+    </message>
+    <message>
+        <source>Human Nature</source>
+        <translation>Personalidad</translation>
+    </message>
+    <message>
+        <source>Love And Compatibility</source>
+        <translation>Amor y compatibilidad</translation>
+    </message>
+    <message>
+        <source>Lucky Features</source>
+        <translation>Suerte</translation>
+    </message>
+</context>
+<context>
+    <name>SignProfile</name>
+    <message>
+        <source>You are likely to be short to medium in height, with a lean, muscular and restless frame. Your complexion may be ruddy or copper-toned, and your head is broad with sharp eyes and a firm chin.</source>
+        <translation>Es probable que seas de estatura entre baja y media, con una complexión delgada, musculosa e inquieta. Tu tez puede ser rojiza o de tono cobrizo, y tu cabeza es ancha, con ojos vivos y un mentón firme.</translation>
+    </message>
+    <message>
+        <source>You are very independent and dynamic. Your ruling planet Mars fills you with courage, energy and a strong wish to lead. You like to be first, and you will often start projects that others only dream about. Your fiery nature makes you frank, direct and quick to act. You enjoy a challenge and rarely shrink from a contest. Your enthusiasm can lift the spirits of everyone around you. Like the Ram of your sign, you may charge ahead before you have weighed the risks. You may also lose interest once the thrill of a new venture fades. Your temper can flare up suddenly, but it usually cools just as fast, and you seldom hold a grudge. You are generous and loyal to your friends and will defend them. Honesty matters to you, and you dislike hidden motives. Patience does not come easily to you. Your greatest gift is the courage to begin, and with a little more persistence you will finish everything you start.</source>
+        <translation>Eres una persona muy independiente y dinámica. Marte, tu planeta regente, te llena de valor, energía y un fuerte deseo de liderar. Te gusta ir en cabeza, y a menudo emprenderás proyectos con los que otros solo sueñan. Por tu naturaleza ardiente, hablas con franqueza, vas al grano y actúas con rapidez. Disfrutas de los retos y rara vez rehúyes una contienda. Tu entusiasmo puede levantar el ánimo de todos los que te rodean. Como el Carnero de tu signo, puede que te lances a la carga antes de haber sopesado los riesgos. También puede que pierdas el interés en cuanto se desvanezca la emoción de una nueva empresa. Tu genio puede encenderse de repente, pero suele enfriarse igual de rápido, y rara vez guardas rencor. Tratas a tus amigos con generosidad y lealtad, y saldrás en su defensa. La honestidad te importa, y te desagradan las segundas intenciones. No te resulta fácil ser paciente. Tu mayor don es el valor para empezar, y con un poco más de constancia terminarás todo lo que emprendas.</translation>
+    </message>
+    <message>
+        <source>You do well in work that rewards initiative, such as the army, police, sport, surgery, engineering or a business of your own. Your money comes quickly, yet it may go just as fast.</source>
+        <translation>Te va bien en trabajos que premian la iniciativa, como el ejército, la policía, el deporte, la cirugía, la ingeniería o un negocio propio. El dinero te llega rápido, pero puede irse igual de deprisa.</translation>
+    </message>
+    <message>
+        <source>You fall in love quickly and pursue the one you want with passion. Your partner must respect your freedom. You are a protective parent and bring energy to the home. Harmony grows when you listen as well as lead.</source>
+        <translation>Te enamoras rápido y persigues con pasión a quien deseas. Tu pareja debe respetar tu libertad. Proteges a tus hijos y llenas de energía el hogar. La armonía crece cuando sabes escuchar además de dirigir.</translation>
+    </message>
+    <message>
+        <source>Your head is your sensitive area, so headaches, fevers and cuts to the face may trouble you. You should rest when overworked.</source>
+        <translation>Tu cabeza es tu zona sensible, así que pueden molestarte los dolores de cabeza, las fiebres y los cortes en la cara. Deberías descansar cuando trabajes en exceso.</translation>
+    </message>
+    <message>
+        <source>You are likely to be short to medium in height with a sturdy, solid frame. Your neck is often thick and strong, your face full and pleasant, and your eyes large and gentle. Soft speech suits you.</source>
+        <translation>Es probable que seas de estatura entre baja y media, con una complexión robusta y sólida. Tu cuello suele ser grueso y fuerte, tu rostro lleno y agradable, y tus ojos grandes y dulces. Te sienta bien hablar con suavidad.</translation>
+    </message>
+    <message>
+        <source>You are calm, patient and steady, like the Bull of your sign. Your ruling planet Venus gives you a love of beauty, comfort and the good things of life. As an earth sign, you are practical and reliable. You prefer security to risk and like to build things slowly and well. You are loyal to friends and family and keep your promises. Your senses are keen, and you enjoy good food and music. Your taste shows in your clothes and home. You are slow to anger, but once roused, you may be hard to calm. You may also turn stubborn when someone tries to hurry you. Change is not always welcome to you. You will reach your goals through patience, and your steady nature will earn the trust of others.</source>
+        <translation>Tienes calma, paciencia y constancia, como el Toro de tu signo. Venus, tu planeta regente, te da amor por la belleza, la comodidad y las cosas buenas de la vida. Como signo de tierra, tienes sentido práctico y eres de fiar. Prefieres la seguridad al riesgo y te gusta construir las cosas despacio y bien. Eres leal con tus amigos y tu familia y cumples tus promesas. Tienes los sentidos agudos y disfrutas de la buena comida y de la música. Tu gusto se refleja en tu ropa y en tu hogar. Tardas en enfadarte, pero una vez que te enfadas, puede costar calmarte. También puede que muestres terquedad cuando alguien intente meterte prisa. No siempre recibes bien los cambios. Alcanzarás tus metas con paciencia, y tu carácter constante te ganará la confianza de los demás.</translation>
+    </message>
+    <message>
+        <source>You are well suited to banking, finance, farming, real estate, fashion, music or the luxury trades. Your patience lets you succeed in fields that need steady effort over years. You are careful with money and like to invest in solid assets such as land or gold. Wealth tends to grow steadily for you.</source>
+        <translation>Encajas muy bien en la banca, las finanzas, la agricultura, el sector inmobiliario, la moda, la música o el comercio de lujo. Tu paciencia te permite triunfar en campos que exigen un esfuerzo constante durante años. Administras el dinero con cuidado y te gusta invertir en bienes sólidos, como terrenos u oro. Tu riqueza tiende a crecer de forma constante.</translation>
+    </message>
+    <message>
+        <source>You are a devoted, affectionate partner who values a stable marriage. Your home is comfortable and welcoming. Children and family meals bring you joy.</source>
+        <translation>Eres una pareja entregada y cariñosa que valora un matrimonio estable. Tu hogar es cómodo y acogedor. Los hijos y las comidas en familia te llenan de alegría.</translation>
+    </message>
+    <message>
+        <source>Your throat, neck and face are sensitive. You may suffer from sore throats or colds.</source>
+        <translation>Tu garganta, tu cuello y tu cara son sensibles. Puede que sufras dolores de garganta o resfriados.</translation>
+    </message>
+    <message>
+        <source>You are of average height with a slim, upright build and long arms. Your eyes are bright and alert, and your face is expressive.</source>
+        <translation>Eres de estatura media, con una complexión delgada y erguida y brazos largos. Tus ojos son brillantes y despiertos, y tu rostro es expresivo.</translation>
+    </message>
+    <message>
+        <source>You are quick-witted, curious and talkative. Your ruling planet Mercury gives you a sharp mind and a gift for words. As an air sign, you live largely in the world of ideas. You learn fast and enjoy many subjects at once. Your charm and humour make you welcome company wherever you go. Like the Twins of your sign, you may show two sides, and your moods can change quickly. You may start many things and finish only a few. You may also worry or grow restless when your days lack variety. You adapt easily to new people and places. Your versatility is a real strength. You will do best when you learn to focus your bright mind on one goal at a time.</source>
+        <translation>Eres una persona ingeniosa, curiosa y habladora. Mercurio, tu planeta regente, te da una mente aguda y el don de la palabra. Como signo de aire, vives en gran parte en el mundo de las ideas. Aprendes rápido y disfrutas de muchos temas a la vez. Tu encanto y tu humor hacen que tu compañía sea bienvenida allá donde vayas. Como los Gemelos de tu signo, puede que muestres dos caras, y tu estado de ánimo puede cambiar rápidamente. Puede que empieces muchas cosas y termines solo unas pocas. También puede que te preocupes o te inquietes cuando tus días carezcan de variedad. Te adaptas con facilidad a personas y lugares nuevos. Tu versatilidad es una verdadera fortaleza. Darás lo mejor de ti cuando aprendas a centrar tu brillante mente en un solo objetivo a la vez.</translation>
+    </message>
+    <message>
+        <source>You shine in careers that use your mind and your tongue, such as writing &amp; media, teaching, sales, travel, trade, broking or computing. Your income may come from more than one source. You earn well but may spend on impulse.</source>
+        <translation>Brillas en profesiones que aprovechan tu mente y tu palabra, como la escritura y los medios de comunicación, la enseñanza, las ventas, los viajes, el comercio, la intermediación o la informática. Tus ingresos pueden proceder de más de una fuente. Ganas bien, pero puede que gastes por impulso.</translation>
+    </message>
+    <message>
+        <source>You need a partner who shares your interests and keeps your mind busy. Your love of variety may make you slow to settle down. Once you do, you are a playful, witty spouse. You will enjoy lively talks with your children.</source>
+        <translation>Necesitas una pareja que comparta tus intereses y mantenga tu mente ocupada. Tu gusto por la variedad puede hacer que tardes en sentar la cabeza. Cuando lo haces, eres una pareja juguetona e ingeniosa. Disfrutarás de conversaciones animadas con tus hijos.</translation>
+    </message>
+    <message>
+        <source>Your shoulders, arms and lungs need care. You may suffer from nervous tension, coughs or stiff shoulders.</source>
+        <translation>Tus hombros, tus brazos y tus pulmones necesitan cuidados. Puede que sufras tensión nerviosa, tos o rigidez en los hombros.</translation>
+    </message>
+    <message>
+        <source>You are of medium height with a rounded face and soft features. Your chest may be broad and your complexion pale, with gentle eyes.</source>
+        <translation>Eres de estatura media, con el rostro redondeado y rasgos suaves. Puede que tengas el pecho ancho y la tez pálida, con ojos dulces.</translation>
+    </message>
+    <message>
+        <source>You are sensitive, caring and deeply emotional. Your ruling planet, the Moon, makes your moods rise and fall like the tides. As a water sign, you feel things deeply. You are intuitive and can sense what others need. You are loyal and protective toward those you love. Your memory is strong, especially for feelings. Like the Crab, you may hide a soft heart behind a hard shell. You may also take criticism too personally. You may cling to the past and find it hard to let go. You are imaginative and have a fine sense of humour. Your care for others is your great gift. You will grow strong by trusting yourself.</source>
+        <translation>Eres una persona sensible, cariñosa y profundamente emotiva. La Luna, tu planeta regente, hace que tu estado de ánimo suba y baje como las mareas. Como signo de agua, sientes las cosas profundamente. Tienes intuición y sabes percibir lo que necesitan los demás. Eres leal con quienes amas y los proteges. Tienes buena memoria, sobre todo para los sentimientos. Como el Cangrejo, puede que escondas un corazón tierno tras un caparazón duro. También puede que te tomes las críticas demasiado a pecho. Puede que te aferres al pasado y te cueste dejarlo atrás. Tienes mucha imaginación y un fino sentido del humor. Tu forma de cuidar a los demás es tu gran don. Ganarás fortaleza al confiar en ti.</translation>
+    </message>
+    <message>
+        <source>You do well in nursing, catering, hotels, teaching, social work, real estate or any caring work. You are thrifty and like to save for a secure future, for your family and yourself.</source>
+        <translation>Te va bien en la enfermería, el catering, la hotelería, la enseñanza, el trabajo social, el sector inmobiliario o cualquier trabajo de cuidado de personas. Sabes ahorrar y te gusta guardar para un futuro seguro, para tu familia y para ti.</translation>
+    </message>
+    <message>
+        <source>You are a tender, devoted partner who longs for a secure marriage. Your home is your refuge, and you love to make it warm. You will be a loving parent, and your children will feel safe. Family ties mean a great deal to you.</source>
+        <translation>Eres una pareja tierna y entregada que anhela un matrimonio seguro. Tu hogar es tu refugio, y te encanta hacerlo cálido. Criarás a tus hijos con amor, y se sentirán seguros. Los lazos familiares significan mucho para ti.</translation>
+    </message>
+    <message>
+        <source>Your chest, breasts and lungs are sensitive areas. You may suffer from coughs, chest colds or digestive upsets when you are worried. Rest and calm will help you stay well.</source>
+        <translation>Tu pecho, tus senos y tus pulmones son zonas sensibles. Puede que sufras tos, catarros de pecho o trastornos digestivos cuando tengas preocupaciones. El descanso y la calma te ayudarán a conservar la salud.</translation>
+    </message>
+    <message>
+        <source>You are tall with a strong, well-built frame and a proud bearing. Your shoulders are broad, your eyes bright, and your hair may be thick.</source>
+        <translation>Eres de estatura alta, con una complexión fuerte y bien formada y un porte orgulloso. Tus hombros son anchos, tus ojos brillantes, y puede que tengas el cabello abundante.</translation>
+    </message>
+    <message>
+        <source>You are proud, generous and full of warmth. Your ruling planet, the Sun, gives you confidence and a natural air of authority. As a fire sign, you have great energy and a zest for life. You like to lead, and others often look to you to take charge when times are hard. You are loyal and protective toward your friends and family. Your heart is big, and you will gladly help those in need. You have a strong sense of honour and keep your word. Like the Lion of your sign, you may expect respect and may be hurt when it is not given. You may be vain at times or dislike criticism. Praise and attention please you. Your creativity and flair for drama are strong. You will shine brightest when you use your gifts to serve others.</source>
+        <translation>Eres una persona orgullosa, generosa y llena de calidez. El Sol, tu planeta regente, te da confianza y un aire natural de autoridad. Como signo de fuego, tienes una gran energía y ganas de vivir. Te gusta liderar, y los demás suelen esperar que tomes las riendas en los momentos difíciles. Eres leal con tus amigos y tu familia, y los proteges. Tienes un gran corazón y ayudarás con gusto a quien lo necesite. Tienes un fuerte sentido del honor y cumples tu palabra. Como el León de tu signo, puede que esperes respeto y que te duela cuando no te lo den. Puede que a veces muestres vanidad o que te disgusten las críticas. Los elogios y la atención te agradan. Tu creatividad y tu sentido teatral son muy marcados. Brillarás con más fuerza cuando pongas tus dones al servicio de los demás.</translation>
+    </message>
+    <message>
+        <source>You are well suited to leadership roles in government, management, politics, the arts, theatre or entertainment, where you stand out. Your money comes through rank and status, and you may spend generously on gifts.</source>
+        <translation>Encajas muy bien en puestos de liderazgo en el gobierno, la dirección de empresas, la política, las artes, el teatro o el espectáculo, donde destacas. El dinero te llega gracias a tu rango y tu posición, y puede que gastes con generosidad en regalos.</translation>
+    </message>
+    <message>
+        <source>You are a warm, romantic and loyal partner who loves to court in grand style. Your affection is open and generous, and you like to be adored in return. You will take pride in your marriage and your home. You love your children dearly and enjoy their success. Pride may cause quarrels, so humility will keep your family happy.</source>
+        <translation>Eres una pareja cálida, romántica y leal a la que le encanta cortejar a lo grande. Tu afecto es abierto y generoso, y te gusta que te adoren a cambio. Tu matrimonio y tu hogar serán motivo de orgullo para ti. Quieres mucho a tus hijos y disfrutas de sus éxitos. El orgullo puede provocar discusiones, así que la humildad mantendrá feliz a tu familia.</translation>
+    </message>
+    <message>
+        <source>Your heart and stomach need care. You may suffer from heart strain, acidity or back pain when you push yourself too hard.</source>
+        <translation>Tu corazón y tu estómago necesitan cuidados. Puede que sufras sobrecarga cardíaca, acidez o dolor de espalda cuando te exijas demasiado.</translation>
+    </message>
+    <message>
+        <source>You are tall and slender with a neat, well-proportioned figure. Your features are delicate, and you may look younger than your age.</source>
+        <translation>Eres de estatura alta y complexión esbelta, con una figura cuidada y bien proporcionada. Tus rasgos son delicados, y puede que aparentes menos edad de la que tienes.</translation>
+    </message>
+    <message>
+        <source>You are modest, intelligent and careful in all you do. Your ruling planet Mercury gives you a keen, analytical mind and a gift for detail. As an earth sign, you are practical and like to see useful results. You notice what others miss and can organise almost anything. You are hard-working and take your duties seriously. Your speech is clear, and you often express yourself well in writing. You like cleanliness, order and a healthy daily routine, and you care about diet and hygiene. You are helpful and will quietly serve others without seeking praise. Like the Virgin of your sign, you may be shy and reserved with strangers. You may also be too critical, of others and of yourself. Worry can creep in when things are not perfect. You may find it hard to relax and enjoy the moment. Your sharp mind and honest effort will bring you steady success and respect.</source>
+        <translation>Eres una persona modesta, inteligente y cuidadosa en todo lo que haces. Mercurio, tu planeta regente, te da una mente aguda y analítica y un don para los detalles. Como signo de tierra, tienes sentido práctico y te gusta ver resultados útiles. Te fijas en lo que a otros se les escapa y eres capaz de organizar casi cualquier cosa. Trabajas con empeño y te tomas en serio tus obligaciones. Hablas con claridad y a menudo te expresas bien por escrito. Te gustan la limpieza, el orden y una rutina diaria saludable, y te preocupas por la alimentación y la higiene. Eres servicial y ayudarás a los demás discretamente, sin buscar elogios. Como la Virgen de tu signo, puede que muestres timidez y reserva con los desconocidos. También puede que tu sentido crítico sea excesivo, con los demás y contigo. La preocupación puede colarse cuando las cosas no son perfectas. Puede que te cueste relajarte y disfrutar del momento. Tu mente aguda y tu esfuerzo honrado te traerán éxito constante y respeto.</translation>
+    </message>
+    <message>
+        <source>You suit accounting, research, medicine, editing, teaching or careful analysis. You manage money wisely and watch every cost.</source>
+        <translation>Encajas bien en la contabilidad, la investigación, la medicina, la edición, la enseñanza o el análisis minucioso. Administras el dinero con sensatez y vigilas cada gasto.</translation>
+    </message>
+    <message>
+        <source>You may be shy in love, but you are loyal once committed. Your care shows in small, practical deeds. You keep a tidy, orderly and peaceful home.</source>
+        <translation>Puede que muestres timidez en el amor, pero una vez que te comprometes eres leal. Tu cariño se demuestra en pequeños gestos prácticos. Mantienes un hogar pulcro, ordenado y tranquilo.</translation>
+    </message>
+    <message>
+        <source>Your abdomen and bowels are sensitive. You may suffer from indigestion or nerves.</source>
+        <translation>Tu abdomen y tus intestinos son sensibles. Puede que sufras indigestiones o nerviosismo.</translation>
+    </message>
+    <message>
+        <source>You are tall and graceful with a well-balanced figure. Your face is attractive and pleasant, and your smile is charming. You have a fine, clear complexion.</source>
+        <translation>Eres de estatura alta y porte elegante, con una figura equilibrada. Tu rostro es atractivo y agradable, y tu sonrisa, encantadora. Tienes una tez fina y limpia.</translation>
+    </message>
+    <message>
+        <source>You are charming, fair-minded and sociable. Your ruling planet Venus gives you grace, good manners and a love of art and beauty. As an air sign, you think clearly and enjoy sharing ideas. You seek harmony and dislike quarrels or crude behaviour. Like the Balance of your sign, you weigh every side before you decide. You have a strong sense of justice and will stand up for what is fair. Your tact makes you a natural peacemaker. Your words are pleasant, and you seldom give offence. Company pleases you, and you rarely like to be alone for long. You may find it hard to make up your mind, and chances can slip away while you hesitate. You may also try too hard to please others. Your refined taste shows in your dress and your home. You will find success when you trust your own judgment.</source>
+        <translation>Eres una persona encantadora, justa y sociable. Venus, tu planeta regente, te da gracia, buenos modales y amor por el arte y la belleza. Como signo de aire, piensas con claridad y disfrutas compartiendo ideas. Buscas la armonía y te desagradan las discusiones o los comportamientos groseros. Como la Balanza de tu signo, sopesas todos los aspectos antes de decidir. Tienes un fuerte sentido de la justicia y defenderás lo que es justo. Tu tacto te da un don natural para poner paz. Tus palabras son amables, y rara vez ofendes. Te agrada la compañía, y pocas veces te gusta estar a solas mucho tiempo. Puede que te cueste decidirte, y las oportunidades pueden escaparse mientras dudas. También puede que te esfuerces demasiado por agradar a los demás. Tu gusto refinado se refleja en tu forma de vestir y en tu hogar. Encontrarás el éxito cuando confíes en tu propio criterio.</translation>
+    </message>
+    <message>
+        <source>You do well in law, diplomacy, design, fashion, the arts, beauty or public relations. Your income can be good, but you may spend freely on beautiful things.</source>
+        <translation>Te va bien en el derecho, la diplomacia, el diseño, la moda, las artes, la belleza o las relaciones públicas. Tus ingresos pueden ser buenos, pero puede que gastes sin reparos en cosas bonitas.</translation>
+    </message>
+    <message>
+        <source>You are romantic and happiest when married to a loving partner. Your home is elegant and peaceful. You will be a gentle, fair parent who avoids harsh words. Marriage brings out your best.</source>
+        <translation>Eres una persona romántica, y tu mayor felicidad es el matrimonio con una pareja cariñosa. Tu hogar es elegante y tranquilo. Educarás a tus hijos con dulzura y justicia, sin palabras duras. El matrimonio saca lo mejor de ti.</translation>
+    </message>
+    <message>
+        <source>Your lower abdomen, groin and kidneys need care. You may have bladder trouble or lower back pain.</source>
+        <translation>Tu bajo vientre, tu ingle y tus riñones necesitan cuidados. Puede que tengas problemas de vejiga o dolor lumbar.</translation>
+    </message>
+    <message>
+        <source>You are tall with a strong, firm build. Your eyes are dark and piercing, and your gaze can be magnetic.</source>
+        <translation>Eres de estatura alta, con una complexión fuerte y firme. Tus ojos son oscuros y penetrantes, y tu mirada puede ser magnética.</translation>
+    </message>
+    <message>
+        <source>You are intense, determined and strong-willed. Your ruling planet Mars gives you courage, stamina and a fighting spirit. As a water sign, you feel things deeply, though you rarely show it. You are secretive and keep your plans to yourself until the time is right. You have sharp insight and can read people easily. Your loyalty to those you trust is complete. Once you have set a goal, you never give up. Like the Scorpion of your sign, you may sting when you are hurt or betrayed. You may be jealous or possessive at times. You may also find it hard to forgive. Your interest in hidden things, such as research or the mysteries of life, runs deep. You have great powers of healing and renewal. You are brave in danger and calm when others panic. Your strength will carry you through any crisis.</source>
+        <translation>Eres una persona intensa, decidida y de voluntad firme. Marte, tu planeta regente, te da valor, resistencia y espíritu de lucha. Como signo de agua, sientes las cosas profundamente, aunque rara vez lo demuestras. Guardas tus secretos y no compartes tus planes hasta que llega el momento oportuno. Tienes una gran perspicacia y sabes leer a las personas con facilidad. Tu lealtad hacia las personas en quienes confías es total. Una vez que te fijas una meta, nunca te rindes. Como el Escorpión de tu signo, puede que piques cuando te hieran o te traicionen. A veces puede que muestres celos o actitudes posesivas. También puede que te cueste perdonar. Tu interés por lo oculto, como la investigación o los misterios de la vida, es profundo. Tienes un gran poder de sanación y renovación. Eres valiente ante el peligro y mantienes la calma cuando otros entran en pánico. Tu fortaleza te permitirá superar cualquier crisis.</translation>
+    </message>
+    <message>
+        <source>You excel in research, medicine, surgery, detective or police work, insurance, mining and any field that deals with secrets or hidden resources. You are shrewd with money and may keep savings that others know nothing about. Finances tend to improve after mid-life.</source>
+        <translation>Destacas en la investigación, la medicina, la cirugía, el trabajo de detective o policial, los seguros, la minería y cualquier campo relacionado con secretos o recursos ocultos. Manejas el dinero con astucia y puede que tengas ahorros de los que los demás no saben nada. Tus finanzas tienden a mejorar a partir de la mediana edad.</translation>
+    </message>
+    <message>
+        <source>You love with great passion and expect total loyalty in return. Your feelings run deep, and you may be jealous if you feel neglected. You are a devoted spouse who guards the home and family fiercely. You will be a protective parent. Trust is the key to your happy marriage.</source>
+        <translation>Amas con gran pasión y esperas a cambio una lealtad total. Tus sentimientos son profundos, y puede que sientas celos si notas que te descuidan. Como cónyuge, te entregas por completo y proteges con fiereza tu hogar y tu familia. Protegerás mucho a tus hijos. La confianza es la clave para que tu matrimonio sea feliz.</translation>
+    </message>
+    <message>
+        <source>Your reproductive and urinary organs are sensitive. You may suffer from infections or bladder complaints.</source>
+        <translation>Tus órganos reproductores y urinarios son sensibles. Puede que sufras infecciones o afecciones de la vejiga.</translation>
+    </message>
+    <message>
+        <source>You are of average height with a well-proportioned, athletic build and strong thighs. Your face is open and cheerful, with a high forehead and bright, honest eyes.</source>
+        <translation>Eres de estatura media, con una complexión bien proporcionada y atlética y muslos fuertes. Tu rostro es abierto y alegre, con la frente alta y ojos brillantes y sinceros.</translation>
+    </message>
+    <message>
+        <source>You are cheerful, honest and optimistic. Your ruling planet Jupiter gives you wisdom and faith. As a fire sign, you are lively and bold. You love freedom, open spaces and travel to distant lands. You enjoy learning about religion, law and philosophy. Your sense of justice is strong. Like the Archer of your sign, you aim high and far. You may speak too bluntly. You may also promise more than you can give. You are generous and kind, and you enjoy helping others grow. Your good luck will grow with your wisdom.</source>
+        <translation>Eres una persona alegre, honesta y optimista. Júpiter, tu planeta regente, te da sabiduría y fe. Como signo de fuego, tienes vitalidad y audacia. Te encantan la libertad, los espacios abiertos y los viajes a tierras lejanas. Disfrutas aprendiendo sobre religión, derecho y filosofía. Tu sentido de la justicia es fuerte. Como el Arquero de tu signo, apuntas alto y lejos. Puede que hables de forma demasiado directa. También puede que prometas más de lo que puedes dar. Tienes un corazón generoso y amable, y disfrutas ayudando a los demás a crecer. Tu buena suerte crecerá con tu sabiduría.</translation>
+    </message>
+    <message>
+        <source>You do well as a teacher, lawyer, priest, professor, publisher, travel agent or sports coach, or in any work that involves ideas and travel. Your luck with money is often good. You are generous and may give freely, so save some for later.</source>
+        <translation>Te va bien en la docencia, la abogacía, el sacerdocio, la enseñanza universitaria, la edición, las agencias de viajes o el entrenamiento deportivo, o en cualquier trabajo que implique ideas y viajes. Sueles tener suerte con el dinero. Tu generosidad puede llevarte a dar sin medida, así que guarda algo para más adelante.</translation>
+    </message>
+    <message>
+        <source>You need a partner who gives you freedom and shares your love of adventure. Your honesty and good humour make romance fun. You may delay marriage until you feel ready to settle. You will be a kind, encouraging parent who teaches your children high ideals. Friends and guests are always welcome in your home.</source>
+        <translation>Necesitas una pareja que te dé libertad y comparta tu amor por la aventura. Tu honestidad y tu buen humor hacen que el romance sea divertido. Puede que retrases el matrimonio hasta sentir que ha llegado el momento de asentarte. Educarás a tus hijos con cariño y ánimo, y les inculcarás altos ideales. Los amigos y los invitados siempre son bienvenidos en tu hogar.</translation>
+    </message>
+    <message>
+        <source>Your thighs, hips and liver are the areas to watch. You may suffer from sciatica, hip strain or liver trouble if you overeat. Regular exercise will keep you fit.</source>
+        <translation>Tus muslos, tus caderas y tu hígado son las zonas que debes vigilar. Puede que sufras ciática, sobrecarga en la cadera o problemas de hígado si comes en exceso. El ejercicio regular te mantendrá en forma.</translation>
+    </message>
+    <message>
+        <source>You are of average height with a lean, bony frame. Your face is serious, with sharp features and a thin nose.</source>
+        <translation>Eres de estatura media, con una complexión delgada y huesuda. Tu rostro es serio, de rasgos marcados y nariz fina.</translation>
+    </message>
+    <message>
+        <source>You are ambitious, disciplined and hard-working. Your ruling planet Saturn gives you patience, endurance and a strong sense of duty. As an earth sign, you are practical and realistic. You plan carefully and climb steadily toward your goals. You are reliable and keep your word. You respect tradition and those in authority. Your sense of responsibility is strong, even from a young age. Like the Crocodile of your sign, you can wait patiently for the right moment. You may seem cold or reserved to those who do not know you. You may also worry too much and expect the worst. Thrift comes naturally to you. You often grow happier and more relaxed as you get older. Your persistence will bring you lasting success.</source>
+        <translation>Eres una persona ambiciosa, disciplinada y trabajadora. Saturno, tu planeta regente, te da paciencia, resistencia y un fuerte sentido del deber. Como signo de tierra, tienes sentido práctico y realismo. Planificas con cuidado y avanzas con paso firme hacia tus metas. Eres de fiar y cumples tu palabra. Respetas la tradición y a quienes ostentan la autoridad. Tu sentido de la responsabilidad es fuerte, incluso desde joven. Como el Cocodrilo de tu signo, sabes esperar con paciencia el momento adecuado. Puede que transmitas frialdad o reserva a quienes no te conocen. También puede que te preocupes demasiado y esperes lo peor. El ahorro te sale de forma natural. Con los años, a menudo ganas en felicidad y serenidad. Tu perseverancia te traerá un éxito duradero.</translation>
+    </message>
+    <message>
+        <source>You do well in business, government, administration, engineering, mining or construction. You handle money carefully and will build lasting wealth slowly but surely.</source>
+        <translation>Te va bien en los negocios, el gobierno, la administración, la ingeniería, la minería o la construcción. Manejas el dinero con cuidado y construirás una riqueza duradera poco a poco, pero con paso seguro.</translation>
+    </message>
+    <message>
+        <source>You may be cautious in love and slow to show your feelings. Your loyalty, once given, is deep and lasting. You often marry for stability and may choose a mature partner. You take your duties to your family seriously and will work hard to provide for them. Your home is orderly and secure. Warmth grows in your marriage as the years pass.</source>
+        <translation>Puede que actúes con cautela en el amor y tardes en mostrar tus sentimientos. Tu lealtad, una vez entregada, es profunda y duradera. A menudo te casas buscando estabilidad y puede que elijas una pareja madura. Te tomas en serio tus obligaciones familiares y trabajarás duro para mantener a los tuyos. Tu hogar es ordenado y seguro. La calidez de tu matrimonio crece con el paso de los años.</translation>
+    </message>
+    <message>
+        <source>Your knees, joints and bones need care. You may suffer from stiffness, rheumatism or dry skin.</source>
+        <translation>Tus rodillas, tus articulaciones y tus huesos necesitan cuidados. Puede que sufras rigidez, reumatismo o sequedad de piel.</translation>
+    </message>
+    <message>
+        <source>You are likely to be short to medium in height with a sturdy, well-formed build. Your face is pleasant and often attractive, with a clear complexion and a friendly expression. Quiet dignity marks the way you move.</source>
+        <translation>Es probable que seas de estatura entre baja y media, con una complexión robusta y bien formada. Tu rostro es agradable y a menudo atractivo, con una tez limpia y una expresión amable. Una serena dignidad marca tu manera de moverte.</translation>
+    </message>
+    <message>
+        <source>You are friendly, original and independent. Your ruling planet Saturn gives you patience and a serious mind. As an air sign, you love ideas and new ways of thinking. You care about humanity and wish to make the world better. You make friends easily with people from all walks of life. Your mind is inventive and often ahead of its time. Like the Water Carrier, you pour out your gifts for others. You may seem detached or aloof in personal matters. You may also be stubborn once your mind is made up. You value truth and freedom above comfort and tradition. Your vision of a better future will inspire many people.</source>
+        <translation>Eres una persona amigable, original e independiente. Saturno, tu planeta regente, te da paciencia y una mente seria. Como signo de aire, te encantan las ideas y las nuevas formas de pensar. Te preocupas por la humanidad y deseas hacer un mundo mejor. Haces amigos con facilidad entre gente de toda condición. Tu mente es inventiva y a menudo se adelanta a su tiempo. Como el Aguador, derramas tus dones sobre los demás. Puede que transmitas desapego o distancia en los asuntos personales. También puede que muestres terquedad una vez que has tomado una decisión. Valoras la verdad y la libertad por encima de la comodidad y la tradición. Tu visión de un futuro mejor inspirará a mucha gente.</translation>
+    </message>
+    <message>
+        <source>You are suited to science, technology, research, social work, astrology or any work that serves a group or a cause. You earn steadily and may spend your money on friends or on helping others.</source>
+        <translation>Encajas bien en la ciencia, la tecnología, la investigación, el trabajo social, la astrología o cualquier trabajo al servicio de un grupo o una causa. Ganas dinero de forma constante y puede que lo gastes en tus amigos o en ayudar a los demás.</translation>
+    </message>
+    <message>
+        <source>You value friendship in love and need a partner who respects your freedom. Your marriage works best as an equal partnership. You will be a fair, open-minded parent who listens.</source>
+        <translation>En el amor valoras la amistad y necesitas una pareja que respete tu libertad. Tu matrimonio funciona mejor como una relación entre iguales. Educarás a tus hijos con justicia y amplitud de miras, y sabrás escucharlos.</translation>
+    </message>
+    <message>
+        <source>Your calves, ankles and circulation need care. You may suffer from cramps, varicose veins or swollen ankles. You should keep active and not stand too long.</source>
+        <translation>Tus pantorrillas, tus tobillos y tu circulación necesitan cuidados. Puede que sufras calambres, varices o hinchazón de tobillos. Deberías mantenerte en actividad y no pasar demasiado tiempo de pie.</translation>
+    </message>
+    <message>
+        <source>You are likely to be short with a soft, fleshy build and small hands and feet. Your eyes are large and dreamy, and your complexion is pale and fair.</source>
+        <translation>Es probable que seas de estatura baja, con una complexión suave y carnosa y manos y pies pequeños. Tus ojos son grandes y soñadores, y tu tez es pálida y clara.</translation>
+    </message>
+    <message>
+        <source>You are kind, gentle and deeply compassionate. Your ruling planet Jupiter gives you wisdom, faith and a generous heart. As a water sign, you are emotional and highly intuitive. You feel the pain of others and will help anyone in need. Your imagination is rich, and you may have artistic or musical talent. Spiritual life and quiet reflection draw you strongly. Like the Double Fish of your sign, you may swim in two directions at once. You may lack confidence or find it hard to make decisions. You may also escape into dreams when life is harsh. You are humble, patient and easy to please. You forgive easily and hate to hurt anyone. Your faith will guide you through every difficulty.</source>
+        <translation>Eres una persona amable, dulce y profundamente compasiva. Júpiter, tu planeta regente, te da sabiduría, fe y un corazón generoso. Como signo de agua, eres emocional y tienes una intuición muy desarrollada. Sientes el dolor ajeno y ayudarás a cualquiera que lo necesite. Tu imaginación es rica, y puede que tengas talento artístico o musical. La vida espiritual y la reflexión serena te atraen con fuerza. Como los Dos Peces de tu signo, puede que nades en dos direcciones a la vez. Puede que te falte confianza o que te cueste tomar decisiones. También puede que te refugies en los sueños cuando la vida se vuelve dura. Eres humilde, paciente y fácil de complacer. Perdonas con facilidad y detestas hacer daño a nadie. Tu fe te guiará a través de cualquier dificultad.</translation>
+    </message>
+    <message>
+        <source>You do well in medicine, nursing, charity, religion, music, art, film or work near water and the sea. Your generosity is great, and you may lend or give money too freely. You will gain most when you work with a practical partner.</source>
+        <translation>Te va bien en la medicina, la enfermería, la beneficencia, la religión, la música, el arte, el cine o en trabajos cerca del agua y del mar. Tu generosidad es grande, y puede que prestes o regales dinero con demasiada facilidad. Ganarás más cuando trabajes junto a una persona práctica.</translation>
+    </message>
+    <message>
+        <source>You are romantic, tender and devoted in love. Your partner will find you caring and understanding. You may idealise the one you love, so choose with care. You will be a gentle, loving parent and make your home a peaceful haven. In return, your family will cherish your kindness and gentle care.</source>
+        <translation>Eres una persona romántica, tierna y entregada en el amor. Tu pareja encontrará en ti cariño y comprensión. Puede que idealices a la persona que amas, así que elige con cuidado. Criarás a tus hijos con dulzura y amor, y harás de tu hogar un remanso de paz. A cambio, tu familia apreciará tu bondad y tus tiernos cuidados.</translation>
+    </message>
+    <message>
+        <source>Your feet are your weak point, and you may suffer from swollen feet, gout or corns. You should wear soft shoes and rest your feet.</source>
+        <translation>Tus pies son tu punto débil, y puede que sufras hinchazón de pies, gota o callos. Deberías usar calzado blando y dejar descansar los pies.</translation>
+    </message>
+    <message>
+        <source>Mesha</source>
+        <translation>Mesha</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuego</translation>
+    </message>
+    <message>
+        <source>The Ram</source>
+        <translation>El Carnero</translation>
+    </message>
+    <message>
+        <source>Red, Brown, Copper</source>
+        <translation>Rojo, marrón, cobre</translation>
+    </message>
+    <message>
+        <source>Movable</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculino</translation>
+    </message>
+    <message>
+        <source>Barren</source>
+        <translation>Estéril</translation>
+    </message>
+    <message>
+        <source>Kshatriya</source>
+        <translation>Kshatriya</translation>
+    </message>
+    <message>
+        <source>Dwara</source>
+        <translation>Dwara</translation>
+    </message>
+    <message>
+        <source>Mineral (Dhatu)</source>
+        <translation>Mineral (Dhatu)</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Cabeza</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Leo, Sagittarius, Gemini, Aquarius, Libra</source>
+        <translation>Leo, Sagitario, Géminis, Acuario, Libra</translation>
+    </message>
+    <message>
+        <source>Scorpio, Pisces, Cancer</source>
+        <translation>Escorpio, Piscis, Cáncer</translation>
+    </message>
+    <message>
+        <source>Monday, Tuesday</source>
+        <translation>Lunes, martes</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Este</translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Vrishabha</source>
+        <translation>Vrishabha</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Tauro</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Tierra</translation>
+    </message>
+    <message>
+        <source>The Bull</source>
+        <translation>El Toro</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femenino</translation>
+    </message>
+    <message>
+        <source>Semi-Fruitful</source>
+        <translation>Semifértil</translation>
+    </message>
+    <message>
+        <source>Vaisya</source>
+        <translation>Vaisya</translation>
+    </message>
+    <message>
+        <source>Bahya</source>
+        <translation>Bahya</translation>
+    </message>
+    <message>
+        <source>Vegetable (Moola)</source>
+        <translation>Vegetal (Moola)</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Cancer, Virgo, Scorpio, Capricorn, Pisces</source>
+        <translation>Cáncer, Virgo, Escorpio, Capricornio, Piscis</translation>
+    </message>
+    <message>
+        <source>Gemini, Aquarius, Libra</source>
+        <translation>Géminis, Acuario, Libra</translation>
+    </message>
+    <message>
+        <source>Thursday, Friday</source>
+        <translation>Jueves, viernes</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sur</translation>
+    </message>
+    <message>
+        <source>Pink, Green</source>
+        <translation>Rosa, verde</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Diamante</translation>
+    </message>
+    <message>
+        <source>Mithuna</source>
+        <translation>Mithuna</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Géminis</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>The Twins</source>
+        <translation>Los Gemelos</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixto</translation>
+    </message>
+    <message>
+        <source>Sudra</source>
+        <translation>Sudra</translation>
+    </message>
+    <message>
+        <source>Garbha</source>
+        <translation>Garbha</translation>
+    </message>
+    <message>
+        <source>Animal (Jeeva)</source>
+        <translation>Animal (Jeeva)</translation>
+    </message>
+    <message>
+        <source>Shoulders</source>
+        <translation>Hombros</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Aries, Leo, Libra, Sagittarius, Aquarius</source>
+        <translation>Aries, Leo, Libra, Sagitario, Acuario</translation>
+    </message>
+    <message>
+        <source>Taurus, Virgo, Capricorn</source>
+        <translation>Tauro, Virgo, Capricornio</translation>
+    </message>
+    <message>
+        <source>Monday, Wednesday</source>
+        <translation>Lunes, miércoles</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Oeste</translation>
+    </message>
+    <message>
+        <source>Yellow, Purple, Blue</source>
+        <translation>Amarillo, morado, azul</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Esmeralda</translation>
+    </message>
+    <message>
+        <source>Kataka</source>
+        <translation>Kataka</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cáncer</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>The Crab</source>
+        <translation>El Cangrejo</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Fruitful</source>
+        <translation>Fértil</translation>
+    </message>
+    <message>
+        <source>Brahmana</source>
+        <translation>Brahmana</translation>
+    </message>
+    <message>
+        <source>Chest</source>
+        <translation>Pecho</translation>
+    </message>
+    <message>
+        <source>Virgo, Scorpio, Capricorn, Pisces, Taurus</source>
+        <translation>Virgo, Escorpio, Capricornio, Piscis, Tauro</translation>
+    </message>
+    <message>
+        <source>Aries, Leo, Sagittarius</source>
+        <translation>Aries, Leo, Sagitario</translation>
+    </message>
+    <message>
+        <source>Monday, Thursday</source>
+        <translation>Lunes, jueves</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Norte</translation>
+    </message>
+    <message>
+        <source>White, Red, Yellow</source>
+        <translation>Blanco, rojo, amarillo</translation>
+    </message>
+    <message>
+        <source>Pearl</source>
+        <translation>Perla</translation>
+    </message>
+    <message>
+        <source>Simha</source>
+        <translation>Simha</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>The Lion</source>
+        <translation>El León</translation>
+    </message>
+    <message>
+        <source>Heart &amp; Stomach</source>
+        <translation>Corazón y estómago</translation>
+    </message>
+    <message>
+        <source>Tall</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Libra, Sagittarius, Aquarius, Aries, Gemini</source>
+        <translation>Libra, Sagitario, Acuario, Aries, Géminis</translation>
+    </message>
+    <message>
+        <source>Sunday, Monday</source>
+        <translation>Domingo, lunes</translation>
+    </message>
+    <message>
+        <source>Orange, Red, Green</source>
+        <translation>Naranja, rojo, verde</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubí</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Kanya</source>
+        <translation>Kanya</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>The Virgin</source>
+        <translation>La Virgen</translation>
+    </message>
+    <message>
+        <source>Multicolored</source>
+        <translation>Multicolor</translation>
+    </message>
+    <message>
+        <source>Abdomen</source>
+        <translation>Abdomen</translation>
+    </message>
+    <message>
+        <source>Scorpio, Capricorn, Pisces, Cancer</source>
+        <translation>Escorpio, Capricornio, Piscis, Cáncer</translation>
+    </message>
+    <message>
+        <source>Wednesday, Friday</source>
+        <translation>Miércoles, viernes</translation>
+    </message>
+    <message>
+        <source>Thula</source>
+        <translation>Thula</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>The Balance</source>
+        <translation>La Balanza</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Lower Abdomen &amp; Groin</source>
+        <translation>Bajo vientre e ingle</translation>
+    </message>
+    <message>
+        <source>Sagittarius, Aquarius, Aries, Gemini, Leo</source>
+        <translation>Sagitario, Acuario, Aries, Géminis, Leo</translation>
+    </message>
+    <message>
+        <source>Friday, Wednesday, Thursday</source>
+        <translation>Viernes, miércoles, jueves</translation>
+    </message>
+    <message>
+        <source>White, Green, Yellow</source>
+        <translation>Blanco, verde, amarillo</translation>
+    </message>
+    <message>
+        <source>Vrischika</source>
+        <translation>Vrischika</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Escorpio</translation>
+    </message>
+    <message>
+        <source>The Scorpion</source>
+        <translation>El Escorpión</translation>
+    </message>
+    <message>
+        <source>Reddish Brown</source>
+        <translation>Marrón rojizo</translation>
+    </message>
+    <message>
+        <source>External Genitalia</source>
+        <translation>Genitales externos</translation>
+    </message>
+    <message>
+        <source>Capricorn, Pisces, Taurus, Cancer, Virgo</source>
+        <translation>Capricornio, Piscis, Tauro, Cáncer, Virgo</translation>
+    </message>
+    <message>
+        <source>Monday, Tuesday, Thursday</source>
+        <translation>Lunes, martes, jueves</translation>
+    </message>
+    <message>
+        <source>Brown, Red, Yellow, White</source>
+        <translation>Marrón, rojo, amarillo, blanco</translation>
+    </message>
+    <message>
+        <source>Dhanus</source>
+        <translation>Dhanus</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagitario</translation>
+    </message>
+    <message>
+        <source>The Archer</source>
+        <translation>El Arquero</translation>
+    </message>
+    <message>
+        <source>Yellowish brown</source>
+        <translation>Marrón amarillento</translation>
+    </message>
+    <message>
+        <source>Thighs</source>
+        <translation>Muslos</translation>
+    </message>
+    <message>
+        <source>Aquarius, Aries, Gemini, Leo, Libra</source>
+        <translation>Acuario, Aries, Géminis, Leo, Libra</translation>
+    </message>
+    <message>
+        <source>Sunday, Thursday</source>
+        <translation>Domingo, jueves</translation>
+    </message>
+    <message>
+        <source>Yellow, Gray, Brown</source>
+        <translation>Amarillo, gris, marrón</translation>
+    </message>
+    <message>
+        <source>Yellow Sapphire</source>
+        <translation>Zafiro amarillo</translation>
+    </message>
+    <message>
+        <source>Makara</source>
+        <translation>Makara</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricornio</translation>
+    </message>
+    <message>
+        <source>The Crocodile</source>
+        <translation>El Cocodrilo</translation>
+    </message>
+    <message>
+        <source>Knees</source>
+        <translation>Rodillas</translation>
+    </message>
+    <message>
+        <source>Pisces, Taurus, Cancer, Virgo, Scorpio</source>
+        <translation>Piscis, Tauro, Cáncer, Virgo, Escorpio</translation>
+    </message>
+    <message>
+        <source>Saturday, Wednesday</source>
+        <translation>Sábado, miércoles</translation>
+    </message>
+    <message>
+        <source>Black, Blue</source>
+        <translation>Negro, azul</translation>
+    </message>
+    <message>
+        <source>Blue Sapphire</source>
+        <translation>Zafiro azul</translation>
+    </message>
+    <message>
+        <source>Kumbha</source>
+        <translation>Kumbha</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>Acuario</translation>
+    </message>
+    <message>
+        <source>The Water Carrier</source>
+        <translation>El Aguador</translation>
+    </message>
+    <message>
+        <source>Deep Brown</source>
+        <translation>Marrón oscuro</translation>
+    </message>
+    <message>
+        <source>Calves</source>
+        <translation>Pantorrillas</translation>
+    </message>
+    <message>
+        <source>Aquarius, Libra, Gemini</source>
+        <translation>Acuario, Libra, Géminis</translation>
+    </message>
+    <message>
+        <source>Thursday, Friday, Saturday</source>
+        <translation>Jueves, viernes, sábado</translation>
+    </message>
+    <message>
+        <source>Blue, Black</source>
+        <translation>Azul, negro</translation>
+    </message>
+    <message>
+        <source>Meena</source>
+        <translation>Meena</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Piscis</translation>
+    </message>
+    <message>
+        <source>The Double Fish</source>
+        <translation>Los Dos Peces</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pies</translation>
+    </message>
+    <message>
+        <source>Taurus, Cancer, Virgo, Scorpio, Capricorn</source>
+        <translation>Tauro, Cáncer, Virgo, Escorpio, Capricornio</translation>
+    </message>
+    <message>
+        <source>Thursday, Monday, Tuesday</source>
+        <translation>Jueves, lunes, martes</translation>
+    </message>
+    <message>
+        <source>Pink, Cream</source>
+        <translation>Rosa, crema</translation>
+    </message>
+</context>
+<context>
+    <name>TellAFriend</name>
+    <message>
+        <source>Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the %1 home page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the offer of a fully branded copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmExitScreen</name>
+    <message>
+        <source>Programs like Tavrin can only be created and kept up to date with your support. The best way to support us is to visit the %1 site regularly and to join in its discussions and activities. Every single visit helps us go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please visit the %1 site regularly and take part in the discussions there. Without your regular visits we cannot go on supporting programs like this one, so drop by often and tell us what you think of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a free online discussion forum for all things mystic. Visit it regularly and you&apos;ll help us to develop and maintain this software and others like it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 site needs your help! Visit it regularly and take part in the discussions there, and you will help us maintain this program and develop many more %1 programs for you all to enjoy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make software on astrology, psychic readings, tarot, numerology and the occult, and every one of them is simple to use, fun and full of useful information.                                                                            Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take me to %1 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Here To Visit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the page of the %1 programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Talk palmistry with us! Join the free %1 discussion forum at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get My &amp;Rasi Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Reading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Reading as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter only letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading could not be saved to
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Reading as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading could not be exported to
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

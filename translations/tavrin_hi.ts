@@ -1,0 +1,1586 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi" sourcelanguage="en">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>A reading file cannot keep these characters of the name:
+%1
+
+The name would be saved as &quot;%2&quot;.
+Save the reading anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputPanel</name>
+    <message>
+        <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the Number of vertical lines on the second and third phalanges of Mercury Finger (little finger) (Only count the strong lines)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Get My Palmistry Ascendant </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanel</name>
+    <message>
+        <source>About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the attitude of the people under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The male rashis are more dynamic in nature while the female rashis are passive by nature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This classifies the signs on basis of fertility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This classifies the sign based on caste into Brahmana (the seeker and teacher of knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth creators) and the Sudras (the workers).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), Garbha (Inside).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This classifies the sign based on constituent making into Dhatu (Mineral), Moola (Vegetable) and Jeeva (Animal). </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows the parts of the bodies that the different signs represent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the general stature of people born under this sign. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the physical appearance of people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the human nature of people born under this sign. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows their career interests and financial habits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the other rashis/ moon signs that are compatible with this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the other rashis/ moon signs that are not compatible with this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the health issues of people born under this rashi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the lucky days for people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the lucky numbers for people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the lucky directions for people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the lucky colors for people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This signifies the lucky gemstones for people born under this sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows the best period of the day when people of this sign are more active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tavrin Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignFields</name>
+    <message>
+        <source>Vedic Name</source>
+        <translation>वैदिक नाम</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>स्वामी ग्रह</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>अंग्रेज़ी नाम</translation>
+    </message>
+    <message>
+        <source>Inborn Nature</source>
+        <translation>सहज प्रकृति</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>प्रतीक</translation>
+    </message>
+    <message>
+        <source>Sign Color</source>
+        <translation>राशि का रंग</translation>
+    </message>
+    <message>
+        <source>Type Of Sign</source>
+        <translation>राशि का प्रकार</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>लिंग</translation>
+    </message>
+    <message>
+        <source>Barren / Fruitful</source>
+        <translation>बंजर / फलदायी</translation>
+    </message>
+    <message>
+        <source>Sign Caste</source>
+        <translation>राशि की जाति</translation>
+    </message>
+    <message>
+        <source>Sign Position</source>
+        <translation>राशि की स्थिति</translation>
+    </message>
+    <message>
+        <source>Constituent Character</source>
+        <translation>घटक स्वरूप</translation>
+    </message>
+    <message>
+        <source>Part Of The Body</source>
+        <translation>शरीर का अंग</translation>
+    </message>
+    <message>
+        <source>Physique</source>
+        <translation>कद-काठी</translation>
+    </message>
+    <message>
+        <source>Looks</source>
+        <translation>रूप-रंग</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>स्वभाव</translation>
+    </message>
+    <message>
+        <source>Career And Finance</source>
+        <translation>करियर और धन</translation>
+    </message>
+    <message>
+        <source>Love And Domestic Life</source>
+        <translation>प्रेम और गृहस्थ जीवन</translation>
+    </message>
+    <message>
+        <source>Compatible With</source>
+        <translation>अनुकूल राशियाँ</translation>
+    </message>
+    <message>
+        <source>Not Compatible With</source>
+        <translation>प्रतिकूल राशियाँ</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>स्वास्थ्य</translation>
+    </message>
+    <message>
+        <source>Lucky Days</source>
+        <translation>शुभ दिन</translation>
+    </message>
+    <message>
+        <source>Lucky Numbers</source>
+        <translation>शुभ अंक</translation>
+    </message>
+    <message>
+        <source>Best Direction</source>
+        <translation>श्रेष्ठ दिशा</translation>
+    </message>
+    <message>
+        <source>Lucky Colors</source>
+        <translation>शुभ रंग</translation>
+    </message>
+    <message>
+        <source>Lucky Gemstone</source>
+        <translation>शुभ रत्न</translation>
+    </message>
+    <message>
+        <source>Best Period Of Activity</source>
+        <translation>सक्रियता का श्रेष्ठ काल</translation>
+    </message>
+    <message>
+        <source>Sign Characteristics</source>
+        <translation>राशि की विशेषताएँ</translation>
+    </message>
+    <message>
+        <source>Physique And Looks</source>
+        <translation>कद-काठी और रूप-रंग</translation>
+    </message>
+    <message>
+        <source>Human Nature</source>
+        <translation>मानव स्वभाव</translation>
+    </message>
+    <message>
+        <source>Love And Compatibility</source>
+        <translation>प्रेम और अनुकूलता</translation>
+    </message>
+    <message>
+        <source>Lucky Features</source>
+        <translation>शुभ पहलू</translation>
+    </message>
+</context>
+<context>
+    <name>SignProfile</name>
+    <message>
+        <source>You are likely to be short to medium in height, with a lean, muscular and restless frame. Your complexion may be ruddy or copper-toned, and your head is broad with sharp eyes and a firm chin.</source>
+        <translation>संभवतः आपका कद छोटे से मध्यम के बीच है, और आपकी काया दुबली, गठीली और चंचल है। आपकी रंगत लालिमा लिए या ताँबई हो सकती है, और आपका सिर चौड़ा है, आँखें पैनी हैं और ठोड़ी दृढ़ है।</translation>
+    </message>
+    <message>
+        <source>You are very independent and dynamic. Your ruling planet Mars fills you with courage, energy and a strong wish to lead. You like to be first, and you will often start projects that others only dream about. Your fiery nature makes you frank, direct and quick to act. You enjoy a challenge and rarely shrink from a contest. Your enthusiasm can lift the spirits of everyone around you. Like the Ram of your sign, you may charge ahead before you have weighed the risks. You may also lose interest once the thrill of a new venture fades. Your temper can flare up suddenly, but it usually cools just as fast, and you seldom hold a grudge. You are generous and loyal to your friends and will defend them. Honesty matters to you, and you dislike hidden motives. Patience does not come easily to you. Your greatest gift is the courage to begin, and with a little more persistence you will finish everything you start.</source>
+        <translation>आप बहुत स्वतंत्र और गतिशील हैं। आपका स्वामी ग्रह मंगल आपको साहस, ऊर्जा और नेतृत्व करने की प्रबल इच्छा से भर देता है। आपको सबसे आगे रहना पसंद है, और आप अक्सर ऐसे काम शुरू कर देते हैं जिनके दूसरे लोग केवल सपने देखते हैं। आपका अग्निमय स्वभाव आपको स्पष्टवादी, सीधा और तुरंत कदम उठाने वाला बनाता है। आपको चुनौतियाँ अच्छी लगती हैं और आप मुकाबले से शायद ही कभी पीछे हटते हैं। आपका उत्साह आपके आसपास के सभी लोगों का मनोबल बढ़ा सकता है। अपनी राशि के मेढ़े की तरह, आप जोखिम तौलने से पहले ही आगे दौड़ पड़ सकते हैं। यह भी हो सकता है कि किसी नए काम का रोमांच फीका पड़ते ही आपकी रुचि खत्म हो जाए। आपका गुस्सा अचानक भड़क सकता है, लेकिन आम तौर पर उतनी ही जल्दी शांत भी हो जाता है, और आप शायद ही कभी मन में बैर रखते हैं। आप अपने मित्रों के प्रति उदार और वफ़ादार हैं और उनकी रक्षा के लिए खड़े रहेंगे। ईमानदारी आपके लिए मायने रखती है, और आपको छिपे हुए इरादे पसंद नहीं हैं। धैर्य रखना आपके लिए आसान नहीं होता। आपकी सबसे बड़ी ख़ूबी शुरुआत करने का साहस है, और थोड़ी और लगन के साथ आप जो भी शुरू करेंगे, उसे पूरा कर लेंगे।</translation>
+    </message>
+    <message>
+        <source>You do well in work that rewards initiative, such as the army, police, sport, surgery, engineering or a business of your own. Your money comes quickly, yet it may go just as fast.</source>
+        <translation>आप ऐसे कामों में सफल रहते हैं जिनमें पहल करने का फल मिलता है, जैसे सेना, पुलिस, खेल, शल्य चिकित्सा, इंजीनियरिंग या आपका अपना व्यवसाय। आपके पास धन जल्दी आता है, फिर भी वह उतनी ही जल्दी चला भी सकता है।</translation>
+    </message>
+    <message>
+        <source>You fall in love quickly and pursue the one you want with passion. Your partner must respect your freedom. You are a protective parent and bring energy to the home. Harmony grows when you listen as well as lead.</source>
+        <translation>आपको जल्दी प्यार हो जाता है और आप जिसे चाहते हैं, उसे पूरे जोश से पाने का प्रयास करते हैं। आपके साथी के लिए आपकी स्वतंत्रता का सम्मान करना ज़रूरी है। आप अपने बच्चों की रक्षा करने वाले अभिभावक हैं और घर में ऊर्जा भर देते हैं। जब आप नेतृत्व करने के साथ-साथ दूसरों की बात भी सुनते हैं, तो सामंजस्य बढ़ता है।</translation>
+    </message>
+    <message>
+        <source>Your head is your sensitive area, so headaches, fevers and cuts to the face may trouble you. You should rest when overworked.</source>
+        <translation>आपका सिर आपका संवेदनशील अंग है, इसलिए सिरदर्द, बुख़ार और चेहरे पर कटने की चोटें आपको परेशान कर सकती हैं। अधिक काम करने पर आपको आराम करना चाहिए।</translation>
+    </message>
+    <message>
+        <source>You are likely to be short to medium in height with a sturdy, solid frame. Your neck is often thick and strong, your face full and pleasant, and your eyes large and gentle. Soft speech suits you.</source>
+        <translation>संभवतः आपका कद छोटे से मध्यम के बीच है, और आपकी काया मज़बूत और ठोस है। आपकी गर्दन अक्सर मोटी और मज़बूत होती है, चेहरा भरा-भरा और सुखद, और आँखें बड़ी और कोमल। मृदु वाणी आप पर फबती है।</translation>
+    </message>
+    <message>
+        <source>You are calm, patient and steady, like the Bull of your sign. Your ruling planet Venus gives you a love of beauty, comfort and the good things of life. As an earth sign, you are practical and reliable. You prefer security to risk and like to build things slowly and well. You are loyal to friends and family and keep your promises. Your senses are keen, and you enjoy good food and music. Your taste shows in your clothes and home. You are slow to anger, but once roused, you may be hard to calm. You may also turn stubborn when someone tries to hurry you. Change is not always welcome to you. You will reach your goals through patience, and your steady nature will earn the trust of others.</source>
+        <translation>आप अपनी राशि के बैल की तरह शांत, धैर्यवान और स्थिर हैं। आपका स्वामी ग्रह शुक्र आपको सौंदर्य, सुख-सुविधा और जीवन की अच्छी चीज़ों से प्रेम देता है। पृथ्वी तत्व की राशि होने के नाते, आप व्यावहारिक और भरोसेमंद हैं। आप जोखिम की बजाय सुरक्षा पसंद करते हैं और चीज़ों को धीरे-धीरे और अच्छी तरह खड़ा करना पसंद करते हैं। आप मित्रों और परिवार के प्रति वफ़ादार हैं और अपने वादे निभाते हैं। आपकी इंद्रियाँ तीक्ष्ण हैं, और आप अच्छे भोजन और संगीत का आनंद लेते हैं। आपकी सुरुचि आपके कपड़ों और घर में झलकती है। आपको क्रोध देर से आता है, लेकिन एक बार भड़क जाने पर आपको शांत करना कठिन हो सकता है। जब कोई आपसे जल्दबाज़ी करवाने की कोशिश करता है, तो आप ज़िद्दी भी हो सकते हैं। बदलाव आपको हमेशा अच्छा नहीं लगता। आप धैर्य के बल पर अपने लक्ष्य प्राप्त करेंगे, और आपका स्थिर स्वभाव दूसरों का विश्वास जीतेगा।</translation>
+    </message>
+    <message>
+        <source>You are well suited to banking, finance, farming, real estate, fashion, music or the luxury trades. Your patience lets you succeed in fields that need steady effort over years. You are careful with money and like to invest in solid assets such as land or gold. Wealth tends to grow steadily for you.</source>
+        <translation>आप बैंकिंग, वित्त, खेती, अचल संपत्ति, फ़ैशन, संगीत या विलासिता की वस्तुओं के व्यापार के लिए बहुत उपयुक्त हैं। आपका धैर्य आपको उन क्षेत्रों में सफल बनाता है जिनमें वर्षों तक निरंतर प्रयास की ज़रूरत होती है। आप धन के मामले में सावधान हैं और ज़मीन या सोने जैसी ठोस संपत्तियों में निवेश करना पसंद करते हैं। आपका धन प्रायः स्थिर गति से बढ़ता है।</translation>
+    </message>
+    <message>
+        <source>You are a devoted, affectionate partner who values a stable marriage. Your home is comfortable and welcoming. Children and family meals bring you joy.</source>
+        <translation>आप एक समर्पित, स्नेही साथी हैं जो स्थिर वैवाहिक जीवन को महत्व देते हैं। आपका घर आरामदायक होता है और उसमें सबका स्वागत होता है। बच्चों से और परिवार के साथ मिलकर भोजन करने से आपको आनंद मिलता है।</translation>
+    </message>
+    <message>
+        <source>Your throat, neck and face are sensitive. You may suffer from sore throats or colds.</source>
+        <translation>आपका गला, गर्दन और चेहरा संवेदनशील हैं। आपको गले में ख़राश या सर्दी-ज़ुकाम हो सकता है।</translation>
+    </message>
+    <message>
+        <source>You are of average height with a slim, upright build and long arms. Your eyes are bright and alert, and your face is expressive.</source>
+        <translation>आपका कद औसत है, आपकी काया छरहरी और सीधी है, और भुजाएँ लंबी हैं। आपकी आँखें चमकदार और सजग हैं, और आपका चेहरा भावपूर्ण है।</translation>
+    </message>
+    <message>
+        <source>You are quick-witted, curious and talkative. Your ruling planet Mercury gives you a sharp mind and a gift for words. As an air sign, you live largely in the world of ideas. You learn fast and enjoy many subjects at once. Your charm and humour make you welcome company wherever you go. Like the Twins of your sign, you may show two sides, and your moods can change quickly. You may start many things and finish only a few. You may also worry or grow restless when your days lack variety. You adapt easily to new people and places. Your versatility is a real strength. You will do best when you learn to focus your bright mind on one goal at a time.</source>
+        <translation>आप हाज़िरजवाब, जिज्ञासु और बातूनी हैं। आपका स्वामी ग्रह बुध आपको तेज़ बुद्धि और शब्दों की प्रतिभा देता है। वायु तत्व की राशि होने के नाते, आप अधिकतर विचारों की दुनिया में जीते हैं। आप जल्दी सीखते हैं और एक साथ कई विषयों का आनंद लेते हैं। अपने आकर्षण और हास्य-बोध के कारण आप जहाँ भी जाते हैं, लोग आपका साथ पसंद करते हैं। अपनी राशि के जुड़वाँ की तरह, आपके दो रूप दिख सकते हैं, और आपकी मनोदशा जल्दी बदल सकती है। आप कई काम शुरू करके उनमें से कुछ ही पूरे कर सकते हैं। जब आपके दिनों में विविधता न हो, तो आप चिंतित या बेचैन भी हो सकते हैं। आप नए लोगों और नई जगहों के साथ आसानी से ढल जाते हैं। आपकी बहुमुखी प्रतिभा आपकी सच्ची ताक़त है। आप तब सबसे अच्छा करेंगे जब अपनी प्रखर बुद्धि को एक समय में एक ही लक्ष्य पर केंद्रित करना सीख लेंगे।</translation>
+    </message>
+    <message>
+        <source>You shine in careers that use your mind and your tongue, such as writing &amp; media, teaching, sales, travel, trade, broking or computing. Your income may come from more than one source. You earn well but may spend on impulse.</source>
+        <translation>आप उन करियरों में चमकते हैं जिनमें आपकी बुद्धि और आपकी वाणी का उपयोग होता है, जैसे लेखन और मीडिया, अध्यापन, बिक्री, यात्रा, व्यापार, दलाली या कंप्यूटर का काम। आपकी आय एक से अधिक स्रोतों से आ सकती है। आप अच्छा कमाते हैं, लेकिन आवेग में आकर ख़र्च कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>You need a partner who shares your interests and keeps your mind busy. Your love of variety may make you slow to settle down. Once you do, you are a playful, witty spouse. You will enjoy lively talks with your children.</source>
+        <translation>आपको ऐसे साथी की ज़रूरत है जो आपकी रुचियों में भागीदार हो और आपके मन को व्यस्त रखे। विविधता के प्रति आपका प्रेम आपको घर बसाने में देर करवा सकता है। एक बार घर बसा लेने पर, आप एक चुलबुले और विनोदी जीवनसाथी होते हैं। आपको अपने बच्चों के साथ जीवंत बातचीत में आनंद आएगा।</translation>
+    </message>
+    <message>
+        <source>Your shoulders, arms and lungs need care. You may suffer from nervous tension, coughs or stiff shoulders.</source>
+        <translation>आपके कंधों, भुजाओं और फेफड़ों को देखभाल की ज़रूरत है। आपको स्नायविक तनाव, खाँसी या कंधों में जकड़न हो सकती है।</translation>
+    </message>
+    <message>
+        <source>You are of medium height with a rounded face and soft features. Your chest may be broad and your complexion pale, with gentle eyes.</source>
+        <translation>आपका कद मध्यम है, चेहरा गोल है और नैन-नक्श कोमल हैं। आपकी छाती चौड़ी और रंगत हल्की हो सकती है, और आँखें सौम्य होती हैं।</translation>
+    </message>
+    <message>
+        <source>You are sensitive, caring and deeply emotional. Your ruling planet, the Moon, makes your moods rise and fall like the tides. As a water sign, you feel things deeply. You are intuitive and can sense what others need. You are loyal and protective toward those you love. Your memory is strong, especially for feelings. Like the Crab, you may hide a soft heart behind a hard shell. You may also take criticism too personally. You may cling to the past and find it hard to let go. You are imaginative and have a fine sense of humour. Your care for others is your great gift. You will grow strong by trusting yourself.</source>
+        <translation>आप संवेदनशील, परवाह करने वाले और बहुत भावुक हैं। आपका स्वामी ग्रह चंद्र आपकी मनोदशा को ज्वार-भाटे की तरह चढ़ाता-उतारता है। जल तत्व की राशि होने के नाते, आप चीज़ों को गहराई से महसूस करते हैं। आप अंतर्ज्ञानी हैं और भाँप लेते हैं कि दूसरों को क्या चाहिए। आप जिनसे प्रेम करते हैं, उनके प्रति वफ़ादार रहते हैं और उनकी रक्षा करते हैं। आपकी स्मृति तेज़ है, विशेषकर भावनाओं के मामले में। केकड़े की तरह, आप एक कठोर खोल के पीछे कोमल हृदय छिपाए रख सकते हैं। यह भी हो सकता है कि आप आलोचना को ज़रूरत से ज़्यादा दिल पर ले लें। आप अतीत से चिपके रह सकते हैं और उसे छोड़ना आपको कठिन लग सकता है। आप कल्पनाशील हैं और आपमें हास्य की अच्छी समझ है। दूसरों के प्रति आपकी परवाह आपका महान गुण है। स्वयं पर भरोसा करके आप मज़बूत बनेंगे।</translation>
+    </message>
+    <message>
+        <source>You do well in nursing, catering, hotels, teaching, social work, real estate or any caring work. You are thrifty and like to save for a secure future, for your family and yourself.</source>
+        <translation>आप नर्सिंग, खान-पान सेवा, होटल, अध्यापन, समाज सेवा, अचल संपत्ति या देखभाल से जुड़े किसी भी काम में सफल रहते हैं। आप मितव्ययी हैं और अपने परिवार के तथा अपने सुरक्षित भविष्य के लिए बचत करना पसंद करते हैं।</translation>
+    </message>
+    <message>
+        <source>You are a tender, devoted partner who longs for a secure marriage. Your home is your refuge, and you love to make it warm. You will be a loving parent, and your children will feel safe. Family ties mean a great deal to you.</source>
+        <translation>आप एक कोमल, समर्पित साथी हैं जो सुरक्षित वैवाहिक जीवन की कामना करते हैं। आपका घर आपका आश्रय है, और आपको उसे स्नेह से भरा रखना अच्छा लगता है। आप एक स्नेहमय अभिभावक होंगे, और आपके बच्चे सुरक्षित महसूस करेंगे। पारिवारिक संबंध आपके लिए बहुत मायने रखते हैं।</translation>
+    </message>
+    <message>
+        <source>Your chest, breasts and lungs are sensitive areas. You may suffer from coughs, chest colds or digestive upsets when you are worried. Rest and calm will help you stay well.</source>
+        <translation>आपकी छाती, स्तन और फेफड़े संवेदनशील अंग हैं। चिंता होने पर आपको खाँसी, छाती में सर्दी या पाचन संबंधी गड़बड़ी हो सकती है। आराम और शांति आपको स्वस्थ रहने में मदद करेंगे।</translation>
+    </message>
+    <message>
+        <source>You are tall with a strong, well-built frame and a proud bearing. Your shoulders are broad, your eyes bright, and your hair may be thick.</source>
+        <translation>आप लंबे हैं, आपकी काया मज़बूत और हृष्ट-पुष्ट है, और आपकी चाल-ढाल में गर्व झलकता है। आपके कंधे चौड़े हैं, आँखें चमकदार हैं, और आपके बाल घने हो सकते हैं।</translation>
+    </message>
+    <message>
+        <source>You are proud, generous and full of warmth. Your ruling planet, the Sun, gives you confidence and a natural air of authority. As a fire sign, you have great energy and a zest for life. You like to lead, and others often look to you to take charge when times are hard. You are loyal and protective toward your friends and family. Your heart is big, and you will gladly help those in need. You have a strong sense of honour and keep your word. Like the Lion of your sign, you may expect respect and may be hurt when it is not given. You may be vain at times or dislike criticism. Praise and attention please you. Your creativity and flair for drama are strong. You will shine brightest when you use your gifts to serve others.</source>
+        <translation>आप स्वाभिमानी, उदार और आत्मीयता से भरे हैं। आपका स्वामी ग्रह सूर्य आपको आत्मविश्वास और सहज अधिकार-भाव देता है। अग्नि तत्व की राशि होने के नाते, आपमें भरपूर ऊर्जा और जीवन के प्रति उमंग है। आपको नेतृत्व करना पसंद है, और कठिन समय में लोग अक्सर आपसे ही कमान सँभालने की आशा करते हैं। आप अपने मित्रों और परिवार के प्रति वफ़ादार हैं और उनकी रक्षा करते हैं। आपका दिल बड़ा है, और आप ज़रूरतमंदों की ख़ुशी-ख़ुशी मदद करेंगे। आपमें मान-मर्यादा की प्रबल भावना है और आप अपना वचन निभाते हैं। अपनी राशि के शेर की तरह, आप सम्मान की अपेक्षा कर सकते हैं और सम्मान न मिलने पर आहत हो सकते हैं। कभी-कभी आप आत्ममुग्ध हो सकते हैं या आपको आलोचना नापसंद हो सकती है। प्रशंसा और ध्यान आपको प्रसन्न करते हैं। आपकी रचनात्मकता और नाटकीयता की प्रतिभा प्रबल है। आप तब सबसे अधिक चमकेंगे जब अपनी प्रतिभाओं का उपयोग दूसरों की सेवा में करेंगे।</translation>
+    </message>
+    <message>
+        <source>You are well suited to leadership roles in government, management, politics, the arts, theatre or entertainment, where you stand out. Your money comes through rank and status, and you may spend generously on gifts.</source>
+        <translation>आप सरकार, प्रबंधन, राजनीति, कला, रंगमंच या मनोरंजन के क्षेत्र में नेतृत्व की भूमिकाओं के लिए बहुत उपयुक्त हैं, जहाँ आप सबसे अलग दिखते हैं। आपका धन पद और प्रतिष्ठा के माध्यम से आता है, और आप उपहारों पर दिल खोलकर ख़र्च कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>You are a warm, romantic and loyal partner who loves to court in grand style. Your affection is open and generous, and you like to be adored in return. You will take pride in your marriage and your home. You love your children dearly and enjoy their success. Pride may cause quarrels, so humility will keep your family happy.</source>
+        <translation>आप एक गर्मजोशी भरे, रोमानी और वफ़ादार साथी हैं, जिन्हें शानदार अंदाज़ में प्रेम-निवेदन करना अच्छा लगता है। आपका स्नेह खुला और उदार है, और आप चाहते हैं कि बदले में आपको भी भरपूर चाहा जाए। आपको अपने विवाह और अपने घर पर गर्व होगा। आप अपने बच्चों से बहुत प्यार करते हैं और उनकी सफलता से आनंदित होते हैं। अभिमान झगड़ों का कारण बन सकता है, इसलिए विनम्रता आपके परिवार को सुखी रखेगी।</translation>
+    </message>
+    <message>
+        <source>Your heart and stomach need care. You may suffer from heart strain, acidity or back pain when you push yourself too hard.</source>
+        <translation>आपके हृदय और पेट को देखभाल की ज़रूरत है। जब आप स्वयं पर बहुत अधिक ज़ोर डालते हैं, तो आपको हृदय पर दबाव, एसिडिटी या पीठ दर्द हो सकता है।</translation>
+    </message>
+    <message>
+        <source>You are tall and slender with a neat, well-proportioned figure. Your features are delicate, and you may look younger than your age.</source>
+        <translation>आप लंबे और छरहरे हैं, और आपकी काया सुघड़ और सुडौल है। आपके नैन-नक्श नाज़ुक हैं, और आप अपनी उम्र से कम दिख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>You are modest, intelligent and careful in all you do. Your ruling planet Mercury gives you a keen, analytical mind and a gift for detail. As an earth sign, you are practical and like to see useful results. You notice what others miss and can organise almost anything. You are hard-working and take your duties seriously. Your speech is clear, and you often express yourself well in writing. You like cleanliness, order and a healthy daily routine, and you care about diet and hygiene. You are helpful and will quietly serve others without seeking praise. Like the Virgin of your sign, you may be shy and reserved with strangers. You may also be too critical, of others and of yourself. Worry can creep in when things are not perfect. You may find it hard to relax and enjoy the moment. Your sharp mind and honest effort will bring you steady success and respect.</source>
+        <translation>आप विनयशील, बुद्धिमान और अपने हर काम में सावधान हैं। आपका स्वामी ग्रह बुध आपको तीक्ष्ण, विश्लेषणात्मक बुद्धि और बारीकियों पर ध्यान देने की प्रतिभा देता है। पृथ्वी तत्व की राशि होने के नाते, आप व्यावहारिक हैं और उपयोगी परिणाम देखना पसंद करते हैं। जो बातें दूसरों से छूट जाती हैं, वे आप देख लेते हैं, और आप लगभग किसी भी चीज़ को व्यवस्थित कर सकते हैं। आप परिश्रमी हैं और अपने कर्तव्यों को गंभीरता से लेते हैं। आपकी वाणी स्पष्ट है, और आप अक्सर लिखकर अपनी बात अच्छी तरह व्यक्त करते हैं। आपको साफ़-सफ़ाई, व्यवस्था और स्वस्थ दिनचर्या पसंद है, और आप आहार और स्वच्छता का ध्यान रखते हैं। आप मददगार हैं और प्रशंसा की चाह के बिना चुपचाप दूसरों की सेवा करते हैं। अपनी राशि की कुमारी की तरह, आप अजनबियों के साथ शर्मीले और संकोची हो सकते हैं। आप दूसरों की और स्वयं की भी ज़रूरत से ज़्यादा आलोचना कर सकते हैं। जब चीज़ें पूर्ण न हों, तो चिंता मन में घर कर सकती है। आपको तनावमुक्त होकर पल का आनंद लेना कठिन लग सकता है। आपकी तीक्ष्ण बुद्धि और ईमानदार प्रयास आपको निरंतर सफलता और सम्मान दिलाएँगे।</translation>
+    </message>
+    <message>
+        <source>You suit accounting, research, medicine, editing, teaching or careful analysis. You manage money wisely and watch every cost.</source>
+        <translation>आप लेखा-कार्य, शोध, चिकित्सा, संपादन, अध्यापन या सूक्ष्म विश्लेषण के लिए उपयुक्त हैं। आप धन का प्रबंधन समझदारी से करते हैं और हर ख़र्च पर नज़र रखते हैं।</translation>
+    </message>
+    <message>
+        <source>You may be shy in love, but you are loyal once committed. Your care shows in small, practical deeds. You keep a tidy, orderly and peaceful home.</source>
+        <translation>प्रेम में आप शर्मीले हो सकते हैं, लेकिन एक बार प्रतिबद्ध होने के बाद आप वफ़ादार रहते हैं। आपकी परवाह छोटे-छोटे, व्यावहारिक कामों में दिखती है। आप अपना घर साफ़-सुथरा, व्यवस्थित और शांत रखते हैं।</translation>
+    </message>
+    <message>
+        <source>Your abdomen and bowels are sensitive. You may suffer from indigestion or nerves.</source>
+        <translation>आपका उदर और आँतें संवेदनशील हैं। आपको अपच या घबराहट की समस्या हो सकती है।</translation>
+    </message>
+    <message>
+        <source>You are tall and graceful with a well-balanced figure. Your face is attractive and pleasant, and your smile is charming. You have a fine, clear complexion.</source>
+        <translation>आप लंबे और लावण्यमय हैं, और आपकी काया संतुलित है। आपका चेहरा आकर्षक और सुखद है, और आपकी मुस्कान मनमोहक है। आपकी रंगत निखरी और साफ़ है।</translation>
+    </message>
+    <message>
+        <source>You are charming, fair-minded and sociable. Your ruling planet Venus gives you grace, good manners and a love of art and beauty. As an air sign, you think clearly and enjoy sharing ideas. You seek harmony and dislike quarrels or crude behaviour. Like the Balance of your sign, you weigh every side before you decide. You have a strong sense of justice and will stand up for what is fair. Your tact makes you a natural peacemaker. Your words are pleasant, and you seldom give offence. Company pleases you, and you rarely like to be alone for long. You may find it hard to make up your mind, and chances can slip away while you hesitate. You may also try too hard to please others. Your refined taste shows in your dress and your home. You will find success when you trust your own judgment.</source>
+        <translation>आप मनमोहक, न्यायप्रिय और मिलनसार हैं। आपका स्वामी ग्रह शुक्र आपको शालीनता, अच्छे शिष्टाचार और कला व सौंदर्य से प्रेम देता है। वायु तत्व की राशि होने के नाते, आप स्पष्ट सोचते हैं और विचार साझा करना पसंद करते हैं। आप सामंजस्य चाहते हैं और झगड़े या भद्दा व्यवहार आपको नापसंद है। अपनी राशि के तराज़ू की तरह, आप कोई भी निर्णय लेने से पहले हर पक्ष को तौलते हैं। आपमें न्याय की प्रबल भावना है, और जो उचित है, उसके पक्ष में आप डटकर खड़े होते हैं। आपकी व्यवहार-कुशलता आपको स्वाभाविक रूप से शांतिदूत बनाती है। आपके शब्द मधुर होते हैं, और आप शायद ही कभी किसी को ठेस पहुँचाते हैं। लोगों का साथ आपको प्रसन्न करता है, और लंबे समय तक अकेले रहना आपको शायद ही कभी अच्छा लगता है। आपको मन बनाने में कठिनाई हो सकती है, और आपके हिचकिचाते-हिचकिचाते अवसर हाथ से निकल सकते हैं। आप दूसरों को ख़ुश करने की ज़रूरत से ज़्यादा कोशिश भी कर सकते हैं। आपकी परिष्कृत रुचि आपके पहनावे और आपके घर में झलकती है। जब आप अपनी परख पर भरोसा करेंगे, तब आपको सफलता मिलेगी।</translation>
+    </message>
+    <message>
+        <source>You do well in law, diplomacy, design, fashion, the arts, beauty or public relations. Your income can be good, but you may spend freely on beautiful things.</source>
+        <translation>आप क़ानून, कूटनीति, डिज़ाइन, फ़ैशन, कला, सौंदर्य या जनसंपर्क के क्षेत्र में सफल रहते हैं। आपकी आय अच्छी हो सकती है, लेकिन आप सुंदर चीज़ों पर खुलकर ख़र्च कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>You are romantic and happiest when married to a loving partner. Your home is elegant and peaceful. You will be a gentle, fair parent who avoids harsh words. Marriage brings out your best.</source>
+        <translation>आप रोमानी हैं और किसी प्रेमपूर्ण साथी से विवाह होने पर सबसे अधिक सुखी रहते हैं। आपका घर सुरुचिपूर्ण और शांत होता है। आप एक सौम्य, निष्पक्ष अभिभावक होंगे जो कठोर शब्दों से बचते हैं। विवाह आपके सर्वश्रेष्ठ गुणों को सामने लाता है।</translation>
+    </message>
+    <message>
+        <source>Your lower abdomen, groin and kidneys need care. You may have bladder trouble or lower back pain.</source>
+        <translation>आपके पेड़ू, जाँघ के जोड़ और गुर्दों को देखभाल की ज़रूरत है। आपको मूत्राशय की परेशानी या पीठ के निचले हिस्से में दर्द हो सकता है।</translation>
+    </message>
+    <message>
+        <source>You are tall with a strong, firm build. Your eyes are dark and piercing, and your gaze can be magnetic.</source>
+        <translation>आप लंबे हैं और आपकी काया मज़बूत और सुदृढ़ है। आपकी आँखें गहरे रंग की और बेधक हैं, और आपकी दृष्टि में चुंबकीय आकर्षण हो सकता है।</translation>
+    </message>
+    <message>
+        <source>You are intense, determined and strong-willed. Your ruling planet Mars gives you courage, stamina and a fighting spirit. As a water sign, you feel things deeply, though you rarely show it. You are secretive and keep your plans to yourself until the time is right. You have sharp insight and can read people easily. Your loyalty to those you trust is complete. Once you have set a goal, you never give up. Like the Scorpion of your sign, you may sting when you are hurt or betrayed. You may be jealous or possessive at times. You may also find it hard to forgive. Your interest in hidden things, such as research or the mysteries of life, runs deep. You have great powers of healing and renewal. You are brave in danger and calm when others panic. Your strength will carry you through any crisis.</source>
+        <translation>आप तीव्र, दृढ़निश्चयी और प्रबल इच्छाशक्ति वाले हैं। आपका स्वामी ग्रह मंगल आपको साहस, दमख़म और जुझारू भावना देता है। जल तत्व की राशि होने के नाते, आप चीज़ों को गहराई से महसूस करते हैं, हालाँकि इसे शायद ही कभी प्रकट करते हैं। आप रहस्यप्रिय हैं और सही समय आने तक अपनी योजनाएँ अपने तक ही रखते हैं। आपकी अंतर्दृष्टि पैनी है और आप लोगों को आसानी से पढ़ लेते हैं। जिन पर आप भरोसा करते हैं, उनके प्रति आपकी वफ़ादारी संपूर्ण होती है। एक बार लक्ष्य तय कर लेने के बाद, आप कभी हार नहीं मानते। अपनी राशि के बिच्छू की तरह, आहत होने या धोखा मिलने पर आप डंक मार सकते हैं। कभी-कभी आप ईर्ष्यालु हो सकते हैं या अधिकार जता सकते हैं। आपको क्षमा करना भी कठिन लग सकता है। छिपी हुई बातों में, जैसे शोध या जीवन के रहस्यों में, आपकी रुचि गहरी है। आपमें उपचार और नवीनीकरण की महान शक्तियाँ हैं। आप ख़तरे में निडर रहते हैं और जब दूसरे घबरा जाते हैं, तब भी शांत रहते हैं। आपकी शक्ति आपको हर संकट से पार ले जाएगी।</translation>
+    </message>
+    <message>
+        <source>You excel in research, medicine, surgery, detective or police work, insurance, mining and any field that deals with secrets or hidden resources. You are shrewd with money and may keep savings that others know nothing about. Finances tend to improve after mid-life.</source>
+        <translation>आप शोध, चिकित्सा, शल्य चिकित्सा, जासूसी या पुलिस के काम, बीमा, खनन और ऐसे किसी भी क्षेत्र में उत्कृष्ट प्रदर्शन करते हैं जिसका संबंध रहस्यों या छिपे संसाधनों से हो। आप धन के मामले में चतुर हैं और ऐसी बचत रख सकते हैं जिसके बारे में दूसरों को कुछ पता न हो। मध्य आयु के बाद आपकी आर्थिक स्थिति प्रायः सुधरती है।</translation>
+    </message>
+    <message>
+        <source>You love with great passion and expect total loyalty in return. Your feelings run deep, and you may be jealous if you feel neglected. You are a devoted spouse who guards the home and family fiercely. You will be a protective parent. Trust is the key to your happy marriage.</source>
+        <translation>आप गहरे जुनून के साथ प्रेम करते हैं और बदले में पूर्ण वफ़ादारी की अपेक्षा रखते हैं। आपकी भावनाएँ गहरी हैं, और उपेक्षित महसूस करने पर आप ईर्ष्यालु हो सकते हैं। आप एक समर्पित जीवनसाथी हैं जो घर और परिवार की पूरी दृढ़ता से रक्षा करते हैं। आप अपने बच्चों की रक्षा करने वाले अभिभावक होंगे। विश्वास ही आपके सुखी वैवाहिक जीवन की कुंजी है।</translation>
+    </message>
+    <message>
+        <source>Your reproductive and urinary organs are sensitive. You may suffer from infections or bladder complaints.</source>
+        <translation>आपके प्रजनन और मूत्र अंग संवेदनशील हैं। आपको संक्रमण या मूत्राशय संबंधी शिकायतें हो सकती हैं।</translation>
+    </message>
+    <message>
+        <source>You are of average height with a well-proportioned, athletic build and strong thighs. Your face is open and cheerful, with a high forehead and bright, honest eyes.</source>
+        <translation>आपका कद औसत है, आपकी काया सुडौल और खिलाड़ियों जैसी है, और जाँघें मज़बूत हैं। आपका चेहरा खुला और प्रसन्न है, माथा ऊँचा है और आँखें चमकदार और ईमानदार हैं।</translation>
+    </message>
+    <message>
+        <source>You are cheerful, honest and optimistic. Your ruling planet Jupiter gives you wisdom and faith. As a fire sign, you are lively and bold. You love freedom, open spaces and travel to distant lands. You enjoy learning about religion, law and philosophy. Your sense of justice is strong. Like the Archer of your sign, you aim high and far. You may speak too bluntly. You may also promise more than you can give. You are generous and kind, and you enjoy helping others grow. Your good luck will grow with your wisdom.</source>
+        <translation>आप प्रसन्नचित्त, ईमानदार और आशावादी हैं। आपका स्वामी ग्रह बृहस्पति आपको विवेक और आस्था देता है। अग्नि तत्व की राशि होने के नाते, आप जीवंत और साहसी हैं। आपको स्वतंत्रता, खुले स्थान और दूर देशों की यात्रा प्रिय है। आपको धर्म, क़ानून और दर्शन के बारे में जानना अच्छा लगता है। आपमें न्याय की प्रबल भावना है। अपनी राशि के धनुर्धर की तरह, आपका निशाना ऊँचा और दूर होता है। आप ज़रूरत से ज़्यादा दो-टूक बोल सकते हैं। आप जितना दे सकते हैं, उससे ज़्यादा का वादा भी कर सकते हैं। आप उदार और दयालु हैं, और दूसरों को आगे बढ़ने में मदद करना आपको अच्छा लगता है। आपका सौभाग्य आपके विवेक के साथ बढ़ता जाएगा।</translation>
+    </message>
+    <message>
+        <source>You do well as a teacher, lawyer, priest, professor, publisher, travel agent or sports coach, or in any work that involves ideas and travel. Your luck with money is often good. You are generous and may give freely, so save some for later.</source>
+        <translation>आप शिक्षक, वकील, पुरोहित, प्राध्यापक, प्रकाशक, यात्रा एजेंट या खेल प्रशिक्षक के रूप में, या ऐसे किसी भी काम में सफल रहते हैं जिसमें विचार और यात्रा शामिल हों। धन के मामले में आपका भाग्य अक्सर अच्छा रहता है। आप उदार हैं और खुले हाथ से दे सकते हैं, इसलिए कुछ धन आगे के लिए बचाकर रखें।</translation>
+    </message>
+    <message>
+        <source>You need a partner who gives you freedom and shares your love of adventure. Your honesty and good humour make romance fun. You may delay marriage until you feel ready to settle. You will be a kind, encouraging parent who teaches your children high ideals. Friends and guests are always welcome in your home.</source>
+        <translation>आपको ऐसे साथी की ज़रूरत है जो आपको स्वतंत्रता दे और रोमांच के प्रति आपके प्रेम में भागीदार हो। आपकी ईमानदारी और विनोदी स्वभाव प्रेम-संबंधों को आनंदमय बनाते हैं। जब तक आप घर बसाने के लिए तैयार महसूस न करें, तब तक आप विवाह टाल सकते हैं। आप एक दयालु, प्रोत्साहित करने वाले अभिभावक होंगे जो अपने बच्चों को ऊँचे आदर्श सिखाते हैं। आपके घर में मित्रों और मेहमानों का सदा स्वागत होता है।</translation>
+    </message>
+    <message>
+        <source>Your thighs, hips and liver are the areas to watch. You may suffer from sciatica, hip strain or liver trouble if you overeat. Regular exercise will keep you fit.</source>
+        <translation>आपकी जाँघें, कूल्हे और यकृत ऐसे अंग हैं जिन पर ध्यान रखना चाहिए। ज़रूरत से ज़्यादा खाने पर आपको साइटिका, कूल्हे में खिंचाव या यकृत की परेशानी हो सकती है। नियमित व्यायाम आपको स्वस्थ रखेगा।</translation>
+    </message>
+    <message>
+        <source>You are of average height with a lean, bony frame. Your face is serious, with sharp features and a thin nose.</source>
+        <translation>आपका कद औसत है और आपकी काया दुबली और हड्डीदार है। आपका चेहरा गंभीर है, नैन-नक्श तीखे हैं और नाक पतली है।</translation>
+    </message>
+    <message>
+        <source>You are ambitious, disciplined and hard-working. Your ruling planet Saturn gives you patience, endurance and a strong sense of duty. As an earth sign, you are practical and realistic. You plan carefully and climb steadily toward your goals. You are reliable and keep your word. You respect tradition and those in authority. Your sense of responsibility is strong, even from a young age. Like the Crocodile of your sign, you can wait patiently for the right moment. You may seem cold or reserved to those who do not know you. You may also worry too much and expect the worst. Thrift comes naturally to you. You often grow happier and more relaxed as you get older. Your persistence will bring you lasting success.</source>
+        <translation>आप महत्वाकांक्षी, अनुशासित और परिश्रमी हैं। आपका स्वामी ग्रह शनि आपको धैर्य, सहनशक्ति और कर्तव्य की प्रबल भावना देता है। पृथ्वी तत्व की राशि होने के नाते, आप व्यावहारिक और यथार्थवादी हैं। आप सावधानी से योजना बनाते हैं और अपने लक्ष्यों की ओर लगातार आगे बढ़ते जाते हैं। आप भरोसेमंद हैं और अपना वचन निभाते हैं। आप परंपरा का और अधिकार के पदों पर बैठे लोगों का सम्मान करते हैं। कम उम्र से ही आपमें ज़िम्मेदारी की भावना प्रबल होती है। अपनी राशि के मगरमच्छ की तरह, आप सही क्षण की धैर्यपूर्वक प्रतीक्षा कर सकते हैं। जो लोग आपको नहीं जानते, उन्हें आप रूखे या संकोची लग सकते हैं। आप ज़रूरत से ज़्यादा चिंता भी कर सकते हैं और सबसे बुरे की आशंका रख सकते हैं। मितव्ययिता आपमें स्वाभाविक रूप से होती है। उम्र बढ़ने के साथ आप अक्सर अधिक सुखी और तनावमुक्त होते जाते हैं। आपकी लगन आपको स्थायी सफलता दिलाएगी।</translation>
+    </message>
+    <message>
+        <source>You do well in business, government, administration, engineering, mining or construction. You handle money carefully and will build lasting wealth slowly but surely.</source>
+        <translation>आप व्यवसाय, सरकार, प्रशासन, इंजीनियरिंग, खनन या निर्माण के क्षेत्र में सफल रहते हैं। आप धन को सावधानी से सँभालते हैं और धीरे-धीरे लेकिन निश्चित रूप से स्थायी संपत्ति बनाएँगे।</translation>
+    </message>
+    <message>
+        <source>You may be cautious in love and slow to show your feelings. Your loyalty, once given, is deep and lasting. You often marry for stability and may choose a mature partner. You take your duties to your family seriously and will work hard to provide for them. Your home is orderly and secure. Warmth grows in your marriage as the years pass.</source>
+        <translation>प्रेम में आप सतर्क रह सकते हैं और अपनी भावनाएँ प्रकट करने में देर कर सकते हैं। एक बार दी गई आपकी वफ़ादारी गहरी और स्थायी होती है। आप अक्सर स्थिरता के लिए विवाह करते हैं और किसी परिपक्व साथी को चुन सकते हैं। आप परिवार के प्रति अपने कर्तव्यों को गंभीरता से लेते हैं और उनकी ज़रूरतें पूरी करने के लिए कड़ी मेहनत करेंगे। आपका घर व्यवस्थित और सुरक्षित होता है। वर्ष बीतने के साथ आपके वैवाहिक जीवन में आत्मीयता बढ़ती जाती है।</translation>
+    </message>
+    <message>
+        <source>Your knees, joints and bones need care. You may suffer from stiffness, rheumatism or dry skin.</source>
+        <translation>आपके घुटनों, जोड़ों और हड्डियों को देखभाल की ज़रूरत है। आपको जकड़न, गठिया या रूखी त्वचा की समस्या हो सकती है।</translation>
+    </message>
+    <message>
+        <source>You are likely to be short to medium in height with a sturdy, well-formed build. Your face is pleasant and often attractive, with a clear complexion and a friendly expression. Quiet dignity marks the way you move.</source>
+        <translation>संभवतः आपका कद छोटे से मध्यम के बीच है, और आपकी काया मज़बूत और सुगठित है। आपका चेहरा सुखद और अक्सर आकर्षक होता है, रंगत साफ़ होती है और भाव मैत्रीपूर्ण। आपकी चाल-ढाल में एक शांत गरिमा झलकती है।</translation>
+    </message>
+    <message>
+        <source>You are friendly, original and independent. Your ruling planet Saturn gives you patience and a serious mind. As an air sign, you love ideas and new ways of thinking. You care about humanity and wish to make the world better. You make friends easily with people from all walks of life. Your mind is inventive and often ahead of its time. Like the Water Carrier, you pour out your gifts for others. You may seem detached or aloof in personal matters. You may also be stubborn once your mind is made up. You value truth and freedom above comfort and tradition. Your vision of a better future will inspire many people.</source>
+        <translation>आप मैत्रीपूर्ण, मौलिक और स्वतंत्र हैं। आपका स्वामी ग्रह शनि आपको धैर्य और गंभीर मन देता है। वायु तत्व की राशि होने के नाते, आपको विचार और सोचने के नए तरीक़े प्रिय हैं। आपको मानवता की परवाह है और आप दुनिया को बेहतर बनाना चाहते हैं। आप जीवन के हर क्षेत्र के लोगों से आसानी से मित्रता कर लेते हैं। आपका मन आविष्कारशील है और अक्सर अपने समय से आगे रहता है। जलवाहक की तरह, आप अपनी प्रतिभाएँ दूसरों के लिए उँडेल देते हैं। निजी मामलों में आप निर्लिप्त या अलग-थलग लग सकते हैं। एक बार मन बना लेने के बाद आप ज़िद्दी भी हो सकते हैं। आप सुख-सुविधा और परंपरा से ऊपर सत्य और स्वतंत्रता को महत्व देते हैं। बेहतर भविष्य की आपकी परिकल्पना बहुत से लोगों को प्रेरित करेगी।</translation>
+    </message>
+    <message>
+        <source>You are suited to science, technology, research, social work, astrology or any work that serves a group or a cause. You earn steadily and may spend your money on friends or on helping others.</source>
+        <translation>आप विज्ञान, प्रौद्योगिकी, शोध, समाज सेवा, ज्योतिष या ऐसे किसी भी काम के लिए उपयुक्त हैं जो किसी समूह या उद्देश्य की सेवा करता हो। आप नियमित रूप से कमाते हैं और अपना धन मित्रों पर या दूसरों की मदद करने में ख़र्च कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>You value friendship in love and need a partner who respects your freedom. Your marriage works best as an equal partnership. You will be a fair, open-minded parent who listens.</source>
+        <translation>प्रेम में आप मित्रता को महत्व देते हैं और आपको ऐसे साथी की ज़रूरत है जो आपकी स्वतंत्रता का सम्मान करे। आपका विवाह बराबरी की साझेदारी के रूप में सबसे अच्छा चलता है। आप एक निष्पक्ष, खुले विचारों वाले अभिभावक होंगे जो बात सुनते हैं।</translation>
+    </message>
+    <message>
+        <source>Your calves, ankles and circulation need care. You may suffer from cramps, varicose veins or swollen ankles. You should keep active and not stand too long.</source>
+        <translation>आपकी पिंडलियों, टखनों और रक्त-संचार को देखभाल की ज़रूरत है। आपको ऐंठन, वैरिकोज़ नसें या टखनों में सूजन हो सकती है। आपको सक्रिय रहना चाहिए और बहुत देर तक खड़े नहीं रहना चाहिए।</translation>
+    </message>
+    <message>
+        <source>You are likely to be short with a soft, fleshy build and small hands and feet. Your eyes are large and dreamy, and your complexion is pale and fair.</source>
+        <translation>संभवतः आपका कद छोटा है, आपकी काया कोमल और भरी-भरी है, और हाथ-पैर छोटे हैं। आपकी आँखें बड़ी और स्वप्निल हैं, और आपकी रंगत हल्की और गोरी है।</translation>
+    </message>
+    <message>
+        <source>You are kind, gentle and deeply compassionate. Your ruling planet Jupiter gives you wisdom, faith and a generous heart. As a water sign, you are emotional and highly intuitive. You feel the pain of others and will help anyone in need. Your imagination is rich, and you may have artistic or musical talent. Spiritual life and quiet reflection draw you strongly. Like the Double Fish of your sign, you may swim in two directions at once. You may lack confidence or find it hard to make decisions. You may also escape into dreams when life is harsh. You are humble, patient and easy to please. You forgive easily and hate to hurt anyone. Your faith will guide you through every difficulty.</source>
+        <translation>आप दयालु, सौम्य और अत्यंत करुणामय हैं। आपका स्वामी ग्रह बृहस्पति आपको विवेक, आस्था और उदार हृदय देता है। जल तत्व की राशि होने के नाते, आप भावुक और अत्यधिक अंतर्ज्ञानी हैं। आप दूसरों का दर्द महसूस करते हैं और किसी भी ज़रूरतमंद की मदद करेंगे। आपकी कल्पनाशक्ति समृद्ध है, और आपमें कला या संगीत की प्रतिभा हो सकती है। आध्यात्मिक जीवन और शांत चिंतन आपको प्रबल रूप से आकर्षित करते हैं। अपनी राशि की दो मछलियों की तरह, आप एक साथ दो दिशाओं में तैर सकते हैं। आपमें आत्मविश्वास की कमी हो सकती है या आपको निर्णय लेना कठिन लग सकता है। जब जीवन कठोर हो, तो आप सपनों की दुनिया में पलायन भी कर सकते हैं। आप विनम्र और धैर्यवान हैं और आसानी से संतुष्ट हो जाते हैं। आप आसानी से क्षमा कर देते हैं और किसी को ठेस पहुँचाना आपको बिल्कुल पसंद नहीं। आपकी आस्था हर कठिनाई में आपका मार्गदर्शन करेगी।</translation>
+    </message>
+    <message>
+        <source>You do well in medicine, nursing, charity, religion, music, art, film or work near water and the sea. Your generosity is great, and you may lend or give money too freely. You will gain most when you work with a practical partner.</source>
+        <translation>आप चिकित्सा, नर्सिंग, परोपकार, धर्म, संगीत, कला, फ़िल्म या जल और समुद्र के निकट के काम में सफल रहते हैं। आपकी उदारता बहुत बड़ी है, और आप ज़रूरत से ज़्यादा खुले हाथ से धन उधार या दान में दे सकते हैं। किसी व्यावहारिक साझेदार के साथ काम करने पर आपको सबसे अधिक लाभ होगा।</translation>
+    </message>
+    <message>
+        <source>You are romantic, tender and devoted in love. Your partner will find you caring and understanding. You may idealise the one you love, so choose with care. You will be a gentle, loving parent and make your home a peaceful haven. In return, your family will cherish your kindness and gentle care.</source>
+        <translation>प्रेम में आप रोमानी, कोमल और समर्पित हैं। आपके साथी को आप परवाह करने वाले और समझदार लगेंगे। आप जिससे प्रेम करते हैं, उसे आदर्श मान सकते हैं, इसलिए सोच-समझकर चुनें। आप एक सौम्य, स्नेहमय अभिभावक होंगे और अपने घर को शांति का आश्रय बनाएँगे। बदले में, आपका परिवार आपकी दयालुता और सौम्य देखभाल को संजोकर रखेगा।</translation>
+    </message>
+    <message>
+        <source>Your feet are your weak point, and you may suffer from swollen feet, gout or corns. You should wear soft shoes and rest your feet.</source>
+        <translation>आपके पैर आपका कमज़ोर अंग हैं, और आपको पैरों में सूजन, गाउट या घट्टे हो सकते हैं। आपको मुलायम जूते पहनने चाहिए और अपने पैरों को आराम देना चाहिए।</translation>
+    </message>
+    <message>
+        <source>Mesha</source>
+        <translation>मेष</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>मंगल</translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation>एरीज़</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>अग्नि</translation>
+    </message>
+    <message>
+        <source>The Ram</source>
+        <translation>मेढ़ा</translation>
+    </message>
+    <message>
+        <source>Red, Brown, Copper</source>
+        <translation>लाल, भूरा, ताँबई</translation>
+    </message>
+    <message>
+        <source>Movable</source>
+        <translation>चर</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>पुरुष</translation>
+    </message>
+    <message>
+        <source>Barren</source>
+        <translation>बंजर</translation>
+    </message>
+    <message>
+        <source>Kshatriya</source>
+        <translation>क्षत्रिय</translation>
+    </message>
+    <message>
+        <source>Dwara</source>
+        <translation>द्वार</translation>
+    </message>
+    <message>
+        <source>Mineral (Dhatu)</source>
+        <translation>खनिज (धातु)</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>सिर</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>छोटा</translation>
+    </message>
+    <message>
+        <source>Leo, Sagittarius, Gemini, Aquarius, Libra</source>
+        <translation>सिंह, धनु, मिथुन, कुंभ, तुला</translation>
+    </message>
+    <message>
+        <source>Scorpio, Pisces, Cancer</source>
+        <translation>वृश्चिक, मीन, कर्क</translation>
+    </message>
+    <message>
+        <source>Monday, Tuesday</source>
+        <translation>सोमवार, मंगलवार</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>पूर्व</translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation>मूँगा</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>रात</translation>
+    </message>
+    <message>
+        <source>Vrishabha</source>
+        <translation>वृषभ</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>शुक्र</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>टॉरस</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>पृथ्वी</translation>
+    </message>
+    <message>
+        <source>The Bull</source>
+        <translation>बैल</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>सफ़ेद</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>स्थिर</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>स्त्री</translation>
+    </message>
+    <message>
+        <source>Semi-Fruitful</source>
+        <translation>अर्ध-फलदायी</translation>
+    </message>
+    <message>
+        <source>Vaisya</source>
+        <translation>वैश्य</translation>
+    </message>
+    <message>
+        <source>Bahya</source>
+        <translation>बाह्य</translation>
+    </message>
+    <message>
+        <source>Vegetable (Moola)</source>
+        <translation>वनस्पति (मूल)</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>मुख</translation>
+    </message>
+    <message>
+        <source>Cancer, Virgo, Scorpio, Capricorn, Pisces</source>
+        <translation>कर्क, कन्या, वृश्चिक, मकर, मीन</translation>
+    </message>
+    <message>
+        <source>Gemini, Aquarius, Libra</source>
+        <translation>मिथुन, कुंभ, तुला</translation>
+    </message>
+    <message>
+        <source>Thursday, Friday</source>
+        <translation>गुरुवार, शुक्रवार</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>दक्षिण</translation>
+    </message>
+    <message>
+        <source>Pink, Green</source>
+        <translation>गुलाबी, हरा</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>हीरा</translation>
+    </message>
+    <message>
+        <source>Mithuna</source>
+        <translation>मिथुन</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>बुध</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>जेमिनी</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>वायु</translation>
+    </message>
+    <message>
+        <source>The Twins</source>
+        <translation>जुड़वाँ</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>हरा</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>द्विस्वभाव</translation>
+    </message>
+    <message>
+        <source>Sudra</source>
+        <translation>शूद्र</translation>
+    </message>
+    <message>
+        <source>Garbha</source>
+        <translation>गर्भ</translation>
+    </message>
+    <message>
+        <source>Animal (Jeeva)</source>
+        <translation>प्राणी (जीव)</translation>
+    </message>
+    <message>
+        <source>Shoulders</source>
+        <translation>कंधे</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>Aries, Leo, Libra, Sagittarius, Aquarius</source>
+        <translation>मेष, सिंह, तुला, धनु, कुंभ</translation>
+    </message>
+    <message>
+        <source>Taurus, Virgo, Capricorn</source>
+        <translation>वृषभ, कन्या, मकर</translation>
+    </message>
+    <message>
+        <source>Monday, Wednesday</source>
+        <translation>सोमवार, बुधवार</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>पश्चिम</translation>
+    </message>
+    <message>
+        <source>Yellow, Purple, Blue</source>
+        <translation>पीला, बैंगनी, नीला</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>पन्ना</translation>
+    </message>
+    <message>
+        <source>Kataka</source>
+        <translation>कर्क</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>चंद्र</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>कैंसर</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>जल</translation>
+    </message>
+    <message>
+        <source>The Crab</source>
+        <translation>केकड़ा</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>गुलाबी</translation>
+    </message>
+    <message>
+        <source>Fruitful</source>
+        <translation>फलदायी</translation>
+    </message>
+    <message>
+        <source>Brahmana</source>
+        <translation>ब्राह्मण</translation>
+    </message>
+    <message>
+        <source>Chest</source>
+        <translation>छाती</translation>
+    </message>
+    <message>
+        <source>Virgo, Scorpio, Capricorn, Pisces, Taurus</source>
+        <translation>कन्या, वृश्चिक, मकर, मीन, वृषभ</translation>
+    </message>
+    <message>
+        <source>Aries, Leo, Sagittarius</source>
+        <translation>मेष, सिंह, धनु</translation>
+    </message>
+    <message>
+        <source>Monday, Thursday</source>
+        <translation>सोमवार, गुरुवार</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>उत्तर</translation>
+    </message>
+    <message>
+        <source>White, Red, Yellow</source>
+        <translation>सफ़ेद, लाल, पीला</translation>
+    </message>
+    <message>
+        <source>Pearl</source>
+        <translation>मोती</translation>
+    </message>
+    <message>
+        <source>Simha</source>
+        <translation>सिंह</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>सूर्य</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>लियो</translation>
+    </message>
+    <message>
+        <source>The Lion</source>
+        <translation>शेर</translation>
+    </message>
+    <message>
+        <source>Heart &amp; Stomach</source>
+        <translation>हृदय व पेट</translation>
+    </message>
+    <message>
+        <source>Tall</source>
+        <translation>लंबा</translation>
+    </message>
+    <message>
+        <source>Libra, Sagittarius, Aquarius, Aries, Gemini</source>
+        <translation>तुला, धनु, कुंभ, मेष, मिथुन</translation>
+    </message>
+    <message>
+        <source>Sunday, Monday</source>
+        <translation>रविवार, सोमवार</translation>
+    </message>
+    <message>
+        <source>Orange, Red, Green</source>
+        <translation>नारंगी, लाल, हरा</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>माणिक</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>दिन</translation>
+    </message>
+    <message>
+        <source>Kanya</source>
+        <translation>कन्या</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>वर्गो</translation>
+    </message>
+    <message>
+        <source>The Virgin</source>
+        <translation>कुमारी</translation>
+    </message>
+    <message>
+        <source>Multicolored</source>
+        <translation>बहुरंगी</translation>
+    </message>
+    <message>
+        <source>Abdomen</source>
+        <translation>उदर</translation>
+    </message>
+    <message>
+        <source>Scorpio, Capricorn, Pisces, Cancer</source>
+        <translation>वृश्चिक, मकर, मीन, कर्क</translation>
+    </message>
+    <message>
+        <source>Wednesday, Friday</source>
+        <translation>बुधवार, शुक्रवार</translation>
+    </message>
+    <message>
+        <source>Thula</source>
+        <translation>तुला</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>लिब्रा</translation>
+    </message>
+    <message>
+        <source>The Balance</source>
+        <translation>तराज़ू</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>काला</translation>
+    </message>
+    <message>
+        <source>Lower Abdomen &amp; Groin</source>
+        <translation>पेड़ू व जाँघ का जोड़</translation>
+    </message>
+    <message>
+        <source>Sagittarius, Aquarius, Aries, Gemini, Leo</source>
+        <translation>धनु, कुंभ, मेष, मिथुन, सिंह</translation>
+    </message>
+    <message>
+        <source>Friday, Wednesday, Thursday</source>
+        <translation>शुक्रवार, बुधवार, गुरुवार</translation>
+    </message>
+    <message>
+        <source>White, Green, Yellow</source>
+        <translation>सफ़ेद, हरा, पीला</translation>
+    </message>
+    <message>
+        <source>Vrischika</source>
+        <translation>वृश्चिक</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>स्कॉर्पियो</translation>
+    </message>
+    <message>
+        <source>The Scorpion</source>
+        <translation>बिच्छू</translation>
+    </message>
+    <message>
+        <source>Reddish Brown</source>
+        <translation>लाल-भूरा</translation>
+    </message>
+    <message>
+        <source>External Genitalia</source>
+        <translation>बाह्य जननांग</translation>
+    </message>
+    <message>
+        <source>Capricorn, Pisces, Taurus, Cancer, Virgo</source>
+        <translation>मकर, मीन, वृषभ, कर्क, कन्या</translation>
+    </message>
+    <message>
+        <source>Monday, Tuesday, Thursday</source>
+        <translation>सोमवार, मंगलवार, गुरुवार</translation>
+    </message>
+    <message>
+        <source>Brown, Red, Yellow, White</source>
+        <translation>भूरा, लाल, पीला, सफ़ेद</translation>
+    </message>
+    <message>
+        <source>Dhanus</source>
+        <translation>धनु</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>बृहस्पति</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>सैजिटेरियस</translation>
+    </message>
+    <message>
+        <source>The Archer</source>
+        <translation>धनुर्धर</translation>
+    </message>
+    <message>
+        <source>Yellowish brown</source>
+        <translation>पीला-भूरा</translation>
+    </message>
+    <message>
+        <source>Thighs</source>
+        <translation>जाँघें</translation>
+    </message>
+    <message>
+        <source>Aquarius, Aries, Gemini, Leo, Libra</source>
+        <translation>कुंभ, मेष, मिथुन, सिंह, तुला</translation>
+    </message>
+    <message>
+        <source>Sunday, Thursday</source>
+        <translation>रविवार, गुरुवार</translation>
+    </message>
+    <message>
+        <source>Yellow, Gray, Brown</source>
+        <translation>पीला, स्लेटी, भूरा</translation>
+    </message>
+    <message>
+        <source>Yellow Sapphire</source>
+        <translation>पुखराज</translation>
+    </message>
+    <message>
+        <source>Makara</source>
+        <translation>मकर</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>शनि</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>कैप्रिकॉर्न</translation>
+    </message>
+    <message>
+        <source>The Crocodile</source>
+        <translation>मगरमच्छ</translation>
+    </message>
+    <message>
+        <source>Knees</source>
+        <translation>घुटने</translation>
+    </message>
+    <message>
+        <source>Pisces, Taurus, Cancer, Virgo, Scorpio</source>
+        <translation>मीन, वृषभ, कर्क, कन्या, वृश्चिक</translation>
+    </message>
+    <message>
+        <source>Saturday, Wednesday</source>
+        <translation>शनिवार, बुधवार</translation>
+    </message>
+    <message>
+        <source>Black, Blue</source>
+        <translation>काला, नीला</translation>
+    </message>
+    <message>
+        <source>Blue Sapphire</source>
+        <translation>नीलम</translation>
+    </message>
+    <message>
+        <source>Kumbha</source>
+        <translation>कुंभ</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>एक्वेरियस</translation>
+    </message>
+    <message>
+        <source>The Water Carrier</source>
+        <translation>जलवाहक</translation>
+    </message>
+    <message>
+        <source>Deep Brown</source>
+        <translation>गहरा भूरा</translation>
+    </message>
+    <message>
+        <source>Calves</source>
+        <translation>पिंडलियाँ</translation>
+    </message>
+    <message>
+        <source>Aquarius, Libra, Gemini</source>
+        <translation>कुंभ, तुला, मिथुन</translation>
+    </message>
+    <message>
+        <source>Thursday, Friday, Saturday</source>
+        <translation>गुरुवार, शुक्रवार, शनिवार</translation>
+    </message>
+    <message>
+        <source>Blue, Black</source>
+        <translation>नीला, काला</translation>
+    </message>
+    <message>
+        <source>Meena</source>
+        <translation>मीन</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>पाइसीज़</translation>
+    </message>
+    <message>
+        <source>The Double Fish</source>
+        <translation>दो मछलियाँ</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>नीला</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>पैर</translation>
+    </message>
+    <message>
+        <source>Taurus, Cancer, Virgo, Scorpio, Capricorn</source>
+        <translation>वृषभ, कर्क, कन्या, वृश्चिक, मकर</translation>
+    </message>
+    <message>
+        <source>Thursday, Monday, Tuesday</source>
+        <translation>गुरुवार, सोमवार, मंगलवार</translation>
+    </message>
+    <message>
+        <source>Pink, Cream</source>
+        <translation>गुलाबी, क्रीम</translation>
+    </message>
+</context>
+<context>
+    <name>TellAFriend</name>
+    <message>
+        <source>Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the %1 home page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the offer of a fully branded copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmExitScreen</name>
+    <message>
+        <source>Programs like Tavrin can only be created and kept up to date with your support. The best way to support us is to visit the %1 site regularly and to join in its discussions and activities. Every single visit helps us go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please visit the %1 site regularly and take part in the discussions there. Without your regular visits we cannot go on supporting programs like this one, so drop by often and tell us what you think of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a free online discussion forum for all things mystic. Visit it regularly and you&apos;ll help us to develop and maintain this software and others like it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 site needs your help! Visit it regularly and take part in the discussions there, and you will help us maintain this program and develop many more %1 programs for you all to enjoy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make software on astrology, psychic readings, tarot, numerology and the occult, and every one of them is simple to use, fun and full of useful information.                                                                            Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take me to %1 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Here To Visit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the page of the %1 programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Talk palmistry with us! Join the free %1 discussion forum at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get My &amp;Rasi Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Reading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Reading as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter only letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading could not be saved to
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Reading as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading could not be exported to
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
