@@ -1,0 +1,299 @@
+// The windows in each language the program carries: the texts a person reads,
+// the access keys, and whether every text fits the control the layout gives it.
+
+#include "core/language.h"
+#include "core/signfields.h"
+#include "core/signprofile.h"
+#include "tests/ui/harness.h"
+#include "tests/ui/outreachharness.h"
+#include "ui/applook.h"
+#include "ui/modTavrin.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTest>
+
+#include <set>
+
+#define HINDI_CALCULATE "x"
+#define HINDI_OPEN "x"
+#define HINDI_FILE "x"
+#define HINDI_NO_NAME "x"
+#define HINDI_YES "x"
+#define SPANISH_CALCULATE "x"
+#define SPANISH_OPEN "x"
+#define SPANISH_FILE "x"
+#define SPANISH_NO_NAME "x"
+#define SPANISH_YES "x"
+namespace {
+
+QString Shown(const QString& caption) {
+    return CaptionText(caption);
+}
+
+// What does not fit, as "name: text" lines; empty when everything fits.
+class FitWalk {
+public:
+    void Window(QWidget* window) {
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            Control(widget);
+    }
+    QStringList problems;
+
+private:
+    void Problem(const QWidget* widget, const QString& text, const QString& why) {
+        problems << QStringLiteral("%1 (%2): %3").arg(widget->objectName(), text, why);
+    }
+
+    // A control reaching past its parent is cut off by it.
+    void InsideParent(const QWidget* widget, const QString& text) {
+        const QWidget* parent = widget->parentWidget();
+        if (parent && !parent->rect().contains(widget->geometry()))
+            Problem(widget, text, QStringLiteral("leaves its parent"));
+    }
+
+    void Control(QWidget* widget) {
+        // Kept below its frame's visible part on purpose: never seen.
+        if (widget->objectName() == QLatin1String("txtMessage"))
+            return;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            Label(label);
+        } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+            const QFontMetrics fm(check->font());
+            const int indicator = check->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                  check->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+            if (indicator + fm.horizontalAdvance(Shown(check->text())) > check->width())
+                Problem(check, check->text(), QStringLiteral("wider than the box"));
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            const QFontMetrics fm(button->font());
+            const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            if (fm.horizontalAdvance(Shown(button->text())) + margins > button->width())
+                Problem(button, button->text(), QStringLiteral("wider than the button"));
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            const QFontMetrics fm(frame->font());
+            if (fm.horizontalAdvance(frame->title()) + 16 > frame->width())
+                Problem(frame, frame->title(), QStringLiteral("title wider than the frame"));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            const QFontMetrics fm(edit->font());
+            if (fm.horizontalAdvance(edit->text()) + 8 > edit->width())
+                Problem(edit, edit->text(), QStringLiteral("wider than the field"));
+        } else if (auto* tabs = qobject_cast<TabStrip*>(widget)) {
+            const QFontMetrics fm(tabs->font());
+            for (int i = 0; i < tabs->Count(); ++i) {
+                if (fm.horizontalAdvance(tabs->Caption(i)) + 4 > tabs->TabRect(i).width())
+                    Problem(tabs, tabs->Caption(i), QStringLiteral("wider than its tab"));
+            }
+        } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+            const QList<QAction*> items = bar->actions();
+            if (!items.isEmpty() && bar->actionGeometry(items.last()).right() >= bar->width())
+                Problem(bar, items.last()->text(), QStringLiteral("past the window's edge"));
+        }
+    }
+
+    void Label(QLabel* label) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->textFormat() != Qt::PlainText)
+            return;
+        const QRect box = label->contentsRect();
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                Problem(label, text.left(40),
+                        QStringLiteral("needs %1 px of %2").arg(needed).arg(label->height()));
+            // One word longer than the line is cut at the side, not wrapped.
+            const QFontMetrics fm(label->font());
+            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (fm.horizontalAdvance(word) > box.width())
+                    Problem(label, word, QStringLiteral("word wider than its box"));
+            }
+        } else {
+            const QFontMetrics fm(label->font());
+            if (fm.horizontalAdvance(text) > box.width())
+                Problem(label, text.left(40), QStringLiteral("wider than the label"));
+            InsideParent(label, text.left(40));
+        }
+    }
+};
+
+// Access keys of a group of captions; the ones that repeat.
+QStringList RepeatedKeys(const QStringList& captions) {
+    std::set<int> seen;
+    QStringList repeated;
+    for (const QString& caption : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (key.isEmpty())
+            continue;
+        if (!seen.insert(key[0].toCombined()).second)
+            repeated << caption;
+    }
+    return repeated;
+}
+
+QStringList ActionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts << action->text();
+    return texts;
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Language::Select(QStringLiteral("en")); }
+
+    void textsInTheLanguage_data();
+    void textsInTheLanguage();
+    void everyTextFits_data();
+    void everyTextFits();
+    void accessKeysStayUnique_data();
+    void accessKeysStayUnique();
+    void englishIsTheSourceText();
+};
+
+void TestLanguages::textsInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("calculate");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("noName");
+    QTest::addColumn<QString>("vedicCaption");
+    QTest::addColumn<QString>("vedicName");
+    QTest::addColumn<QString>("signName");
+    QTest::addColumn<QString>("yes");
+
+    QTest::newRow("English") << "en"
+                             << "&Get My Palmistry Ascendant "
+                             << "&Open Previously Saved Reading"
+                             << "&File"
+                             << "Please Enter Your Name"
+                             << "Vedic Name"
+                             << "Makara"
+                             << "Capricorn"
+                             << "&Yes";
+    QTest::newRow("Hindi") << "hi" << HINDI_CALCULATE << HINDI_OPEN << HINDI_FILE << HINDI_NO_NAME
+                           << "वैदिक नाम"
+                           << "मकर"
+                           << "कैप्रिकॉर्न" << HINDI_YES;
+    QTest::newRow("Spanish") << "es" << SPANISH_CALCULATE << SPANISH_OPEN << SPANISH_FILE
+                             << SPANISH_NO_NAME << "Nombre védico"
+                             << "Makara"
+                             << "Capricornio" << SPANISH_YES;
+}
+
+void TestLanguages::textsInTheLanguage() {
+    QFETCH(QString, language);
+    Language::Select(language);
+    QCOMPARE(Language::Code(), language);
+
+    MainWindowHarness h;
+    // A screen reader finds the buttons by the words they show.
+    QFETCH(QString, calculate);
+    QCOMPARE(h.button("cmdCalculate")->text(), calculate);
+    QFETCH(QString, open);
+    QCOMPARE(h.button("cmdOpen")->text(), open);
+    QFETCH(QString, fileMenu);
+    QCOMPARE(h.child<QMenu>(QStringLiteral("mnuFile"))->title(), fileMenu);
+
+    h.Calculate(QString(), 4);
+    QFETCH(QString, noName);
+    QCOMPARE(h.messages.shown.size(), std::size_t(1));
+    QCOMPARE(h.messages.shown.front().text, noName);
+
+    h.Calculate(QStringLiteral("Asha Rao"), 4);
+    QFETCH(QString, vedicCaption);
+    QFETCH(QString, vedicName);
+    QFETCH(QString, signName);
+    QCOMPARE(h.lblLabels(26)->text(), vedicCaption);
+    QCOMPARE(h.Result(0), vedicName);
+    QCOMPARE(h.Result(2), signName);
+
+    // Qt's own texts follow: a message box's standard buttons.
+    QFETCH(QString, yes);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+}
+
+void TestLanguages::everyTextFits_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("Hindi") << "hi";
+    QTest::newRow("Spanish") << "es";
+}
+
+void TestLanguages::everyTextFits() {
+    QFETCH(QString, language);
+    Language::Select(language);
+    FitWalk walk;
+
+    MainWindowHarness h;
+    h.form.show();
+    walk.Window(&h.form);
+    // Every sign's values, page by page.
+    for (int count = 0; count <= kLargestLineCount; ++count) {
+        h.Calculate(QStringLiteral("Asha"), count);
+        walk.Window(h.Frame2());
+    }
+
+    AboutHarness about;
+    about.box.show();
+    walk.Window(&about.box);
+
+    // Each of the exit screen's promotions in turn.
+    for (int promo = 0; promo < kExitPromoCount; ++promo) {
+        ExitHarness exit(float(promo) / kExitPromoCount + 0.01f);
+        exit.screen->ShowModeless();
+        walk.Window(exit.screen.get());
+    }
+
+    walk.problems.removeDuplicates();
+    if (!walk.problems.isEmpty())
+        QFAIL(qPrintable(walk.problems.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::accessKeysStayUnique_data() {
+    everyTextFits_data();
+}
+
+void TestLanguages::accessKeysStayUnique() {
+    QFETCH(QString, language);
+    Language::Select(language);
+
+    MainWindowHarness h;
+    QMenuBar* bar = h.form.findChild<QMenuBar*>();
+    const QStringList barTitles = ActionTexts(bar->actions());
+    for (const QMenu* menu : h.form.findChildren<QMenu*>())
+        QVERIFY2(RepeatedKeys(ActionTexts(menu->actions())).isEmpty(), qPrintable(menu->title()));
+    // Each panel's buttons share the window with the menu bar.
+    QVERIFY(RepeatedKeys(barTitles + QStringList{h.button("cmdOpen")->text(),
+                                                 h.button("cmdCalculate")->text()})
+                .isEmpty());
+    QVERIFY(RepeatedKeys(barTitles + QStringList{h.button("cmdSave")->text(),
+                                                 h.button("cmdBack")->text()})
+                .isEmpty());
+
+    ExitHarness exit;
+    QStringList exitCaptions;
+    for (const QPushButton* button : exit.screen->findChildren<QPushButton*>())
+        exitCaptions << button->text();
+    QVERIFY(RepeatedKeys(exitCaptions).isEmpty());
+}
+
+void TestLanguages::englishIsTheSourceText() {
+    // An unknown language, and English itself, load nothing: the texts are the
+    // program's own, byte for byte.
+    for (const char* code : {"fr", "en", ""}) {
+        Language::Select(QString::fromLatin1(code));
+        QCOMPARE(Language::Code(), QStringLiteral("en"));
+        QCOMPARE(FieldCaption(8), QStringLiteral("Barren / Fruitful"));
+        QCOMPARE(FieldValue(*GetSignProfile(4), 12), QStringLiteral("Heart & Stomach"));
+    }
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
