@@ -1,5 +1,6 @@
 #include "core/readingreport.h"
 
+#include "core/language.h"
 #include "core/product.h"
 #include "core/reading.h"
 #include "core/signfields.h"
@@ -19,17 +20,15 @@ std::optional<ReadingSummary> SummarizeReading(const QString& name, int lineCoun
 }
 
 QString ReadingTitle(const ReadingSummary& reading) {
-    return QStringLiteral("%1 reading for %2")
+    return Translated("ReadingReport", "%1 reading for %2")
         .arg(QLatin1String(kProductName), VisibleText(reading.name));
 }
 
 QString ReadingHeading(const ReadingSummary& reading) {
-    const SignProfile* row = GetSignProfile(reading.sign);
-    return QStringLiteral("%1 (%2 %3): %4")
-        .arg(ReadingTitle(reading))
-        .arg(reading.lineCount)
-        .arg(reading.lineCount == 1 ? QLatin1String("line") : QLatin1String("lines"),
-             row ? QLatin1String(row->EnglishName) : QLatin1String());
+    const QString count = reading.lineCount == 1 ? Translated("ReadingReport", "%1 line")
+                                                 : Translated("ReadingReport", "%1 lines");
+    return QStringLiteral("%1 (%2): %3")
+        .arg(ReadingTitle(reading), count.arg(reading.lineCount), SignName(reading.sign));
 }
 
 QByteArray ReadingAsText(const ReadingSummary& reading) {
@@ -42,11 +41,10 @@ QByteArray ReadingAsText(const ReadingSummary& reading) {
         const SignField& facts = kSignFields[std::size_t(field)];
         if (facts.page != page) {
             page = facts.page;
-            text += QLatin1Char('\n') + QLatin1String(kSignPageTitles[std::size_t(page)]) +
-                    QLatin1Char('\n');
+            text += QLatin1Char('\n') + PageTitle(page) + QLatin1Char('\n');
         }
-        text += QLatin1String(facts.caption) + QLatin1String(": ") +
-                QLatin1String(SignProfileField(*row, field)) + QLatin1Char('\n');
+        text +=
+            FieldCaption(field) + QLatin1String(": ") + FieldValue(*row, field) + QLatin1Char('\n');
     }
     return text.toUtf8();
 }
@@ -60,9 +58,9 @@ QByteArray ReadingAsJson(const ReadingSummary& reading) {
         const SignField& facts = kSignFields[std::size_t(field)];
         fields.append(QJsonObject{
             {QStringLiteral("key"), QLatin1String(facts.key)},
-            {QStringLiteral("page"), QLatin1String(kSignPageTitles[std::size_t(facts.page)])},
-            {QStringLiteral("caption"), QLatin1String(facts.caption)},
-            {QStringLiteral("value"), QLatin1String(SignProfileField(*row, field))},
+            {QStringLiteral("page"), PageTitle(facts.page)},
+            {QStringLiteral("caption"), FieldCaption(field)},
+            {QStringLiteral("value"), FieldValue(*row, field)},
         });
     }
     const QJsonObject object{

@@ -83,6 +83,33 @@ QString FieldValue(const SignProfile& profile, int field) {
     return value ? Translated("SignProfile", value) : QString();
 }
 
-QString SignName(const SignProfile& profile) {
-    return Translated("SignProfile", profile.EnglishName);
+namespace {
+
+// The sign's name as its readers call it, which is not always the English
+// name field: Hindi readers know Capricorn as मकर, not as its transliteration.
+// In sign order; the test of the table checks it against the English names.
+const std::array<const char*, kSignCount> kSignNames = {{
+    QT_TRANSLATE_NOOP("SignNames", "Aries"),
+    QT_TRANSLATE_NOOP("SignNames", "Taurus"),
+    QT_TRANSLATE_NOOP("SignNames", "Gemini"),
+    QT_TRANSLATE_NOOP("SignNames", "Cancer"),
+    QT_TRANSLATE_NOOP("SignNames", "Leo"),
+    QT_TRANSLATE_NOOP("SignNames", "Virgo"),
+    QT_TRANSLATE_NOOP("SignNames", "Libra"),
+    QT_TRANSLATE_NOOP("SignNames", "Scorpio"),
+    QT_TRANSLATE_NOOP("SignNames", "Sagittarius"),
+    QT_TRANSLATE_NOOP("SignNames", "Capricorn"),
+    QT_TRANSLATE_NOOP("SignNames", "Aquarius"),
+    QT_TRANSLATE_NOOP("SignNames", "Pisces"),
+}};
+
+} // namespace
+
+const char* SignNameSource(SignIndex sign) {
+    return sign >= 0 && sign < kSignCount ? kSignNames[std::size_t(sign)] : nullptr;
+}
+
+QString SignName(SignIndex sign) {
+    const char* name = SignNameSource(sign);
+    return name ? Translated("SignNames", name) : QString();
 }

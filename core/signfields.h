@@ -33,5 +33,7 @@ const char* SignProfileField(const SignProfile& profile, int field);
 QString FieldCaption(int field);
 QString PageTitle(int page);
 QString FieldValue(const SignProfile& profile, int field);
-// The sign's name as the reader knows it (English name field, translated).
-QString SignName(const SignProfile& profile);
+// The sign's name as its readers call it, in the chosen language; nothing
+// for an index outside 0..11. The source is the English name.
+QString SignName(SignIndex sign);
+const char* SignNameSource(SignIndex sign);

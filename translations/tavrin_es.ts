@@ -9,386 +9,410 @@
 
 The name would be saved as &quot;%2&quot;.
 Save the reading anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de lectura no puede conservar estos caracteres del nombre:
+%1
+
+El nombre se guardaría como &quot;%2&quot;.
+¿Quieres guardar la lectura de todos modos?</translation>
     </message>
 </context>
 <context>
     <name>InputPanel</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin calcula tu ascendente según las líneas de tus dedos de Mercurio. Este método se basa en la quiromancia india o Hasta Rekha.</translation>
     </message>
     <message>
         <source>Enter the Number of vertical lines on the second and third phalanges of Mercury Finger (little finger) (Only count the strong lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica el número de líneas verticales en la segunda y tercera falange del dedo de Mercurio (meñique). (Cuenta solo las líneas marcadas)</translation>
     </message>
     <message>
         <source>Personal Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos personales</translation>
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una &amp;lectura guardada</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>&amp;Get My Palmistry Ascendant </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular mi ascendente quiromántico </translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de archivo:</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir adelante</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta superior</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la carpeta superior</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear carpeta nueva</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una carpeta nueva</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de lista</translation>
     </message>
     <message>
         <source>Change to list view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a la vista de lista</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de detalles</translation>
     </message>
     <message>
         <source>Change to detail view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a la vista de detalles</translation>
     </message>
     <message>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra lateral</translation>
     </message>
     <message>
         <source>List of places and bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de lugares y marcadores</translation>
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugares recientes</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta nueva</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta &amp;nueva</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renombrar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar archivos &amp;ocultos</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi equipo</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
     </message>
     <message>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+No se encontró el archivo.
+Comprueba que el nombre del archivo sea correcto.</translation>
     </message>
     <message>
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+No se encontró la carpeta.
+Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingReport</name>
+    <message>
+        <source>%1 reading for %2</source>
+        <translation>Lectura de %1 para %2</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 línea</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 líneas</translation>
     </message>
 </context>
 <context>
     <name>ResultPanel</name>
     <message>
         <source>About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>This signifies the attitude of the people under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica la actitud de las personas de este signo.</translation>
     </message>
     <message>
         <source>The male rashis are more dynamic in nature while the female rashis are passive by nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los rashis masculinos son de naturaleza más dinámica, mientras que los femeninos son de naturaleza pasiva.</translation>
     </message>
     <message>
         <source>This classifies the signs on basis of fertility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasifica los signos según su fertilidad.</translation>
     </message>
     <message>
         <source>This classifies the sign based on caste into Brahmana (the seeker and teacher of knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth creators) and the Sudras (the workers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasifica el signo por casta en Brahmana (quien busca y enseña el conocimiento), Kshatriya (guerreros, gobernantes), Vaisya (industriales, creadores de riqueza) y Sudras (trabajadores).</translation>
     </message>
     <message>
         <source>This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), Garbha (Inside).</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasifica el signo por posición en Dwara (Entrada), Bahya (Exterior) y Garbha (Interior).</translation>
     </message>
     <message>
         <source>This classifies the sign based on constituent making into Dhatu (Mineral), Moola (Vegetable) and Jeeva (Animal). </source>
-        <translation type="unfinished"></translation>
+        <translation>Clasifica el signo según su constitución en Dhatu (Mineral), Moola (Vegetal) y Jeeva (Animal). </translation>
     </message>
     <message>
         <source>This shows the parts of the bodies that the different signs represent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las partes del cuerpo que representa cada signo.</translation>
     </message>
     <message>
         <source>This signifies the general stature of people born under this sign. </source>
-        <translation type="unfinished"></translation>
+        <translation>Indica la complexión general de las personas nacidas bajo este signo. </translation>
     </message>
     <message>
         <source>This signifies the physical appearance of people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica el aspecto físico de las personas nacidas bajo este signo.</translation>
     </message>
     <message>
         <source>This signifies the human nature of people born under this sign. </source>
-        <translation type="unfinished"></translation>
+        <translation>Indica el carácter de las personas nacidas bajo este signo. </translation>
     </message>
     <message>
         <source>This shows their career interests and financial habits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra sus intereses profesionales y sus hábitos con el dinero.</translation>
     </message>
     <message>
         <source>This signifies born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica la vida amorosa y familiar de las personas nacidas bajo este signo.</translation>
     </message>
     <message>
         <source>This signifies the other rashis/ moon signs that are compatible with this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica los otros rashis o signos lunares compatibles con este signo.</translation>
     </message>
     <message>
         <source>This signifies the other rashis/ moon signs that are not compatible with this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica los otros rashis o signos lunares que no son compatibles con este signo.</translation>
     </message>
     <message>
         <source>This signifies the health issues of people born under this rashi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica los problemas de salud de las personas nacidas bajo este rashi.</translation>
     </message>
     <message>
         <source>This signifies the lucky days for people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica los días de suerte de las personas nacidas bajo este signo.</translation>
     </message>
     <message>
         <source>This signifies the lucky numbers for people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica los números de la suerte de las personas nacidas bajo este signo.</translation>
     </message>
     <message>
         <source>This signifies the lucky directions for people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica las direcciones de la suerte de las personas nacidas bajo este signo.</translation>
     </message>
     <message>
         <source>This signifies the lucky colors for people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica los colores de la suerte de las personas nacidas bajo este signo.</translation>
     </message>
     <message>
         <source>This signifies the lucky gemstones for people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica las gemas de la suerte de las personas nacidas bajo este signo.</translation>
     </message>
     <message>
         <source>This shows the best period of the day when people of this sign are more active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el mejor momento del día, cuando las personas de este signo están más activas.</translation>
     </message>
     <message>
         <source>Tavrin Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de Tavrin</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver</translation>
     </message>
 </context>
 <context>
@@ -523,6 +547,57 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
+    <name>SignNames</name>
+    <message>
+        <source>Aries</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Tauro</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Géminis</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cáncer</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Escorpio</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagitario</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricornio</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>Acuario</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Piscis</translation>
+    </message>
+</context>
+<context>
     <name>SignProfile</name>
     <message>
         <source>You are likely to be short to medium in height, with a lean, muscular and restless frame. Your complexion may be ruddy or copper-toned, and your head is broad with sharp eyes and a firm chin.</source>
@@ -530,7 +605,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>You are very independent and dynamic. Your ruling planet Mars fills you with courage, energy and a strong wish to lead. You like to be first, and you will often start projects that others only dream about. Your fiery nature makes you frank, direct and quick to act. You enjoy a challenge and rarely shrink from a contest. Your enthusiasm can lift the spirits of everyone around you. Like the Ram of your sign, you may charge ahead before you have weighed the risks. You may also lose interest once the thrill of a new venture fades. Your temper can flare up suddenly, but it usually cools just as fast, and you seldom hold a grudge. You are generous and loyal to your friends and will defend them. Honesty matters to you, and you dislike hidden motives. Patience does not come easily to you. Your greatest gift is the courage to begin, and with a little more persistence you will finish everything you start.</source>
-        <translation>Eres una persona muy independiente y dinámica. Marte, tu planeta regente, te llena de valor, energía y un fuerte deseo de liderar. Te gusta ir en cabeza, y a menudo emprenderás proyectos con los que otros solo sueñan. Por tu naturaleza ardiente, hablas con franqueza, vas al grano y actúas con rapidez. Disfrutas de los retos y rara vez rehúyes una contienda. Tu entusiasmo puede levantar el ánimo de todos los que te rodean. Como el Carnero de tu signo, puede que te lances a la carga antes de haber sopesado los riesgos. También puede que pierdas el interés en cuanto se desvanezca la emoción de una nueva empresa. Tu genio puede encenderse de repente, pero suele enfriarse igual de rápido, y rara vez guardas rencor. Tratas a tus amigos con generosidad y lealtad, y saldrás en su defensa. La honestidad te importa, y te desagradan las segundas intenciones. No te resulta fácil ser paciente. Tu mayor don es el valor para empezar, y con un poco más de constancia terminarás todo lo que emprendas.</translation>
+        <translation>Eres una persona muy independiente y dinámica. Marte, tu planeta regente, te llena de valor, energía y ganas de liderar. Te gusta ir en cabeza, y a menudo emprendes proyectos con los que otros solo sueñan. Tu naturaleza ardiente te hace hablar con franqueza y actuar con rapidez. Disfrutas de los retos y rara vez rehúyes una contienda. Tu entusiasmo puede animar a todos los que te rodean. Como el Carnero de tu signo, puede que te lances antes de sopesar los riesgos. También puede que pierdas el interés cuando pasa la emoción de algo nuevo. Tu genio puede encenderse de repente, pero suele enfriarse igual de rápido, y rara vez guardas rencor. Tratas a tus amigos con generosidad y lealtad, y saldrás en su defensa. La honestidad te importa y te desagradan las segundas intenciones. La paciencia no te resulta fácil. Tu mayor don es el valor para empezar, y con un poco más de constancia terminarás todo lo que emprendas.</translation>
     </message>
     <message>
         <source>You do well in work that rewards initiative, such as the army, police, sport, surgery, engineering or a business of your own. Your money comes quickly, yet it may go just as fast.</source>
@@ -554,7 +629,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>You are well suited to banking, finance, farming, real estate, fashion, music or the luxury trades. Your patience lets you succeed in fields that need steady effort over years. You are careful with money and like to invest in solid assets such as land or gold. Wealth tends to grow steadily for you.</source>
-        <translation>Encajas muy bien en la banca, las finanzas, la agricultura, el sector inmobiliario, la moda, la música o el comercio de lujo. Tu paciencia te permite triunfar en campos que exigen un esfuerzo constante durante años. Administras el dinero con cuidado y te gusta invertir en bienes sólidos, como terrenos u oro. Tu riqueza tiende a crecer de forma constante.</translation>
+        <translation>Encajas muy bien en la banca, las finanzas, la agricultura, el sector inmobiliario, la moda, la música o el comercio de lujo. Tu paciencia te hace triunfar en campos que exigen años de esfuerzo constante. Cuidas el dinero y te gusta invertir en bienes sólidos, como tierras u oro. Tu riqueza suele crecer de forma constante.</translation>
     </message>
     <message>
         <source>You are a devoted, affectionate partner who values a stable marriage. Your home is comfortable and welcoming. Children and family meals bring you joy.</source>
@@ -602,7 +677,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Your chest, breasts and lungs are sensitive areas. You may suffer from coughs, chest colds or digestive upsets when you are worried. Rest and calm will help you stay well.</source>
-        <translation>Tu pecho, tus senos y tus pulmones son zonas sensibles. Puede que sufras tos, catarros de pecho o trastornos digestivos cuando tengas preocupaciones. El descanso y la calma te ayudarán a conservar la salud.</translation>
+        <translation>Tu pecho, tus senos y tus pulmones son zonas sensibles. Puede que sufras tos, catarros o trastornos digestivos cuando algo te preocupa. El descanso y la calma te ayudarán.</translation>
     </message>
     <message>
         <source>You are tall with a strong, well-built frame and a proud bearing. Your shoulders are broad, your eyes bright, and your hair may be thick.</source>
@@ -630,7 +705,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>You are modest, intelligent and careful in all you do. Your ruling planet Mercury gives you a keen, analytical mind and a gift for detail. As an earth sign, you are practical and like to see useful results. You notice what others miss and can organise almost anything. You are hard-working and take your duties seriously. Your speech is clear, and you often express yourself well in writing. You like cleanliness, order and a healthy daily routine, and you care about diet and hygiene. You are helpful and will quietly serve others without seeking praise. Like the Virgin of your sign, you may be shy and reserved with strangers. You may also be too critical, of others and of yourself. Worry can creep in when things are not perfect. You may find it hard to relax and enjoy the moment. Your sharp mind and honest effort will bring you steady success and respect.</source>
-        <translation>Eres una persona modesta, inteligente y cuidadosa en todo lo que haces. Mercurio, tu planeta regente, te da una mente aguda y analítica y un don para los detalles. Como signo de tierra, tienes sentido práctico y te gusta ver resultados útiles. Te fijas en lo que a otros se les escapa y eres capaz de organizar casi cualquier cosa. Trabajas con empeño y te tomas en serio tus obligaciones. Hablas con claridad y a menudo te expresas bien por escrito. Te gustan la limpieza, el orden y una rutina diaria saludable, y te preocupas por la alimentación y la higiene. Eres servicial y ayudarás a los demás discretamente, sin buscar elogios. Como la Virgen de tu signo, puede que muestres timidez y reserva con los desconocidos. También puede que tu sentido crítico sea excesivo, con los demás y contigo. La preocupación puede colarse cuando las cosas no son perfectas. Puede que te cueste relajarte y disfrutar del momento. Tu mente aguda y tu esfuerzo honrado te traerán éxito constante y respeto.</translation>
+        <translation>Eres una persona modesta, inteligente y cuidadosa en todo lo que haces. Mercurio, tu planeta regente, te da una mente aguda y analítica y un don para los detalles. Como signo de tierra, tienes sentido práctico y te gusta ver resultados útiles. Ves lo que a otros se les escapa y puedes organizar casi cualquier cosa. Trabajas con empeño y te tomas en serio tus deberes. Hablas con claridad y a menudo escribes bien. Te gustan la limpieza, el orden y una rutina sana, y cuidas la alimentación y la higiene. Eres servicial y ayudas a los demás en silencio, sin buscar elogios. Como la Virgen de tu signo, puede que muestres timidez y reserva con los desconocidos. También puede que critiques en exceso, a los demás y a ti. La preocupación puede colarse cuando algo no es perfecto. Puede que te cueste relajarte y disfrutar del momento. Tu mente aguda y tu esfuerzo honrado te traerán éxito y respeto.</translation>
     </message>
     <message>
         <source>You suit accounting, research, medicine, editing, teaching or careful analysis. You manage money wisely and watch every cost.</source>
@@ -702,7 +777,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Your thighs, hips and liver are the areas to watch. You may suffer from sciatica, hip strain or liver trouble if you overeat. Regular exercise will keep you fit.</source>
-        <translation>Tus muslos, tus caderas y tu hígado son las zonas que debes vigilar. Puede que sufras ciática, sobrecarga en la cadera o problemas de hígado si comes en exceso. El ejercicio regular te mantendrá en forma.</translation>
+        <translation>Vigila tus muslos, tus caderas y tu hígado. Puede que sufras ciática, dolor de cadera o problemas de hígado si comes en exceso. El ejercicio regular te mantendrá en forma.</translation>
     </message>
     <message>
         <source>You are of average height with a lean, bony frame. Your face is serious, with sharp features and a thin nose.</source>
@@ -742,7 +817,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Your calves, ankles and circulation need care. You may suffer from cramps, varicose veins or swollen ankles. You should keep active and not stand too long.</source>
-        <translation>Tus pantorrillas, tus tobillos y tu circulación necesitan cuidados. Puede que sufras calambres, varices o hinchazón de tobillos. Deberías mantenerte en actividad y no pasar demasiado tiempo de pie.</translation>
+        <translation>Tus pantorrillas, tus tobillos y tu circulación necesitan cuidados. Puede que sufras calambres, varices o tobillos hinchados. Mantén la actividad y no pases mucho tiempo de pie.</translation>
     </message>
     <message>
         <source>You are likely to be short with a soft, fleshy build and small hands and feet. Your eyes are large and dreamy, and your complexion is pale and fair.</source>
@@ -1333,254 +1408,260 @@ Please verify the correct directory name was given.</source>
     <name>TellAFriend</name>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, escribe tu nombre</translation>
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu correo electrónico</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, escribe tu correo electrónico</translation>
     </message>
     <message>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu mensaje</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, escribe tu mensaje</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tu amigo</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, escribe el nombre de tu amigo</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico de tu amigo</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, escribe el correo electrónico de tu amigo</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, escribe dos direcciones de correo distintas</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, escribe una dirección de correo válida</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin calcula tu ascendente según las líneas de tus dedos de Mercurio. Este método se basa en la quiromancia india o Hasta Rekha. El programa te muestra distintos rasgos que representan tu personalidad. ©&#xa0;%1. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oportunidad de negocio desde casa. Crea tu negocio en internet y gana dinero en línea. Obtén este programa con tu propia marca para tu web.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita %1</translation>
     </message>
     <message>
         <source>Opens the %1 home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la página principal de %1</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para más detalles.</translation>
     </message>
     <message>
         <source>Opens the offer of a fully branded copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la oferta de una copia con tu propia marca</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>frmExitScreen</name>
     <message>
         <source>Programs like Tavrin can only be created and kept up to date with your support. The best way to support us is to visit the %1 site regularly and to join in its discussions and activities. Every single visit helps us go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas como Tavrin solo pueden crearse y mantenerse al día con tu apoyo. La mejor forma de apoyarnos es visitar a menudo el sitio de %1 y participar en sus debates y actividades. Cada visita nos ayuda a seguir.</translation>
     </message>
     <message>
         <source>Please visit the %1 site regularly and take part in the discussions there. Without your regular visits we cannot go on supporting programs like this one, so drop by often and tell us what you think of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita a menudo el sitio de %1 y participa en sus debates. Sin tus visitas no podemos seguir manteniendo programas como este, así que pásate a menudo y cuéntanos qué te parecen.</translation>
     </message>
     <message>
         <source>%1 is a free online discussion forum for all things mystic. Visit it regularly and you&apos;ll help us to develop and maintain this software and others like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un foro de debate gratuito en línea sobre todo lo místico. Visítalo a menudo y nos ayudarás a desarrollar y mantener este programa y otros similares.</translation>
     </message>
     <message>
         <source>The %1 site needs your help! Visit it regularly and take part in the discussions there, and you will help us maintain this program and develop many more %1 programs for you all to enjoy.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El sitio de %1 necesita tu ayuda! Visítalo a menudo y participa en sus debates: nos ayudarás a mantener este programa y a crear muchos más programas de %1 para que todos los disfruten.</translation>
     </message>
     <message>
         <source>If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make software on astrology, psychic readings, tarot, numerology and the occult, and every one of them is simple to use, fun and full of useful information.                                                                            Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si te ha gustado Tavrin, seguro que también te gustarán los demás programas de %1. Creamos programas de astrología, lecturas psíquicas, tarot, numerología y ocultismo, y todos son fáciles de usar, divertidos y llenos de información útil.                                                                            Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras, compártelos con tus amigos y familiares para que también los disfruten. La mayoría se puede descargar y probar gratis, y a menudo se suman títulos nuevos a la colección, así que vuelve pronto para ver las novedades.</translation>
     </message>
     <message>
         <source>Take me to %1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>Llévame ahora a %1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga %1</translation>
     </message>
     <message>
         <source>Click Here To Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para visitar %1</translation>
     </message>
     <message>
         <source>Opens the page of the %1 programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la página de los programas de %1</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomienda a un amigo</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Your e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dirección de correo electrónico</translation>
     </message>
     <message>
         <source>Friend&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tu amigo</translation>
     </message>
     <message>
         <source>Friend&apos;s e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de correo electrónico de tu amigo</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendar &amp;ahora</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu mensaje</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de correo no puede contener espacios</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Talk palmistry with us! Join the free %1 discussion forum at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Habla de quiromancia con nosotros! Únete al foro gratuito de %1 en %2</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon la marca de tu sitio en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí su nombre &amp;&amp;  enlace. Consulta &quot;Ayuda&quot; para más detalles. Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oportunidad de negocio desde casa. Crea tu negocio en internet y gana dinero en línea. Obtén este programa con tu propia marca para tu web. Haz clic aquí para más detalles.</translation>
     </message>
     <message>
         <source>Please Check The File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, revisa el archivo.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Get My &amp;Rasi Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener mi carta &amp;Rasi</translation>
     </message>
     <message>
         <source>&amp;Print Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir lectura...</translation>
     </message>
     <message>
         <source>Export Reading as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lectura como P&amp;DF...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en &amp;línea</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visítanos en la web</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar act&amp;ualizaciones</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca del programa</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Donar</translation>
     </message>
     <message>
         <source>Please enter only letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, escribe solo letras</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, escribe tu nombre</translation>
     </message>
     <message>
         <source>Select the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el archivo de origen</translation>
     </message>
     <message>
         <source>The reading could not be saved to
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la lectura en
+%1
+
+%2</translation>
     </message>
     <message>
         <source>The reading could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la lectura.</translation>
     </message>
     <message>
         <source>Export Reading as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lectura como PDF</translation>
     </message>
     <message>
         <source>The reading could not be exported to
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar la lectura a
+%1
+
+%2</translation>
     </message>
 </context>
 </TS>

@@ -9,386 +9,410 @@
 
 The name would be saved as &quot;%2&quot;.
 Save the reading anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश फ़ाइल में नाम के ये अक्षर नहीं रखे जा सकते:
+%1
+
+नाम &quot;%2&quot; के रूप में सहेजा जाएगा।
+क्या फिर भी फलादेश सहेजें?</translation>
     </message>
 </context>
 <context>
     <name>InputPanel</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र, यानी हस्त रेखा, पर आधारित है।</translation>
     </message>
     <message>
         <source>Enter the Number of vertical lines on the second and third phalanges of Mercury Finger (little finger) (Only count the strong lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध की उंगली (छोटी उंगली) के दूसरे और तीसरे पोर पर खड़ी रेखाओं की संख्या बताएँ (केवल स्पष्ट रेखाएँ गिनें)</translation>
     </message>
     <message>
         <source>Personal Details</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यक्तिगत विवरण</translation>
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले सहेजा गया फलादेश खोलें (&amp;O)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message>
         <source>&amp;Get My Palmistry Ascendant </source>
-        <translation type="unfinished"></translation>
+        <translation>हस्तरेखा से मेरा लग्न जानें (&amp;G) </translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ देखें:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल का नाम (&amp;n):</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल का प्रकार:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>खोलें (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>चुनें (&amp;C)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>खोलें</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>इस रूप में सहेजें</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>पीछे</translation>
     </message>
     <message>
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>पीछे जाएँ</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे जाएँ</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊपरी फ़ोल्डर</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊपरी फ़ोल्डर में जाएँ</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर बनाएँ</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>एक नया फ़ोल्डर बनाएँ</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची दृश्य</translation>
     </message>
     <message>
         <source>Change to list view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची दृश्य में बदलें</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>विस्तृत दृश्य</translation>
     </message>
     <message>
         <source>Change to detail view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>विस्तृत दृश्य में बदलें</translation>
     </message>
     <message>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>साइडबार</translation>
     </message>
     <message>
         <source>List of places and bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानों और बुकमार्क की सूची</translation>
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल के स्थान</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदलें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ (&amp;D)</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>छिपी हुई फ़ाइलें दिखाएँ (&amp;h)</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर:</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा कंप्यूटर</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी फ़ाइलें (*)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पहले से मौजूद है।
+क्या आप इसे बदलना चाहते हैं?</translation>
     </message>
     <message>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+फ़ाइल नहीं मिली।
+कृपया जाँच लें कि फ़ाइल का सही नाम दिया गया है।</translation>
     </message>
     <message>
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+फ़ोल्डर नहीं मिला।
+कृपया जाँच लें कि फ़ोल्डर का सही नाम दिया गया है।</translation>
     </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकार</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकार</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव की तारीख़</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>कंप्यूटर</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 बाइट</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से करें (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>काटें (&amp;t)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>चिपकाएँ (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी चुनें</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ (&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं (&amp;N)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>खोलें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingReport</name>
+    <message>
+        <source>%1 reading for %2</source>
+        <translation>%2 के लिए %1 फलादेश</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 रेखा</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 रेखाएँ</translation>
     </message>
 </context>
 <context>
     <name>ResultPanel</name>
     <message>
         <source>About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर परिचय</translation>
     </message>
     <message>
         <source>This signifies the attitude of the people under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि के लोगों के दृष्टिकोण को दर्शाता है।</translation>
     </message>
     <message>
         <source>The male rashis are more dynamic in nature while the female rashis are passive by nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>पुरुष राशियाँ स्वभाव से अधिक गतिशील होती हैं, जबकि स्त्री राशियाँ स्वभाव से निष्क्रिय होती हैं।</translation>
     </message>
     <message>
         <source>This classifies the signs on basis of fertility.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह उर्वरता के आधार पर राशियों का वर्गीकरण करता है।</translation>
     </message>
     <message>
         <source>This classifies the sign based on caste into Brahmana (the seeker and teacher of knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth creators) and the Sudras (the workers).</source>
-        <translation type="unfinished"></translation>
+        <translation>यह जाति के आधार पर राशि को ब्राह्मण (ज्ञान के साधक और शिक्षक), क्षत्रिय (योद्धा, शासक), वैश्य (उद्योगपति, धन के सृजक) और शूद्र (श्रमिक) में वर्गीकृत करता है।</translation>
     </message>
     <message>
         <source>This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), Garbha (Inside).</source>
-        <translation type="unfinished"></translation>
+        <translation>यह स्थिति के आधार पर राशि को द्वार (प्रवेश), बाह्य (बाहर) और गर्भ (भीतर) में वर्गीकृत करता है।</translation>
     </message>
     <message>
         <source>This classifies the sign based on constituent making into Dhatu (Mineral), Moola (Vegetable) and Jeeva (Animal). </source>
-        <translation type="unfinished"></translation>
+        <translation>यह घटक स्वरूप के आधार पर राशि को धातु (खनिज), मूल (वनस्पति) और जीव (प्राणी) में वर्गीकृत करता है। </translation>
     </message>
     <message>
         <source>This shows the parts of the bodies that the different signs represent.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह दर्शाता है कि अलग-अलग राशियाँ शरीर के किन अंगों का प्रतिनिधित्व करती हैं।</translation>
     </message>
     <message>
         <source>This signifies the general stature of people born under this sign. </source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि में जन्मे लोगों की सामान्य कद-काठी को दर्शाता है। </translation>
     </message>
     <message>
         <source>This signifies the physical appearance of people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि में जन्मे लोगों के शारीरिक रूप-रंग को दर्शाता है।</translation>
     </message>
     <message>
         <source>This signifies the human nature of people born under this sign. </source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि में जन्मे लोगों के मानवीय स्वभाव को दर्शाता है। </translation>
     </message>
     <message>
         <source>This shows their career interests and financial habits.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह उनकी करियर संबंधी रुचियों और धन संबंधी आदतों को दर्शाता है।</translation>
     </message>
     <message>
         <source>This signifies born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि में जन्मे लोगों के प्रेम और गृहस्थ जीवन को दर्शाता है।</translation>
     </message>
     <message>
         <source>This signifies the other rashis/ moon signs that are compatible with this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह उन अन्य राशियों/चंद्र राशियों को दर्शाता है जो इस राशि के अनुकूल हैं।</translation>
     </message>
     <message>
         <source>This signifies the other rashis/ moon signs that are not compatible with this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह उन अन्य राशियों/चंद्र राशियों को दर्शाता है जो इस राशि के अनुकूल नहीं हैं।</translation>
     </message>
     <message>
         <source>This signifies the health issues of people born under this rashi.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि में जन्मे लोगों की स्वास्थ्य संबंधी समस्याओं को दर्शाता है।</translation>
     </message>
     <message>
         <source>This signifies the lucky days for people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि में जन्मे लोगों के शुभ दिनों को दर्शाता है।</translation>
     </message>
     <message>
         <source>This signifies the lucky numbers for people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि में जन्मे लोगों के शुभ अंकों को दर्शाता है।</translation>
     </message>
     <message>
         <source>This signifies the lucky directions for people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि में जन्मे लोगों की शुभ दिशाओं को दर्शाता है।</translation>
     </message>
     <message>
         <source>This signifies the lucky colors for people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि में जन्मे लोगों के शुभ रंगों को दर्शाता है।</translation>
     </message>
     <message>
         <source>This signifies the lucky gemstones for people born under this sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस राशि में जन्मे लोगों के शुभ रत्नों को दर्शाता है।</translation>
     </message>
     <message>
         <source>This shows the best period of the day when people of this sign are more active.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह दिन के उस श्रेष्ठ समय को दर्शाता है जब इस राशि के लोग अधिक सक्रिय रहते हैं।</translation>
     </message>
     <message>
         <source>Tavrin Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin के परिणाम</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस (&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -520,6 +544,57 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>Lucky Features</source>
         <translation>शुभ पहलू</translation>
+    </message>
+</context>
+<context>
+    <name>SignNames</name>
+    <message>
+        <source>Aries</source>
+        <translation>मेष</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>वृषभ</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>मिथुन</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>कर्क</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>सिंह</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>कन्या</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>तुला</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>वृश्चिक</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>धनु</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>मकर</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>कुंभ</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>मीन</translation>
     </message>
 </context>
 <context>
@@ -1333,254 +1408,260 @@ Please verify the correct directory name was given.</source>
     <name>TellAFriend</name>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका नाम</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अपना नाम दर्ज करें</translation>
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका ईमेल पता</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अपना ईमेल दर्ज करें</translation>
     </message>
     <message>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका संदेश</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अपना संदेश दर्ज करें</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>मित्र का नाम</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अपने मित्र का नाम दर्ज करें</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>मित्र का ईमेल पता</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अपने मित्र का ईमेल दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अलग-अलग ईमेल पते दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया सही ईमेल पता दर्ज करें</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र, यानी हस्त रेखा, पर आधारित है। यह सॉफ़्टवेयर आपके व्यक्तित्व को दर्शाने वाले अलग-अलग गुण बताता है। ©&#xa0;%1। सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation type="unfinished"></translation>
+        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। इस सॉफ़्टवेयर को पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ।</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ क्लिक करके %1 पर जाएँ</translation>
     </message>
     <message>
         <source>Opens the %1 home page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का होम पेज खोलता है</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिक विवरण के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
         <source>Opens the offer of a fully branded copy</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरी तरह आपके ब्रांड वाली प्रति का प्रस्ताव खोलता है</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
     <name>frmExitScreen</name>
     <message>
         <source>Programs like Tavrin can only be created and kept up to date with your support. The best way to support us is to visit the %1 site regularly and to join in its discussions and activities. Every single visit helps us go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin जैसे प्रोग्राम आपके सहयोग से ही बनाए और अद्यतन रखे जा सकते हैं। हमें सहयोग देने का सबसे अच्छा तरीका है कि आप नियमित रूप से %1 साइट पर आएँ और वहाँ की चर्चाओं और गतिविधियों में भाग लें। आपका हर एक बार आना हमें आगे बढ़ते रहने में मदद करता है।</translation>
     </message>
     <message>
         <source>Please visit the %1 site regularly and take part in the discussions there. Without your regular visits we cannot go on supporting programs like this one, so drop by often and tell us what you think of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया नियमित रूप से %1 साइट पर आएँ और वहाँ की चर्चाओं में भाग लें। आपके नियमित रूप से आए बिना हम इस जैसे प्रोग्रामों को आगे जारी नहीं रख पाएँगे, इसलिए अक्सर आते रहें और हमें बताएँ कि आपको ये कैसे लगे।</translation>
     </message>
     <message>
         <source>%1 is a free online discussion forum for all things mystic. Visit it regularly and you&apos;ll help us to develop and maintain this software and others like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 रहस्य-विद्याओं से जुड़े सभी विषयों पर एक निःशुल्क ऑनलाइन चर्चा मंच है। इस पर नियमित रूप से आएँ, इससे आप इस सॉफ़्टवेयर और इसके जैसे अन्य सॉफ़्टवेयर को विकसित करने और बनाए रखने में हमारी मदद करेंगे।</translation>
     </message>
     <message>
         <source>The %1 site needs your help! Visit it regularly and take part in the discussions there, and you will help us maintain this program and develop many more %1 programs for you all to enjoy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 साइट को आपकी मदद चाहिए! इस पर नियमित रूप से आएँ और चर्चाओं में भाग लें, इससे आप इस प्रोग्राम को बनाए रखने और आप सबके आनंद के लिए %1 के और भी कई प्रोग्राम बनाने में हमारी मदद करेंगे।</translation>
     </message>
     <message>
         <source>If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make software on astrology, psychic readings, tarot, numerology and the occult, and every one of them is simple to use, fun and full of useful information.                                                                            Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
-        <translation type="unfinished"></translation>
+        <translation>यदि आपको Tavrin पसंद आया, तो %1 के अन्य प्रोग्राम भी आपको ज़रूर पसंद आएँगे। हम ज्योतिष, साइकिक रीडिंग, टैरो, अंक ज्योतिष और गूढ़ विद्याओं पर सॉफ़्टवेयर बनाते हैं, और इनमें से हर एक उपयोग में आसान, मनोरंजक और उपयोगी जानकारी से भरपूर है।                                                                            आज ही %1 के प्रोग्रामों का पूरा परिवार देखें, और यदि आपको पसंद आए, तो इन्हें अपने मित्रों और परिवार के साथ साझा करें, ताकि वे भी इनका आनंद ले सकें। हमारे अधिकांश प्रोग्राम डाउनलोड करने और आज़माने के लिए निःशुल्क हैं, और संग्रह में नियमित रूप से नए प्रोग्राम जुड़ते रहते हैं, इसलिए नया क्या है, यह देखने के लिए अक्सर आते रहें।</translation>
     </message>
     <message>
         <source>Take me to %1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>मुझे अभी %1 पर ले चलें</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें (&amp;x)</translation>
     </message>
     <message>
         <source>Download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 डाउनलोड करें</translation>
     </message>
     <message>
         <source>Click Here To Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पर जाने के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
         <source>Opens the page of the %1 programs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के प्रोग्रामों का पेज खोलता है</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>मित्र को सुझाएँ</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका नाम</translation>
     </message>
     <message>
         <source>Your e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका ईमेल पता</translation>
     </message>
     <message>
         <source>Friend&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>मित्र का नाम</translation>
     </message>
     <message>
         <source>Friend&apos;s e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>मित्र का ईमेल पता</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी मित्र को सुझाएँ (&amp;N)</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका संदेश</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>ईमेल पते में रिक्त स्थान नहीं हो सकता</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Talk palmistry with us! Join the free %1 discussion forum at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>मुफ़्त %1 फ़ोरम पर हस्तरेखा चर्चा: %2</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस सॉफ़्टवेयर को अपनी साइट के लिए को-ब्रांड करें। अपनी साइट के प्रति लोगों का जुड़ाव और ट्रैफ़िक बढ़ाएँ। अपनी साइट का नाम और लिंक यहाँ लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। इस सॉफ़्टवेयर को पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक विवरण के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
         <source>Please Check The File.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया फ़ाइल जाँचें।</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल (&amp;F)</translation>
     </message>
     <message>
         <source>Get My &amp;Rasi Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरी राशि कुंडली देखें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Print Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश प्रिंट करें (&amp;P)...</translation>
     </message>
     <message>
         <source>Export Reading as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश PDF के रूप में निर्यात करें (&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑनलाइन सहायता (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>हमारी वेबसाइट पर आएँ (&amp;V)</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>दान करें</translation>
     </message>
     <message>
         <source>Please enter only letters</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया केवल अंग्रेज़ी अक्षर दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अपना नाम दर्ज करें</translation>
     </message>
     <message>
         <source>Select the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>स्रोत फ़ाइल चुनें</translation>
     </message>
     <message>
         <source>The reading could not be saved to
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश यहाँ सहेजा नहीं जा सका:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>The reading could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश प्रिंट नहीं किया जा सका।</translation>
     </message>
     <message>
         <source>Export Reading as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश PDF के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>The reading could not be exported to
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश यहाँ निर्यात नहीं किया जा सका:
+%1
+
+%2</translation>
     </message>
 </context>
 </TS>

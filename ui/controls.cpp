@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTextLayout>
+#include <QtMath>
 
 QString WithMakerName(const QString& text) {
     return text.arg(QLatin1String(kMakerName));
@@ -58,6 +60,19 @@ QLabel* MakeTextLabel(const char* name, const QString& text, const QRect& rect, 
     label->setWordWrap(true);
     SetColors(label, parent->palette().color(QPalette::Window), color, false);
     return label;
+}
+
+void KeepWholeLine(QLabel* label) {
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    const int margins = label->height() - label->contentsRect().height();
+    const int needed = qCeil(line.height()) + margins;
+    if (needed > label->height())
+        label->resize(label->width(), needed);
 }
 
 QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const QString& caption) {

@@ -69,5 +69,10 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, Q
 QLabel* MakeTextLabel(const char* name, const QString& text, const QRect& rect, const QFont& font,
                       const QColor& color, QWidget* parent);
 
+// A one-line label keeps its place and width but is never lower than its
+// text's line, in whatever font its script falls back to: Devanagari's
+// marks reach further above and below than Latin letters.
+void KeepWholeLine(QLabel* label);
+
 // One of the two captioned panels that share the main window's middle.
 QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const QString& caption);

@@ -42,6 +42,7 @@ LinkLabel* MakeLink(const char* name, const QString& text, const QString& descri
     link->setGeometry(rect);
     link->setFont(UiFont(8.25, false, true));
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    KeepWholeLine(link);
     link->setAccessibleDescription(description);
     // Reached with Tab after OK, pressed with Space or Enter.
     link->setFocusPolicy(Qt::TabFocus);

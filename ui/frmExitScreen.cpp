@@ -146,6 +146,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
         "lblGoToHome");
     lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
     lblGoToHome->setFont(UiFont(9, true, true));
+    KeepWholeLine(lblGoToHome);
     // Announced by the words it shows, so speech input finds it by them.
     lblGoToHome->setAccessibleDescription(
         WithMakerName(Translated("frmExitScreen", "Opens the page of the %1 programs")));

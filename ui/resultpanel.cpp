@@ -200,7 +200,7 @@ void ResultPanel::ShowPicture(int number) {
     m_picture->setPixmap(picture);
     if (const SignProfile* row = GetSignProfile(SignIndex(number - 1))) {
         m_picture->setAccessibleName(QStringLiteral("%1, %2").arg(
-            SignName(*row), Translated("SignProfile", row->Symbol).toLower()));
+            SignName(SignIndex(number - 1)), Translated("SignProfile", row->Symbol).toLower()));
     }
 }
 

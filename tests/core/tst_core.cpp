@@ -443,6 +443,9 @@ void TestCore::shortFields() {
     QCOMPARE(row->VedicName, SignProfileField(*row, 0));
     QCOMPARE(row->BestPeriodOfActivity, SignProfileField(*row, 26));
     QCOMPARE(row->Health, SignProfileField(*row, 20));
+    // The name readers see is translated from the English name itself.
+    QCOMPARE(SignNameSource(SignIndex(sign)), kExpectedShort[sign][2]);
+    QCOMPARE(SignName(SignIndex(sign)), QString::fromLatin1(kExpectedShort[sign][2]));
 }
 
 void TestCore::noRowOutsideTable_data() {
@@ -456,6 +459,8 @@ void TestCore::noRowOutsideTable_data() {
 void TestCore::noRowOutsideTable() {
     QFETCH(int, sign);
     QVERIFY(!GetSignProfile(SignIndex(sign)));
+    QVERIFY(!SignNameSource(SignIndex(sign)));
+    QVERIFY(SignName(SignIndex(sign)).isEmpty());
 }
 
 void TestCore::proseRules_data() {

@@ -16,19 +16,11 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <set>
 
-#define HINDI_CALCULATE "x"
-#define HINDI_OPEN "x"
-#define HINDI_FILE "x"
-#define HINDI_NO_NAME "x"
-#define HINDI_YES "x"
-#define SPANISH_CALCULATE "x"
-#define SPANISH_OPEN "x"
-#define SPANISH_FILE "x"
-#define SPANISH_NO_NAME "x"
-#define SPANISH_YES "x"
 namespace {
 
 QString Shown(const QString& caption) {
@@ -114,6 +106,16 @@ private:
             const QFontMetrics fm(label->font());
             if (fm.horizontalAdvance(text) > box.width())
                 Problem(label, text.left(40), QStringLiteral("wider than the label"));
+            // The line as drawn, in whatever fonts its script falls back to.
+            QTextLayout layout(text, label->font());
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            if (line.isValid() && qCeil(line.height()) > box.height())
+                Problem(label, text.left(40),
+                        QStringLiteral("line %1 px high in %2")
+                            .arg(qCeil(line.height()))
+                            .arg(box.height()));
             InsideParent(label, text.left(40));
         }
     }
@@ -177,14 +179,24 @@ void TestLanguages::textsInTheLanguage_data() {
                              << "Makara"
                              << "Capricorn"
                              << "&Yes";
-    QTest::newRow("Hindi") << "hi" << HINDI_CALCULATE << HINDI_OPEN << HINDI_FILE << HINDI_NO_NAME
+    QTest::newRow("Hindi") << "hi"
+                           << "हस्तरेखा से मेरा लग्न जानें (&G) "
+                           << "पहले सहेजा गया फलादेश खोलें (&O)"
+                           << "फ़ाइल (&F)"
+                           << "कृपया अपना नाम दर्ज करें"
                            << "वैदिक नाम"
                            << "मकर"
-                           << "कैप्रिकॉर्न" << HINDI_YES;
-    QTest::newRow("Spanish") << "es" << SPANISH_CALCULATE << SPANISH_OPEN << SPANISH_FILE
-                             << SPANISH_NO_NAME << "Nombre védico"
+                           << "कैप्रिकॉर्न"
+                           << "हाँ (&Y)";
+    QTest::newRow("Spanish") << "es"
+                             << "&Calcular mi ascendente quiromántico "
+                             << "Abrir una &lectura guardada"
+                             << "&Archivo"
+                             << "Por favor, escribe tu nombre"
+                             << "Nombre védico"
                              << "Makara"
-                             << "Capricornio" << SPANISH_YES;
+                             << "Capricornio"
+                             << "&Sí";
 }
 
 void TestLanguages::textsInTheLanguage() {
@@ -270,11 +282,11 @@ void TestLanguages::accessKeysStayUnique() {
     for (const QMenu* menu : h.form.findChildren<QMenu*>())
         QVERIFY2(RepeatedKeys(ActionTexts(menu->actions())).isEmpty(), qPrintable(menu->title()));
     // Each panel's buttons share the window with the menu bar.
-    QVERIFY(RepeatedKeys(barTitles + QStringList{h.button("cmdOpen")->text(),
-                                                 h.button("cmdCalculate")->text()})
+    QVERIFY(RepeatedKeys(barTitles +
+                         QStringList{h.button("cmdOpen")->text(), h.button("cmdCalculate")->text()})
                 .isEmpty());
-    QVERIFY(RepeatedKeys(barTitles + QStringList{h.button("cmdSave")->text(),
-                                                 h.button("cmdBack")->text()})
+    QVERIFY(RepeatedKeys(barTitles +
+                         QStringList{h.button("cmdSave")->text(), h.button("cmdBack")->text()})
                 .isEmpty());
 
     ExitHarness exit;
