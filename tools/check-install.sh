@@ -174,10 +174,13 @@ diff -u <(printf '/usr/%s\n' "${expected[@]}" | sort) \
     <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' | sort) ||
     fail "package files differ from the installed ones"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core qt6-qpa-plugins; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core fonts-lohit-deva qt6-qpa-plugins; do
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "package does not depend on $dep: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "package does not recommend qt6-wayland"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for rec in qt6-wayland qt6-translations-l10n; do
+    grep -Eq "(^|, )$rec( |,|$)" <<<"$recommends" || fail "package does not recommend $rec: $recommends"
+done
 [ "$(dpkg-deb -f "$deb" Homepage)" = "http://$(sed -n 's/^set(TAVRIN_PRODUCT_HOST "\([^"]*\)".*/\1/p' CMakeLists.txt)/" ] ||
     fail "package home page is not the product site over plain HTTP"
 # Debian's own checker: no error and no warning (information and pedantic

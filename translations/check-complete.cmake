@@ -15,6 +15,8 @@ foreach(ts IN LISTS TS_FILES)
     message(FATAL_ERROR "lupdate failed on ${name}")
   endif()
   file(READ "${copy}" content)
+  # Semicolons would split CMake's lists (&quot; is common in sources).
+  string(REPLACE ";" "," content "${content}")
   string(REGEX MATCHALL "<message>[^<]*<source>[^<]*</source>[^<]*<translation type=\"(unfinished|vanished|obsolete)\"" bad "${content}")
   list(LENGTH bad count)
   if(count GREATER 0)

@@ -29,6 +29,10 @@ qt_add_translations(tavrin_core
   LUPDATE_OPTIONS ${lupdate_options} -no-obsolete
   RESOURCE_PREFIX /i18n)
 
+# What lupdate reads, for the completeness check and its tests.
+list(JOIN translated_sources "\n" sources_list)
+file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/translated-sources.lst" CONTENT "${sources_list}\n")
+
 option(TAVRIN_CHECK_TRANSLATIONS "Fail the build on an unfinished shipped translation" ON)
 if(NOT TAVRIN_CHECK_TRANSLATIONS)
   return()
@@ -37,8 +41,6 @@ endif()
 # A shipped language must be complete: a new English text, or one that is
 # gone from the code, fails the build until the .ts files follow.
 set(check_stamp "${CMAKE_CURRENT_BINARY_DIR}/translations-complete.stamp")
-list(JOIN translated_sources "\n" sources_list)
-file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/translated-sources.lst" CONTENT "${sources_list}\n")
 add_custom_command(
   OUTPUT "${check_stamp}"
   COMMAND ${CMAKE_COMMAND}
