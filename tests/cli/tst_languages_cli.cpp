@@ -1,0 +1,108 @@
+// Readings on the command line in the language the desktop asks for, and the
+// program's own English wherever none of ours is asked for.
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// The real program with the given locale settings and no display.
+QByteArray Reading(const QStringList& environment, const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TAVRIN_EXECUTABLE), args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QByteArray();
+    return process.readAllStandardOutput();
+}
+
+const QStringList kAsha = {QStringLiteral("--reading"), QStringLiteral("Asha Rao"),
+                           QStringLiteral("--lines"), QStringLiteral("4")};
+
+} // namespace
+
+class TestLanguagesCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readingInTheLanguage_data();
+    void readingInTheLanguage();
+    void englishStaysByteForByte_data();
+    void englishStaysByteForByte();
+    void hindiFieldsHaveNoLatinLetter();
+};
+
+void TestLanguagesCli::readingInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines");
+    // Written out as a reader sees them, not taken from the tables.
+    QTest::newRow("Hindi") << "LANGUAGE=hi"
+                           << QStringList{
+                                  QStringLiteral("Asha Rao के लिए Tavrin फलादेश (4 रेखाएँ): मकर"),
+                                  QStringLiteral("राशि की विशेषताएँ"),
+                                  QStringLiteral("वैदिक नाम: मकर"),
+                                  QStringLiteral("स्वामी ग्रह: शनि"),
+                                  QStringLiteral("अंग्रेज़ी नाम: कैप्रिकॉर्न"),
+                                  QStringLiteral("शुभ अंक: 6, 8, 9")};
+    QTest::newRow("Spanish")
+        << "LANGUAGE=es"
+        << QStringList{QStringLiteral("Lectura de Tavrin para Asha Rao (4 líneas): Capricornio"),
+                       QStringLiteral("Rasgos del signo"),
+                       QStringLiteral("Nombre védico: Makara"),
+                       QStringLiteral("Planeta regente: Saturno"),
+                       QStringLiteral("Nombre habitual: Capricornio"),
+                       QStringLiteral("Números de suerte: 6, 8, 9")};
+    QTest::newRow("Spanish from LANG")
+        << "LANG=es_MX.UTF-8" << QStringList{QStringLiteral("Nombre védico: Makara")};
+    QTest::newRow("first carried language")
+        << "LANGUAGE=fr:hi:es" << QStringList{QStringLiteral("वैदिक नाम: मकर")};
+}
+
+void TestLanguagesCli::readingInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    const QStringList out = QString::fromUtf8(Reading({language}, kAsha)).split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line));
+}
+
+void TestLanguagesCli::englishStaysByteForByte_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("nothing set") << QStringList{};
+    QTest::newRow("LC_ALL=C") << QStringList{QStringLiteral("LC_ALL=C")};
+    QTest::newRow("LANG=en_US.UTF-8") << QStringList{QStringLiteral("LANG=en_US.UTF-8")};
+    QTest::newRow("a language we lack")
+        << QStringList{QStringLiteral("LANGUAGE=fr"), QStringLiteral("LANG=fr_FR.UTF-8")};
+    QTest::newRow("English before Hindi") << QStringList{QStringLiteral("LANGUAGE=en:hi")};
+    // Scripts ask for untranslated output this way, whatever else is set.
+    QTest::newRow("LC_ALL=C over LANGUAGE")
+        << QStringList{QStringLiteral("LC_ALL=C"), QStringLiteral("LANGUAGE=hi")};
+}
+
+void TestLanguagesCli::englishStaysByteForByte() {
+    QFETCH(QStringList, environment);
+    QFile fixture(QStringLiteral(FIXTURES "/asha-rao-4-en.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QCOMPARE(Reading(environment, kAsha), fixture.readAll());
+}
+
+void TestLanguagesCli::hindiFieldsHaveNoLatinLetter() {
+    const QStringList out =
+        QString::fromUtf8(Reading({QStringLiteral("LANGUAGE=hi")}, kAsha)).split(QLatin1Char('\n'));
+    QVERIFY(out.size() > 30);
+    // Every caption, value and page title; the heading names the product and the person.
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (const QString& line : out.mid(1))
+        QVERIFY2(!latin.match(line).hasMatch(), qPrintable(line));
+}
+
+QTEST_MAIN(TestLanguagesCli)
+#include "tst_languages_cli.moc"
