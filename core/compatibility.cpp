@@ -19,15 +19,6 @@ bool Lists(const char* list, SignIndex sign) {
     return names.contains(QLatin1String(named->EnglishName));
 }
 
-// The field a reading for two quotes for each person.
-int LoveField() {
-    for (int field = 0; field < kSignFieldCount; ++field) {
-        if (qstrcmp(kSignFields[std::size_t(field)].key, "loveAndDomesticLife") == 0)
-            return field;
-    }
-    return -1;
-}
-
 } // namespace
 
 Regard RegardOf(SignIndex from, SignIndex to) {
@@ -143,7 +134,7 @@ QByteArray ReadingForTwoAsText(const ReadingForTwo& pair) {
     text += RegardText(pair.first.sign, pair.second.sign, pair.firstToSecond) + QLatin1Char('\n');
     text += RegardText(pair.second.sign, pair.first.sign, pair.secondToFirst) + QLatin1Char('\n');
     text += SummaryText(pair.summary) + QLatin1Char('\n');
-    const int love = LoveField();
+    const int love = FieldNumber("loveAndDomesticLife");
     for (const ReadingSummary* person : {&pair.first, &pair.second}) {
         const SignProfile* row = person == &pair.first ? firstRow : secondRow;
         text += QLatin1Char('\n') + FieldCaption(love) + QStringLiteral(" (") +

@@ -24,11 +24,15 @@ QString ReadingTitle(const ReadingSummary& reading) {
         .arg(QLatin1String(kProductName), VisibleText(reading.name));
 }
 
+QString LineCountText(int lineCount) {
+    return (lineCount == 1 ? Translated("ReadingReport", "%1 line")
+                           : Translated("ReadingReport", "%1 lines"))
+        .arg(lineCount);
+}
+
 QString ReadingHeading(const ReadingSummary& reading) {
-    const QString count = reading.lineCount == 1 ? Translated("ReadingReport", "%1 line")
-                                                 : Translated("ReadingReport", "%1 lines");
     return QStringLiteral("%1 (%2): %3")
-        .arg(ReadingTitle(reading), count.arg(reading.lineCount), SignName(reading.sign));
+        .arg(ReadingTitle(reading), LineCountText(reading.lineCount), SignName(reading.sign));
 }
 
 QByteArray ReadingAsText(const ReadingSummary& reading) {

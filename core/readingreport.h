@@ -22,6 +22,10 @@ std::optional<ReadingSummary> SummarizeReading(const QString& name, int lineCoun
 
 // "Tavrin reading for NAME", the title of a printed or exported reading.
 QString ReadingTitle(const ReadingSummary& reading);
+// "4 lines", "1 line", in the chosen language.
+QString LineCountText(int lineCount);
+// "4 lines", "1 line", in the chosen language.
+QString LineCountText(int lineCount);
 // The title with the count and the sign: "... (4 lines): Capricorn".
 QString ReadingHeading(const ReadingSummary& reading);
 

@@ -60,6 +60,14 @@ const std::array<const char*, kSignPageCount> kSignPageTitles = {{
     QT_TRANSLATE_NOOP("SignFields", "Lucky Features"),
 }};
 
+int FieldNumber(const char* key) {
+    for (int field = 0; field < kSignFieldCount; ++field) {
+        if (qstrcmp(kSignFields[std::size_t(field)].key, key) == 0)
+            return field;
+    }
+    return -1;
+}
+
 const char* SignProfileField(const SignProfile& profile, int field) {
     if (field < 0 || field >= kSignFieldCount)
         return nullptr;

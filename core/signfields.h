@@ -25,6 +25,9 @@ struct SignField {
 extern const std::array<SignField, kSignFieldCount> kSignFields;
 extern const std::array<const char*, kSignPageCount> kSignPageTitles;
 
+// The number of the field with this key; -1 for none.
+int FieldNumber(const char* key);
+
 // Field number 0..26 of a row; nullptr for any other number.
 const char* SignProfileField(const SignProfile& profile, int field);
 

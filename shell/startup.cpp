@@ -143,7 +143,11 @@ void Startup::StartApplication(const HandedFile& launch) {
                                           const ModalScope scope(*this);
                                           ShowAboutBox(parent, m_services.web);
                                       },
-                                      [this] { ShowExitScreen(); }});
+                                      [this] { ShowExitScreen(); },
+                                      [this](QDialog& dialog) {
+                                          const ModalScope scope(*this);
+                                          dialog.exec();
+                                      }});
     m_main->show();
 
     CoBrand_Randomize();

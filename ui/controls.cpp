@@ -84,6 +84,12 @@ QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const QString& cap
     return panel;
 }
 
+bool IsNameKey(int keyAscii) {
+    const bool letter =
+        (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
+    return letter || keyAscii == ' ' || keyAscii == 8 || keyAscii == 127;
+}
+
 std::vector<int> TypedCodes(const QKeyEvent& event) {
     const int key = event.key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)

@@ -30,6 +30,10 @@ QString WithMakerName(const QString& text);
 // The object name of a member of a control array: "lblResult_3".
 QString IndexedName(const char* name, int index);
 
+// A name box takes letters A to Z in either case, blanks, backspace and
+// code 127, and nothing else.
+bool IsNameKey(int keyAscii);
+
 // The 8-bit codes a key press types, as a key filter sees them, or none for
 // keys that type nothing (navigation, focus keys). A character outside the
 // 8-bit set comes out above 255, so a filter refuses it.

@@ -9,6 +9,7 @@
 #include "ui/applook.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/frmReadingForTwo.h"
 #include "ui/inputpanel.h"
 #include "ui/linklabel.h"
 #include "ui/printers.h"
@@ -112,6 +113,8 @@ void frmMain::BuildMenus() {
     m_print = addItem(file, Translated("frmMain", "&Print Reading..."), "mnuPrint");
     m_print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_exportPdf = addItem(file, Translated("frmMain", "Export Reading as P&DF..."), "mnuExportPdf");
+    QAction* forTwo =
+        addItem(file, Translated("frmMain", "Reading for &Two..."), "mnuReadingForTwo");
     m_print->setEnabled(false);
     m_exportPdf->setEnabled(false);
     Named(file->addSeparator(), QStringLiteral("mnuFileSep"));
@@ -132,6 +135,7 @@ void frmMain::BuildMenus() {
     connect(calculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
     connect(m_print, &QAction::triggered, this, &frmMain::mnuPrint_Click);
     connect(m_exportPdf, &QAction::triggered, this, &frmMain::mnuExportPdf_Click);
+    connect(forTwo, &QAction::triggered, this, &frmMain::mnuReadingForTwo_Click);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(online, &QAction::triggered, this, [this] { m_services.web.OpenOnlineHelp(); });
     connect(visit, &QAction::triggered, this, [this] { m_services.web.OpenHomePage(); });
@@ -207,9 +211,7 @@ frmMain::Panel frmMain::FrontPanel() const {
 }
 
 void frmMain::txtName_KeyPress(int& keyAscii) {
-    const bool letter =
-        (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
-    if (letter || keyAscii == ' ' || keyAscii == 8 || keyAscii == 127)
+    if (IsNameKey(keyAscii))
         return;
     keyAscii = 0;
     m_services.messages.Error(this, Translated("frmMain", "Please enter only letters"));
@@ -316,6 +318,22 @@ void frmMain::mnuExportPdf_Click() {
             this, Translated("frmMain", "The reading could not be exported to\n%1\n\n%2")
                       .arg(QDir::toNativeSeparators(path), saved.reason));
     }
+}
+
+frmReadingForTwo& frmMain::ReadingForTwoDialog() {
+    if (!m_readingForTwo) {
+        m_readingForTwo =
+            new frmReadingForTwo(ReadingForTwoServices{m_services.messages, {}, {}}, this);
+    }
+    return *m_readingForTwo;
+}
+
+void frmMain::mnuReadingForTwo_Click() {
+    frmReadingForTwo& dialog = ReadingForTwoDialog();
+    dialog.Prepare(FrontPanel() == Panel::Results ? std::optional<ReadingSummary>(ShownReading())
+                                                  : std::nullopt);
+    if (m_services.showModal)
+        m_services.showModal(dialog);
 }
 
 void frmMain::TS_Click() {

@@ -13,10 +13,12 @@ class LinkLabel;
 class MessageBoxes;
 class Printers;
 class QAction;
+class QDialog;
 class QGroupBox;
 class QMenu;
 class Reading;
 class WebLinks;
+class frmReadingForTwo;
 
 // What the main window needs from the rest of the program.
 struct MainWindowServices {
@@ -28,6 +30,8 @@ struct MainWindowServices {
     std::function<void(QWidget* parent)> showAbout;
     // Runs when the window is closed (by its close box, "Exit" or otherwise).
     std::function<void()> onUnload;
+    // Shows one of the window's own dialogs modally (the reading for two).
+    std::function<void(QDialog& dialog)> showModal;
 };
 
 // The main window: the input and result panels sharing one place, the menus
@@ -54,6 +58,8 @@ public:
     // The File menu's print and PDF commands for the reading on the result panel.
     void mnuPrint_Click();
     void mnuExportPdf_Click();
+    // The File menu's reading for two, with the shown reading as its first person.
+    void mnuReadingForTwo_Click();
     void TS_Click();
     void Label8_Click();
     void lblCobrand_Click();
@@ -73,6 +79,8 @@ public:
 
     // The result panel is built the first time it is needed, not at start.
     ResultPanel& Results() override;
+    // The reading for two is built the first time it is asked for, then kept.
+    frmReadingForTwo& ReadingForTwoDialog();
     void RaiseResults() override { RaisePanel(Panel::Results); }
 
 protected:
@@ -96,4 +104,5 @@ private:
     // Enabled only while a reading is shown.
     QAction* m_print = nullptr;
     QAction* m_exportPdf = nullptr;
+    frmReadingForTwo* m_readingForTwo = nullptr;
 };

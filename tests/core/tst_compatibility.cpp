@@ -253,7 +253,8 @@ void TestCompatibility::readingForTwoText() {
 void TestCompatibility::outsideTheTable() {
     QCOMPARE(RegardOf(-1, 0), Regard::Unlisted);
     QCOMPARE(RegardOf(0, 12), Regard::Unlisted);
-    QVERIFY(ReadingForTwoAsText(MakeReadingForTwo({QString(), 0, 12}, {QString(), 0, 0})).isEmpty());
+    QVERIFY(
+        ReadingForTwoAsText(MakeReadingForTwo({QString(), 0, 12}, {QString(), 0, 0})).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestCompatibility)

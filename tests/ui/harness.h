@@ -30,9 +30,15 @@ struct MainWindowHarness {
     Reading reading;
     int aboutShown = 0;
     int unloads = 0;
+    // Modal dialogs are shown without waiting, to be driven by the test.
+    QDialog* modal = nullptr;
     frmMain form{reading,
                  MainWindowServices{messages, files, printers, web,
-                                    [this](QWidget*) { ++aboutShown; }, [this] { ++unloads; }}};
+                                    [this](QWidget*) { ++aboutShown; }, [this] { ++unloads; },
+                                    [this](QDialog& dialog) {
+                                        modal = &dialog;
+                                        dialog.show();
+                                    }}};
 
     // Controls are reached by their names, as a screen reader or a user would.
     template <typename T = QWidget> T* child(const QString& name) const {
