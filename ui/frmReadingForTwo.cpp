@@ -64,9 +64,9 @@ frmReadingForTwo::frmReadingForTwo(ReadingForTwoServices services, QWidget* pare
     for (int k = 0; k < 2; ++k) {
         m_directions[std::size_t(k)] =
             MakeResultLabel(IndexedName("lblDirection", k),
-                            TwipsRect(120, 3720 + k * 270, 9120, 255), false, m_results);
+                            TwipsRect(120, 1440 + k * 270, 9120, 255), false, m_results);
     }
-    m_summary = MakeResultLabel(QStringLiteral("lblSummary"), TwipsRect(120, 4290, 9120, 360), true,
+    m_summary = MakeResultLabel(QStringLiteral("lblSummary"), TwipsRect(120, 1980, 9120, 300), true,
                                 m_results);
 
     m_print = MakeButton("cmdPrint", Translated("ReadingForTwo", "&Print..."), 8.25,
@@ -134,9 +134,9 @@ void frmReadingForTwo::BuildPerson(int person, QWidget* inputs, QWidget* results
         MakeResultLabel(IndexedName("lblHeading", person),
                         TwipsRect(left + 1320, 240, kColumnWidth - 1320, 900), true, results);
     row.loveCaption = MakeResultLabel(IndexedName("lblLoveCaption", person),
-                                      TwipsRect(left, 1440, kColumnWidth, 255), true, results);
+                                      TwipsRect(left, 2460, kColumnWidth, 255), true, results);
     row.love = MakeResultLabel(IndexedName("lblLove", person),
-                               TwipsRect(left, 1710, kColumnWidth, kLoveHeight), false, results);
+                               TwipsRect(left, 2730, kColumnWidth, kLoveHeight), false, results);
 }
 
 void frmReadingForTwo::Prepare(const std::optional<ReadingSummary>& shown) {
