@@ -1,6 +1,6 @@
 // In-process benchmark of what a person waits for once the window is up:
 // showing a reading (the first time with its picture still to decode, then
-// again) and saving then opening a reading file.
+// again), saving then opening a reading file, and opening the reading for two.
 //   QT_QPA_PLATFORM=offscreen tavrin-bench-reading [-iterations N]
 #include "tests/ui/harness.h"
 
@@ -57,6 +57,21 @@ private slots:
             h.Open(path);
         }
         QVERIFY(h.messages.shown.empty());
+    }
+
+    // The reading for two after its first use: the dialog is kept, so
+    // opening it again is preparing and showing it.
+    void readingForTwoAgain() {
+        MainWindowHarness h;
+        h.form.show();
+        h.Calculate(QStringLiteral("Asha"), 4);
+        h.action("mnuReadingForTwo")->trigger();
+        h.modal->hide();
+        QBENCHMARK {
+            h.action("mnuReadingForTwo")->trigger();
+            h.modal->repaint();
+            h.modal->hide();
+        }
     }
 
 private:
