@@ -81,10 +81,10 @@ QString RegardText(SignIndex from, SignIndex to, Regard regard) {
     const char* text = nullptr;
     switch (regard) {
     case Regard::Compatible:
-        text = QT_TRANSLATE_NOOP("ReadingForTwo", "%1 lists %2 among its compatible signs.");
+        text = QT_TRANSLATE_NOOP("ReadingForTwo", "%1 lists %2 as compatible.");
         break;
     case Regard::NotCompatible:
-        text = QT_TRANSLATE_NOOP("ReadingForTwo", "%1 lists %2 among its signs not compatible.");
+        text = QT_TRANSLATE_NOOP("ReadingForTwo", "%1 lists %2 as not compatible.");
         break;
     case Regard::Unlisted:
         text = QT_TRANSLATE_NOOP("ReadingForTwo", "%1 names %2 in neither of its lists.");
@@ -98,8 +98,9 @@ QString SummaryText(PairSummary summary) {
     case PairSummary::Both:
         return Translated("ReadingForTwo", "Compatible both ways: each sign lists the other.");
     case PairSummary::OneWay:
-        return Translated("ReadingForTwo",
-                          "Compatible one way only: the other sign does not list it.");
+        return Translated(
+            "ReadingForTwo",
+            "Compatible one way only: one sign lists the other, which does not list it back.");
     case PairSummary::Neither:
         return Translated("ReadingForTwo", "Neither sign lists the other.");
     case PairSummary::BothNot:

@@ -298,6 +298,85 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
 </context>
 <context>
+    <name>ReadingForTwo</name>
+    <message>
+        <source>%1 names %2 in neither of its lists.</source>
+        <translation>%1 no nombra a %2 en ninguna de sus listas.</translation>
+    </message>
+    <message>
+        <source>Compatible both ways: each sign lists the other.</source>
+        <translation>Compatibles en ambos sentidos: cada signo incluye al otro.</translation>
+    </message>
+    <message>
+        <source>Neither sign lists the other.</source>
+        <translation>Ningún signo nombra al otro.</translation>
+    </message>
+    <message>
+        <source>Not compatible both ways: each sign lists the other as not compatible.</source>
+        <translation>Incompatibles en ambos sentidos: cada signo cuenta al otro como no compatible.</translation>
+    </message>
+    <message>
+        <source>Mixed: the two signs&apos; lists disagree.</source>
+        <translation>Mixto: las listas de los dos signos no coinciden.</translation>
+    </message>
+    <message>
+        <source>%1 reading for %2 and %3</source>
+        <translation>Lectura de %1 para %2 y %3</translation>
+    </message>
+    <message>
+        <source>Reading for Two</source>
+        <translation>Lectura para dos</translation>
+    </message>
+    <message>
+        <source>Two People</source>
+        <translation>Dos personas</translation>
+    </message>
+    <message>
+        <source>&amp;Read Both Signs</source>
+        <translation>&amp;Leer signos</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Exportar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>First person</source>
+        <translation>Primera persona</translation>
+    </message>
+    <message>
+        <source>Second person</source>
+        <translation>Segunda persona</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>%1 lists %2 as compatible.</source>
+        <translation>%1 cuenta a %2 como compatible.</translation>
+    </message>
+    <message>
+        <source>%1 lists %2 as not compatible.</source>
+        <translation>%1 cuenta a %2 como no compatible.</translation>
+    </message>
+    <message>
+        <source>Compatible one way only: one sign lists the other, which does not list it back.</source>
+        <translation>Compatibles en un solo sentido: un signo incluye al otro, que no lo incluye a él.</translation>
+    </message>
+</context>
+<context>
     <name>ReadingReport</name>
     <message>
         <source>%1 reading for %2</source>
@@ -1662,6 +1741,10 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>Reading for &amp;Two...</source>
+        <translation>Lectura para d&amp;os...</translation>
     </message>
 </context>
 </TS>

@@ -298,6 +298,85 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
+    <name>ReadingForTwo</name>
+    <message>
+        <source>%1 names %2 in neither of its lists.</source>
+        <translation>%1 की किसी भी सूची में %2 का नाम नहीं है।</translation>
+    </message>
+    <message>
+        <source>Compatible both ways: each sign lists the other.</source>
+        <translation>दोनों ओर से अनुकूल: हर राशि दूसरी को अनुकूल मानती है।</translation>
+    </message>
+    <message>
+        <source>Neither sign lists the other.</source>
+        <translation>कोई भी राशि दूसरी का नाम नहीं लेती।</translation>
+    </message>
+    <message>
+        <source>Not compatible both ways: each sign lists the other as not compatible.</source>
+        <translation>दोनों ओर से प्रतिकूल: हर राशि दूसरी को प्रतिकूल मानती है।</translation>
+    </message>
+    <message>
+        <source>Mixed: the two signs&apos; lists disagree.</source>
+        <translation>मिला-जुला: दोनों राशियों की सूचियाँ मेल नहीं खातीं।</translation>
+    </message>
+    <message>
+        <source>%1 reading for %2 and %3</source>
+        <translation>%2 और %3 के लिए %1 फलादेश</translation>
+    </message>
+    <message>
+        <source>Reading for Two</source>
+        <translation>दो लोगों का फलादेश</translation>
+    </message>
+    <message>
+        <source>Two People</source>
+        <translation>दो लोग</translation>
+    </message>
+    <message>
+        <source>&amp;Read Both Signs</source>
+        <translation>दोनों राशियाँ देखें (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>प्रिंट करें (&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>PDF निर्यात (&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>बंद करें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>First person</source>
+        <translation>पहला व्यक्ति</translation>
+    </message>
+    <message>
+        <source>Second person</source>
+        <translation>दूसरा व्यक्ति</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>रेखाएँ</translation>
+    </message>
+    <message>
+        <source>%1 lists %2 as compatible.</source>
+        <translation>%1 की सूची में %2 अनुकूल राशि है।</translation>
+    </message>
+    <message>
+        <source>%1 lists %2 as not compatible.</source>
+        <translation>%1 की सूची में %2 प्रतिकूल राशि है।</translation>
+    </message>
+    <message>
+        <source>Compatible one way only: one sign lists the other, which does not list it back.</source>
+        <translation>केवल एक ओर से अनुकूल: एक राशि दूसरी को अनुकूल मानती है, पर दूसरी उसका नाम नहीं लेती।</translation>
+    </message>
+</context>
+<context>
     <name>ReadingReport</name>
     <message>
         <source>%1 reading for %2</source>
@@ -1662,6 +1741,10 @@ Please verify the correct directory name was given.</source>
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>Reading for &amp;Two...</source>
+        <translation>दो लोगों का फलादेश (&amp;T)...</translation>
     </message>
 </context>
 </TS>

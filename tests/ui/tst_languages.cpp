@@ -7,6 +7,7 @@
 #include "tests/ui/harness.h"
 #include "tests/ui/outreachharness.h"
 #include "ui/applook.h"
+#include "ui/frmReadingForTwo.h"
 #include "ui/modTavrin.h"
 
 #include <QCheckBox>
@@ -250,6 +251,20 @@ void TestLanguages::everyTextFits() {
     for (int count = 0; count <= kLargestLineCount; ++count) {
         h.Calculate(QStringLiteral("Asha"), count);
         walk.Window(h.Frame2());
+    }
+
+    // The reading for two with every sign's love text in each column.
+    h.action("mnuReadingForTwo")->trigger();
+    auto* forTwo = qobject_cast<frmReadingForTwo*>(h.modal);
+    QVERIFY(forTwo);
+    for (int count = 0; count <= kLargestLineCount; ++count) {
+        forTwo->findChild<QLineEdit*>(QStringLiteral("txtName_0"))->setText(QStringLiteral("Asha"));
+        forTwo->findChild<QLineEdit*>(QStringLiteral("txtName_1"))->setText(QStringLiteral("Ravi"));
+        forTwo->findChild<QComboBox*>(QStringLiteral("cboLines_0"))->setCurrentIndex(count);
+        forTwo->findChild<QComboBox*>(QStringLiteral("cboLines_1"))
+            ->setCurrentIndex(kLargestLineCount - count);
+        forTwo->cmdRead_Click();
+        walk.Window(forTwo);
     }
 
     AboutHarness about;

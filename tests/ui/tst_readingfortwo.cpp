@@ -7,10 +7,6 @@
 #include <QAccessible>
 #include <QTest>
 
-#define HINDI_DIRECTION "x"
-#define HINDI_SUMMARY "x"
-#define SPANISH_DIRECTION "x"
-#define SPANISH_SUMMARY "x"
 namespace {
 
 struct ForTwo {
@@ -165,8 +161,12 @@ void TestReadingForTwo::everyLanguageSaysTheSame_data() {
     QTest::newRow("English") << "en"
                              << "Capricorn names Leo in neither of its lists."
                              << "Neither sign lists the other.";
-    QTest::newRow("Hindi") << "hi" << HINDI_DIRECTION << HINDI_SUMMARY;
-    QTest::newRow("Spanish") << "es" << SPANISH_DIRECTION << SPANISH_SUMMARY;
+    QTest::newRow("Hindi") << "hi"
+                           << "मकर की किसी भी सूची में सिंह का नाम नहीं है।"
+                           << "कोई भी राशि दूसरी का नाम नहीं लेती।";
+    QTest::newRow("Spanish") << "es"
+                             << "Capricornio no nombra a Leo en ninguna de sus listas."
+                             << "Ningún signo nombra al otro.";
 }
 
 void TestReadingForTwo::everyLanguageSaysTheSame() {
