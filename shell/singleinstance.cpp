@@ -25,6 +25,8 @@ const char kMessageBoxLockName[] = "message-box";
 const char kSocketName[] = "socket";
 const char kStartupIdField[] = "DESKTOP_STARTUP_ID=";
 const char kActivationTokenField[] = "XDG_ACTIVATION_TOKEN=";
+// Why a hand-over failed when the running instance went away meanwhile.
+const char kInstanceEnded[] = "it ended";
 // Connections open at once; more wait in the listen queue until one ends.
 constexpr std::size_t kMaxConnections = 64;
 constexpr int kBacklog = 64;
@@ -369,7 +371,7 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
     // Whatever went wrong, an instance that has ended leaves the place free.
     const auto failed = [this](const QString& problem, int withinMs) {
         if (HolderGone(withinMs))
-            return HandOverResult{Status::InstanceEnded, QStringLiteral("it ended")};
+            return HandOverResult{Status::InstanceEnded, QLatin1String(kInstanceEnded)};
         return HandOverResult{Status::NotTaken, problem};
     };
     // Dropped without an answer: a running instance does that only as it
@@ -377,7 +379,7 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
     // with us; either way the hand-over is tried again.
     const auto dropped = [this] {
         HolderGone(kSettingUpMs);
-        return HandOverResult{Status::InstanceEnded, QStringLiteral("it ended")};
+        return HandOverResult{Status::InstanceEnded, QLatin1String(kInstanceEnded)};
     };
     if (!file.path.startsWith('/') || file.path.contains('\0'))
         return notTaken(QStringLiteral("it is not a file name"));
