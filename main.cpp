@@ -23,5 +23,5 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Window:
         break;
     }
-    return RunApplication(argc, argv, line.file);
+    return RunApplication(argc, argv, line.file, WindowSystemReachable(line));
 }

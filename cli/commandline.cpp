@@ -54,6 +54,7 @@ QString Marker(int index) {
 struct Arguments {
     QStringList list;
     std::vector<QByteArray> raw; // by index in argv
+    QByteArray platform, display;
 };
 
 Arguments ReadArguments(int argc, char** argv) {
@@ -68,8 +69,16 @@ Arguments ReadArguments(int argc, char** argv) {
                 continue;
             if (!name.empty() && IsIn(name, kQtValueOptions)) {
                 // The value is the next argument unless it came after '='.
-                if (view.find('=') == std::string_view::npos)
-                    ++i;
+                const std::size_t equals = view.find('=');
+                QByteArray value;
+                if (equals != std::string_view::npos)
+                    value = QByteArray(argv[i] + equals + 1);
+                else if (++i < argc)
+                    value = QByteArray(argv[i]);
+                if (name == "platform")
+                    args.platform = value;
+                else if (name == "display")
+                    args.display = value;
                 continue;
             }
         }
@@ -152,6 +161,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         return WrongUse(VisibleText(error.left(200)));
     }
     CommandLine line;
+    line.platform = args.platform;
+    line.display = args.display;
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         const QString program =
             QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")).fileName();
@@ -233,4 +244,32 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (line.format == CommandLine::Format::Pdf && line.output.isEmpty())
         return WrongUse(QStringLiteral("--format pdf needs --output"));
     return line;
+}
+
+bool WindowSystemReachable(const CommandLine& line) {
+    const bool x11 = !line.display.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QByteArray platforms =
+        line.platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : line.platform;
+    if (platforms.trimmed().isEmpty())
+        return x11 || wayland;
+    // Qt tries each in turn; a name may carry options after ':'.
+    for (const QByteArray& entry : platforms.split(';')) {
+        const qsizetype colon = entry.indexOf(':');
+        const QByteArray name = (colon < 0 ? entry : entry.left(colon)).trimmed();
+        if (name.isEmpty())
+            continue;
+        if (name == "xcb") {
+            if (x11)
+                return true;
+        } else if (name.startsWith("wayland")) {
+            if (wayland)
+                return true;
+        } else {
+            // One that needs no display (offscreen, vnc, linuxfb and the
+            // like), or one we do not know: Qt decides.
+            return true;
+        }
+    }
+    return false;
 }

@@ -27,8 +27,16 @@ struct CommandLine {
     Format format = Format::Text;
     // Empty: standard output. Bytes as given.
     QByteArray output;
+    // Qt's -platform and -display values for the window, empty when not given.
+    QByteArray platform;
+    QByteArray display;
 };
 
 // Reads argv without changing it. Qt's own window options (-platform,
 // -style, -display and the like) are left to the application object.
 CommandLine ParseCommandLine(int argc, char** argv);
+
+// Whether the window could be shown: the window system named by -platform
+// (or else QT_QPA_PLATFORM) needs no display, as offscreen does, or the
+// display it needs is named (-display, DISPLAY, WAYLAND_DISPLAY).
+bool WindowSystemReachable(const CommandLine& line);

@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "core/random.h"
 #include "core/reading.h"
+#include "shell/launchfeedback.h"
 #include "shell/settingsstore.h"
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
@@ -18,6 +19,10 @@
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include <unistd.h>
 
@@ -50,28 +55,87 @@ void PrintError(const QString& text) {
     std::fflush(stderr);
 }
 
+// Qt ends the process with abort() when its window system cannot be reached
+// (an X server out of connections, a display gone). While the application
+// object is made, what Qt says is held back: if it gives up, the start says
+// its own line instead, if any, and ends with a failing status.
+struct ApplicationMaking {
+    static inline QtMessageHandler previous = nullptr;
+    static inline std::vector<std::tuple<QtMsgType, QString, QString>> held;
+    static inline QString lineOnFailure;
+
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtFatalMsg) {
+            if (!lineOnFailure.isEmpty())
+                PrintError(lineOnFailure);
+            EndProcess(EXIT_FAILURE);
+        }
+        held.emplace_back(type, QString::fromUtf8(context.category), text);
+    }
+};
+
+// The application object; `lineOnFailure` is said when the window system
+// cannot be reached.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv,
+                                              const QString& lineOnFailure) {
+    ApplicationMaking::lineOnFailure = lineOnFailure;
+    ApplicationMaking::previous = qInstallMessageHandler(ApplicationMaking::Handle);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(ApplicationMaking::previous);
+    for (const auto& [type, category, text] : ApplicationMaking::held) {
+        const QByteArray name = category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr, name.constData());
+        qt_message_output(type, context, text);
+    }
+    ApplicationMaking::held.clear();
+    Language::InstallInApplication();
+    QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));
+    return app;
+}
+
 } // namespace
 
-int RunApplication(int argc, char** argv, const QByteArray& file) {
+int RunApplication(int argc, char** argv, const QByteArray& file, bool displayReachable) {
     // Read before the window system plugin takes them for this process's own
     // window: a start that hands over passes them on instead.
     HandedFile launch;
     launch.startupId = qgetenv("DESKTOP_STARTUP_ID");
     launch.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
     launch.path = file;
-    QApplication app(argc, argv);
-    Language::InstallInApplication();
-    QApplication::setApplicationName(QStringLiteral("Tavrin"));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));
+    const bool printedMessages = qEnvironmentVariableIntValue("TAVRIN_MESSAGES_TO_STDERR") == 1;
+    LocalInstanceGuard instance(LocalInstanceGuard::DefaultFolder(QStringLiteral(TAVRIN_APP_ID)));
+
+    // A start that does not become the instance connects to the display only
+    // to show a box, and only when no other such start shows one.
+    std::unique_ptr<QApplication> boxApp;
+    const auto showBox = [&](const QString& text, MessageBoxes::Icon icon) {
+        if (printedMessages) {
+            StderrMessageBoxes().Show(nullptr, text, icon, QMessageBox::Ok, QMessageBox::Ok);
+            return true;
+        }
+        if (!displayReachable || !instance.ClaimMessageBox())
+            return false;
+        // An error has been said on standard error already; a notice has not.
+        boxApp = MakeApplication(argc, argv, icon == MessageBoxes::Icon::Error ? QString() : text);
+        ApplyAppLook(*boxApp);
+        QtMessageBoxes().Show(nullptr, text, icon, QMessageBox::Ok, QMessageBox::Ok);
+        return true;
+    };
+    if (const std::optional<int> status =
+            ClaimOrHandOver(launch, LaunchServices{instance, displayReachable, showBox, PrintError,
+                                                   EndLaunchFeedback}))
+        EndProcess(*status);
+
+    const std::unique_ptr<QApplication> app = MakeApplication(argc, argv, NoDisplayText());
     // The process ends through EndApplication, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    ApplyAppLook(app);
+    ApplyAppLook(*app);
 
     QtMessageBoxes screenMessages;
-    StderrMessageBoxes printedMessages;
-    MessageBoxes& messages = qEnvironmentVariableIntValue("TAVRIN_MESSAGES_TO_STDERR") == 1
-                                 ? static_cast<MessageBoxes&>(printedMessages)
-                                 : screenMessages;
+    StderrMessageBoxes printedMessageBoxes;
+    MessageBoxes& messages =
+        printedMessages ? static_cast<MessageBoxes&>(printedMessageBoxes) : screenMessages;
     QtFileDialogs files(messages);
     QtPrinters printers;
     DesktopBrowserOpener browser;
@@ -80,11 +144,14 @@ int RunApplication(int argc, char** argv, const QByteArray& file) {
     SystemClock clock;
     StdRandomSource random;
     QtWindowPlacement placement;
-    LocalInstanceGuard instance(LocalInstanceGuard::DefaultFolder(QStringLiteral(TAVRIN_APP_ID)));
 
-    Startup startup(CurrentReading(), StartupServices{messages, files, printers, web, settings,
-                                                      clock, random, instance, placement,
-                                                      QLocale::system(), PrintError, EndProcess});
+    Startup startup(CurrentReading(),
+                    StartupServices{messages, files, printers, web, settings, clock, random,
+                                    instance, placement, QLocale::system(), PrintError, EndProcess,
+                                    [](QWidget& window, const HandedFile& handed) {
+                                        AskForAttention(window, handed.startupId,
+                                                        handed.activationToken);
+                                    }});
     startup.StartApplication(launch);
-    return app.exec();
+    return app->exec();
 }

@@ -1,6 +1,6 @@
 #include "shell/launchfeedback.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -69,11 +69,24 @@ uint32_t LaunchTime(const QByteArray& startupId) {
 } // namespace
 
 void EndLaunchFeedback(const QByteArray& startupId) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection || startupId.isEmpty())
+    if (startupId.isEmpty())
         return;
-    SendRemove(connection, startupId);
-    xcb_flush(connection);
+    if (xcb_connection_t* connection = X11Connection()) {
+        SendRemove(connection, startupId);
+        xcb_flush(connection);
+        return;
+    }
+    // Without an application object: a connection of its own, for a moment.
+    // An X server that is out of connections, or none at all, leaves the
+    // feedback to time out.
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) == 0) {
+        SendRemove(connection, startupId);
+        xcb_flush(connection);
+    }
+    xcb_disconnect(connection);
 }
 
 void ActivateForLaunch(QWidget& window, const QByteArray& startupId,
@@ -109,4 +122,12 @@ void ActivateForLaunch(QWidget& window, const QByteArray& startupId,
     }
     SendRemove(connection, startupId);
     xcb_flush(connection);
+}
+
+void AskForAttention(QWidget& window, const QByteArray& startupId,
+                     const QByteArray& activationToken) {
+    ActivateForLaunch(window, startupId, activationToken);
+    // Where the desktop refuses the focus, the window is marked as wanting
+    // attention instead; Qt leaves an active window alone.
+    QApplication::alert(&window);
 }

@@ -7,8 +7,8 @@ class QWidget;
 // The desktop's launch feedback (the busy cursor, focus given to what was
 // launched), for a start that hands its file to the running instance.
 
-// In the start that hands over and shows no window of its own: ends the
-// feedback of its launch (X11 startup notification).
+// In a start that shows no window of its own: ends the feedback of its
+// launch (X11 startup notification). Needs no application object.
 void EndLaunchFeedback(const QByteArray& startupId);
 
 // In the running instance: brings a window to the front on behalf of that
@@ -16,3 +16,8 @@ void EndLaunchFeedback(const QByteArray& startupId);
 // lets it take the focus.
 void ActivateForLaunch(QWidget& window, const QByteArray& startupId,
                        const QByteArray& activationToken);
+
+// ActivateForLaunch, and where the desktop refuses to activate the window,
+// marks it as wanting attention (urgent).
+void AskForAttention(QWidget& window, const QByteArray& startupId,
+                     const QByteArray& activationToken);

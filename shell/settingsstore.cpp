@@ -10,9 +10,10 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <csignal>
+#include <cstdlib>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,10 +21,10 @@ namespace {
 
 // Folder of the native store that holds the application's file.
 const char kOrganization[] = "Tavrin";
-// The lock QSettings itself takes beside the file; honoured, never waited on.
+// The lock beside the file, named as QSettings names its own.
 const char kLockSuffix[] = ".lock";
-// Whatever QSettings writes into a lock file is far below this.
-constexpr qint64 kMaxLockBytes = 1024;
+// Room kept for the file beyond its present size when checking ahead.
+constexpr qint64 kRoomToGrow = 4096;
 
 // QSettings reads '/' and '\' in a key as group separators. Escaping them
 // (and '%', so the escape stays reversible) keeps any key one key.
@@ -74,55 +75,54 @@ std::optional<QByteArray> ReadBounded(const QByteArray& path, qint64 bound) {
     return bytes;
 }
 
-// The lock QSettings takes beside its file, taken the same way (a new file
-// holding our process id) but without waiting: a lock held by a live process,
-// or anything else in its place (a folder, a FIFO, a link, a read-only
-// folder), makes the write fail at once. A lock file left by a process that
-// has ended is cleared, as QSettings would.
+// The lock beside the settings file: flock() on it, never waited for, so the
+// kernel frees it with its holder however that ends, and no process number
+// in it can make it look held. Anything else in its place (a folder, a FIFO,
+// a link) makes the write fail at once. The file stays: removing it would let
+// two writers lock two different files.
 class SettingsLock {
 public:
-    explicit SettingsLock(const QByteArray& settingsPath) : m_path(settingsPath + kLockSuffix) {
-        for (int attempt = 0; attempt < 2 && !m_held; ++attempt) {
-            const int fd =
-                ::open(m_path.constData(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-            if (fd >= 0) {
-                const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-                m_held = ::write(fd, pid.constData(), std::size_t(pid.size())) == pid.size();
-                ::close(fd);
-                if (!m_held)
-                    ::unlink(m_path.constData());
-                return;
-            }
-            if (errno != EEXIST || !IsStale() || ::unlink(m_path.constData()) != 0)
-                return;
-        }
+    explicit SettingsLock(const QByteArray& settingsPath) {
+        const QByteArray path = settingsPath + kLockSuffix;
+        m_fd = ::open(path.constData(),
+                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+        if (m_fd < 0)
+            return;
+        struct stat info {};
+        m_held = ::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                 ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
     }
     ~SettingsLock() {
-        if (m_held)
-            ::unlink(m_path.constData());
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     SettingsLock(const SettingsLock&) = delete;
     SettingsLock& operator=(const SettingsLock&) = delete;
     bool Held() const { return m_held; }
 
 private:
-    // A small regular file whose first line names a process that is gone.
-    bool IsStale() const {
-        struct stat info {};
-        if (::lstat(m_path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-            return false;
-        const auto content = ReadBounded(m_path, kMaxLockBytes);
-        if (!content)
-            return false;
-        bool ok = false;
-        const qint64 pid = content->left(content->indexOf('\n')).trimmed().toLongLong(&ok);
-        return ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
-    }
-
-    QByteArray m_path;
+    int m_fd = -1;
     bool m_held = false;
 };
+
+// Whether a file of `size` bytes can be made in a folder: writable, and with
+// the room for it. An unnamed file, gone again when closed.
+bool RoomFor(const QByteArray& folder, qint64 size) {
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    QByteArray named;
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+        // A file system without unnamed files: a named one, removed at once.
+        named = folder + "/.tavrin-room-XXXXXX";
+        fd = ::mkostemp(named.data(), O_CLOEXEC);
+        if (fd >= 0)
+            ::unlink(named.constData());
+    }
+    if (fd < 0)
+        return false;
+    const bool room = ::posix_fallocate(fd, 0, off_t(size)) == 0;
+    ::close(fd);
+    return room;
+}
 
 // QSettings reads and writes only files, and reads them whole, waiting on the
 // lock when it writes. It is given a private copy of what we read within the
@@ -217,6 +217,18 @@ bool QtSettingsStore::Write(const QString& section, const QString& key, const QS
     QSaveFile file(m_path);
     return file.open(QIODevice::WriteOnly) && file.write(*written) == written->size() &&
            file.commit();
+}
+
+bool QtSettingsStore::CanWrite() {
+    if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).path()))
+        return false;
+    const QByteArray path = QFile::encodeName(m_path);
+    const SettingsLock lock(path);
+    if (!lock.Held())
+        return false;
+    const auto bytes = ReadBounded(path, kMaxSettingsBytes);
+    return bytes &&
+           RoomFor(QFile::encodeName(QFileInfo(m_path).path()), bytes->size() + kRoomToGrow);
 }
 
 QString SettingsApplicationName() {

@@ -21,9 +21,12 @@
 namespace {
 
 const char kLockName[] = "lock";
+const char kMessageBoxLockName[] = "message-box";
 const char kSocketName[] = "socket";
 const char kStartupIdField[] = "DESKTOP_STARTUP_ID=";
 const char kActivationTokenField[] = "XDG_ACTIVATION_TOKEN=";
+// Why a hand-over failed when the running instance went away meanwhile.
+const char kInstanceEnded[] = "it ended";
 // Connections open at once; more wait in the listen queue until one ends.
 constexpr std::size_t kMaxConnections = 64;
 constexpr int kBacklog = 64;
@@ -125,9 +128,8 @@ struct LocalInstanceGuard::Connection {
 LocalInstanceGuard::LocalInstanceGuard(QString folder) : m_folder(std::move(folder)) {}
 
 LocalInstanceGuard::~LocalInstanceGuard() {
-    while (!m_connections.empty())
-        DropConnection(m_connections.back().get());
     Release();
+    CloseFd(m_messageBoxFd);
     CloseFd(m_lockFd);
     CloseFd(m_folderFd);
 }
@@ -161,9 +163,11 @@ bool LocalInstanceGuard::OpenFolder() {
 }
 
 bool LocalInstanceGuard::Claim() {
+    if (m_lockFd >= 0)
+        return true;
     // Without a place for the lock we cannot tell; running twice is better
     // than not running at all.
-    if (!OpenFolder())
+    if (m_folderFd < 0 && !OpenFolder())
         return true;
     // Close-on-exec, so a browser started from here does not inherit the lock
     // and keep it after we end.
@@ -202,9 +206,50 @@ void LocalInstanceGuard::StartServer() {
         Release();
 }
 
+bool LocalInstanceGuard::ClaimMessageBox() {
+    if (m_messageBoxFd >= 0)
+        return true;
+    // Without the place, a box is better than none.
+    if (m_folderFd < 0 && !OpenFolder())
+        return true;
+    m_messageBoxFd =
+        ::openat(m_folderFd, kMessageBoxLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m_messageBoxFd < 0)
+        return true;
+    if (::flock(m_messageBoxFd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    const bool taken = errno == EWOULDBLOCK;
+    CloseFd(m_messageBoxFd);
+    return !taken;
+}
+
+// Whether the lock has no holder, or loses it within a while: an instance
+// that ends closes its socket a moment before the kernel frees its lock.
+bool LocalInstanceGuard::HolderGone(int withinMs) {
+    if (m_folderFd < 0)
+        return false;
+    const int fd = ::openat(m_folderFd, kLockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    const QDeadlineTimer deadline(withinMs);
+    bool gone = false;
+    for (;;) {
+        gone = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+        if (gone || deadline.hasExpired())
+            break;
+        Pause();
+    }
+    ::close(fd);
+    return gone;
+}
+
 void LocalInstanceGuard::Release() {
+    // Senders whose files were not taken yet learn at once that it has ended.
+    while (!m_connections.empty())
+        DropConnection(m_connections.back().get());
     if (m_serverFd < 0)
         return;
+    m_resumeTimer.reset();
     m_serverNotifier.reset();
     CloseFd(m_serverFd);
     // Only the holder of the lock binds, so the socket there is ours.
@@ -223,6 +268,20 @@ void LocalInstanceGuard::Listen(std::function<bool(const HandedFile&)> onFile) {
 void LocalInstanceGuard::AcceptConnections() {
     while (m_connections.size() < kMaxConnections) {
         const int fd = ::accept4(m_serverFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE)) {
+            // The connection stays in the queue, so the socket stays readable:
+            // listening pauses until a connection of ours ends or a while has
+            // passed, rather than spinning on it.
+            m_serverNotifier->setEnabled(false);
+            if (!m_resumeTimer) {
+                m_resumeTimer = std::make_unique<QTimer>();
+                m_resumeTimer->setSingleShot(true);
+                QObject::connect(m_resumeTimer.get(), &QTimer::timeout, m_resumeTimer.get(),
+                                 [this] { ResumeListening(); });
+            }
+            m_resumeTimer->start(kOutOfDescriptorsPauseMs);
+            return;
+        }
         if (fd < 0)
             return;
         if (!SameUser(fd)) {
@@ -292,22 +351,47 @@ void LocalInstanceGuard::DropConnection(Connection* connection) {
         (*it)->timeout.release()->deleteLater();
         ::close((*it)->fd);
         m_connections.erase(it);
-        if (m_serverNotifier)
-            m_serverNotifier->setEnabled(true);
+        ResumeListening();
         return;
     }
 }
 
-QString LocalInstanceGuard::HandOver(const HandedFile& file) {
+void LocalInstanceGuard::ResumeListening() {
+    if (m_resumeTimer)
+        m_resumeTimer->stop();
+    if (m_serverNotifier)
+        m_serverNotifier->setEnabled(true);
+}
+
+HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
+    using Status = HandOverResult::Status;
+    const auto notTaken = [](const QString& problem) {
+        return HandOverResult{Status::NotTaken, problem};
+    };
+    // Whatever went wrong, an instance that has ended leaves the place free.
+    const auto failed = [this](const QString& problem, int withinMs) {
+        if (HolderGone(withinMs))
+            return HandOverResult{Status::InstanceEnded, QLatin1String(kInstanceEnded)};
+        return HandOverResult{Status::NotTaken, problem};
+    };
+    // Dropped without an answer: a running instance does that only as it
+    // ends. Its place may be free, or already taken by a start that waited
+    // with us; either way the hand-over is tried again.
+    const auto dropped = [this] {
+        HolderGone(kSettingUpMs);
+        return HandOverResult{Status::InstanceEnded, QLatin1String(kInstanceEnded)};
+    };
     if (!file.path.startsWith('/') || file.path.contains('\0'))
-        return QStringLiteral("it is not a file name");
+        return notTaken(QStringLiteral("it is not a file name"));
     if (file.path.size() >= kMaxPath)
-        return QStringLiteral("the file name is too long");
+        return notTaken(QStringLiteral("the file name is too long"));
     const QByteArray message = file.path + '\0' + TokenField(kStartupIdField, file.startupId) +
                                TokenField(kActivationTokenField, file.activationToken);
+    if (m_folderFd < 0)
+        OpenFolder();
     sockaddr_un address;
     if (!SocketAddress(m_folder, m_folderFd, address))
-        return QStringLiteral("there is no place to hand it over");
+        return notTaken(QStringLiteral("there is no place to hand it over"));
 
     const QDeadlineTimer deadline(kAnswerWithinMs);
     const QDeadlineTimer settingUp(kSettingUpMs);
@@ -315,21 +399,26 @@ QString LocalInstanceGuard::HandOver(const HandedFile& file) {
     for (;;) {
         fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0)
-            return QString::fromLocal8Bit(std::strerror(errno));
+            return notTaken(QString::fromLocal8Bit(std::strerror(errno)));
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
             break;
         const int error = errno;
         CloseFd(fd);
+        // Nobody listens: an instance setting up holds the lock already, one
+        // that has ended does not.
+        const bool noListener = error == ENOENT || error == ECONNREFUSED;
+        if (noListener && HolderGone(0))
+            return failed(QString(), 0);
         // EAGAIN: its listen queue is full, it may yet take us.
-        const bool later = error == EAGAIN                            ? !deadline.hasExpired()
-                           : error == ENOENT || error == ECONNREFUSED ? !settingUp.hasExpired()
-                                                                      : false;
+        const bool later = error == EAGAIN ? !deadline.hasExpired()
+                           : noListener    ? !settingUp.hasExpired()
+                                           : false;
         if (!later && error == EAGAIN)
-            return QStringLiteral("it does not answer");
-        if (!later && (error == ENOENT || error == ECONNREFUSED))
-            return QStringLiteral("it does not listen for hand-overs");
+            return failed(QStringLiteral("it does not answer"), 0);
+        if (!later && noListener)
+            return failed(QStringLiteral("it does not listen for hand-overs"), 0);
         if (!later)
-            return QString::fromLocal8Bit(std::strerror(error));
+            return notTaken(QString::fromLocal8Bit(std::strerror(error)));
         Pause();
     }
     struct Closer {
@@ -337,7 +426,7 @@ QString LocalInstanceGuard::HandOver(const HandedFile& file) {
         ~Closer() { CloseFd(fd); }
     } closer{fd};
     if (!SameUser(fd))
-        return QStringLiteral("its socket belongs to another user");
+        return notTaken(QStringLiteral("its socket belongs to another user"));
     for (qsizetype done = 0; done < message.size();) {
         const ssize_t count = ::send(fd, message.constData() + done,
                                      std::size_t(message.size() - done), MSG_NOSIGNAL);
@@ -346,8 +435,8 @@ QString LocalInstanceGuard::HandOver(const HandedFile& file) {
         if (count < 0 && errno == EAGAIN && WaitFor(fd, POLLOUT, deadline))
             continue;
         if (count <= 0)
-            return deadline.hasExpired() ? QStringLiteral("it does not answer")
-                                         : QStringLiteral("it closed the connection");
+            return deadline.hasExpired() ? failed(QStringLiteral("it does not answer"), 0)
+                                         : dropped();
         done += count;
     }
     ::shutdown(fd, SHUT_WR);
@@ -355,11 +444,15 @@ QString LocalInstanceGuard::HandOver(const HandedFile& file) {
         char answer = 0;
         const ssize_t count = ::read(fd, &answer, 1);
         if (count == 1)
-            return answer == 'y' ? QString() : QStringLiteral("it could not take the file");
+            return answer == 'y' ? HandOverResult{Status::Taken, QString()}
+                                 : notTaken(QStringLiteral("it could not take the file"));
         if (count == 0)
-            return QStringLiteral("it did not take the file");
-        if (errno == EINTR || (errno == EAGAIN && WaitFor(fd, POLLIN, deadline)))
+            return dropped();
+        const int error = errno;
+        if (error == EINTR || (error == EAGAIN && WaitFor(fd, POLLIN, deadline)))
             continue;
-        return QStringLiteral("it does not answer");
+        if (error == EAGAIN)
+            return failed(QStringLiteral("it does not answer"), 0);
+        return dropped();
     }
 }

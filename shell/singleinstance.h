@@ -8,6 +8,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class QTimer;
 
 // A reading file handed from a later start to the running instance.
 struct HandedFile {
@@ -19,6 +20,20 @@ struct HandedFile {
     QByteArray activationToken;
 };
 
+// How a hand-over went.
+struct HandOverResult {
+    enum class Status {
+        Taken,
+        NotTaken,
+        // The running instance ended before it took the file: the place is
+        // free again, and this start may claim it.
+        InstanceEnded,
+    };
+    Status status = Status::NotTaken;
+    // Why it was not taken, in a few words.
+    QString problem;
+};
+
 // Whether this process is the one running instance for this user, and the
 // road by which a later start hands a file to it.
 class InstanceGuard {
@@ -27,9 +42,11 @@ public:
     // True when no other instance runs; from then on this process is the one.
     virtual bool Claim() = 0;
     // In a later start: passes a file to the running instance and waits (a few
-    // seconds at most) until it has taken it. The empty text when it has;
-    // otherwise why not, in a few words.
-    virtual QString HandOver(const HandedFile& file) = 0;
+    // seconds at most) until it has taken it, or has ended.
+    virtual HandOverResult HandOver(const HandedFile& file) = 0;
+    // In a start that does not become the instance: true when no other such
+    // start shows a message box now. The turn is kept until this process ends.
+    virtual bool ClaimMessageBox() = 0;
     // In the running instance: calls back with each file handed over. The
     // callback answers whether it took the file; the later start learns it.
     virtual void Listen(std::function<bool(const HandedFile&)> onFile) = 0;
@@ -45,7 +62,13 @@ public:
 // A hand-off is one connection: the path, then optional launch tokens
 // ("DESKTOP_STARTUP_ID=..." or "XDG_ACTIVATION_TOKEN=..."), each ended by a
 // zero byte, then the end of the sender's writing. The running instance
-// answers one byte: 'y' when it took the file, 'n' when it could not.
+// answers one byte: 'y' when it took the file, 'n' when it could not. A
+// second lock file there is the turn for a message box of a start that does
+// not become the instance: one at a time, so a burst of refused starts does
+// not fill the screen.
+//
+// None of it needs an application object or a display; only Listen needs a
+// Qt event loop.
 class LocalInstanceGuard : public InstanceGuard {
 public:
     explicit LocalInstanceGuard(QString folder);
@@ -58,7 +81,8 @@ public:
     static QString DefaultFolder(const QString& appId);
 
     bool Claim() override;
-    QString HandOver(const HandedFile& file) override;
+    HandOverResult HandOver(const HandedFile& file) override;
+    bool ClaimMessageBox() override;
     void Listen(std::function<bool(const HandedFile&)> onFile) override;
     void Release() override;
 
@@ -68,6 +92,8 @@ public:
     // How long a later start waits for the running instance to take its file,
     // and how long the running instance waits for a connection's message.
     static constexpr int kAnswerWithinMs = 6000;
+    // Out of descriptors, listening pauses this long unless one frees sooner.
+    static constexpr int kOutOfDescriptorsPauseMs = 250;
 
 private:
     struct Connection;
@@ -77,12 +103,16 @@ private:
     void ReadConnection(Connection* connection);
     void Deliver(Connection* connection);
     void DropConnection(Connection* connection);
+    void ResumeListening();
+    bool HolderGone(int withinMs);
 
     QString m_folder;
     int m_folderFd = -1;
     int m_lockFd = -1;
+    int m_messageBoxFd = -1;
     int m_serverFd = -1;
     std::unique_ptr<QSocketNotifier> m_serverNotifier;
+    std::unique_ptr<QTimer> m_resumeTimer;
     std::vector<std::unique_ptr<Connection>> m_connections;
     std::function<bool(const HandedFile&)> m_onFile;
 };

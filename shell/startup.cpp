@@ -2,7 +2,6 @@
 
 #include "core/random.h"
 
-#include "shell/launchfeedback.h"
 #include "shell/singleinstance.h"
 #include "shell/updatereminder.h"
 #include "ui/dialogs.h"
@@ -24,10 +23,14 @@
 namespace {
 
 const char kAlreadyRunning[] = "Application is already running";
+const char kNoDisplay[] =
+    "no display for the window; --reading or --file print a reading without one";
 // Waiting files beyond this are refused; their senders say so.
 constexpr std::size_t kMaxHandedFiles = 256;
 // A modal window that none of our services opened is looked at again after this.
 constexpr int kModalRetryMs = 250;
+// Instances that end while this start hands over, one after another, before it gives up.
+constexpr int kMostInstancesEnded = 4;
 
 // A path from the command line made absolute against the current folder, in
 // bytes, so that a name that is not text stays the same name.
@@ -118,17 +121,6 @@ Startup::Startup(Reading& reading, StartupServices services)
 Startup::~Startup() = default;
 
 void Startup::StartApplication(const HandedFile& launch) {
-    if (!m_services.instance.Claim()) {
-        // A file goes to the instance that runs; a plain second start is refused.
-        if (!launch.path.isEmpty()) {
-            HandOverAndEnd(launch);
-            return;
-        }
-        m_services.messages.Show(nullptr, QLatin1String(kAlreadyRunning),
-                                 MessageBoxes::Icon::Information, QMessageBox::Ok, QMessageBox::Ok);
-        EndApplication();
-        return;
-    }
     // Files handed over before the main window is shown wait for it.
     m_services.instance.Listen([this](const HandedFile& file) { return TakeHandedFile(file); });
 
@@ -158,23 +150,52 @@ void Startup::StartApplication(const HandedFile& launch) {
     OpenHandedFiles();
 }
 
-void Startup::HandOverAndEnd(const HandedFile& launch) {
+QString NoDisplayText() {
+    return QLatin1String(kNoDisplay);
+}
+
+std::optional<int> ClaimOrHandOver(const HandedFile& launch, LaunchServices services) {
+    // Nothing to hand over and nowhere to show a window: nothing to do.
+    if (!services.displayReachable && launch.path.isEmpty()) {
+        services.printError(NoDisplayText());
+        return EXIT_FAILURE;
+    }
     HandedFile file = launch;
     file.path = AbsolutePath(launch.path);
-    const QString problem = m_services.instance.HandOver(file);
-    // This start shows no window of its own to end its launch feedback.
-    EndLaunchFeedback(launch.startupId);
-    if (problem.isEmpty()) {
-        EndApplication();
-        return;
+    HandOverResult result;
+    for (int ended = 0;; ++ended) {
+        if (services.instance.Claim()) {
+            if (services.displayReachable)
+                return std::nullopt;
+            // No window to open the file in; the place is left to others.
+            services.instance.Release();
+            if (ended == 0) {
+                services.printError(NoDisplayText());
+                return EXIT_FAILURE;
+            }
+            break;
+        }
+        // A plain second start is refused.
+        if (launch.path.isEmpty()) {
+            if (!services.showBox(QLatin1String(kAlreadyRunning), MessageBoxes::Icon::Information))
+                services.printError(QLatin1String(kAlreadyRunning));
+            return EXIT_SUCCESS;
+        }
+        result = services.instance.HandOver(file);
+        // Taken: the running instance ends this launch's feedback as it takes the file.
+        if (result.status == HandOverResult::Status::Taken)
+            return EXIT_SUCCESS;
+        if (result.status != HandOverResult::Status::InstanceEnded || ended == kMostInstancesEnded)
+            break;
     }
     const QString text =
         QStringLiteral("The reading %1 could not be handed to the Tavrin already running: %2.")
-            .arg(QFile::decodeName(file.path), problem);
-    if (m_services.printError)
-        m_services.printError(text);
-    m_services.messages.Error(nullptr, text);
-    EndApplication(EXIT_FAILURE);
+            .arg(QFile::decodeName(file.path), result.problem);
+    services.printError(text);
+    // This start shows no window of its own to end its launch feedback.
+    services.endLaunchFeedback(launch.startupId);
+    services.showBox(text, MessageBoxes::Icon::Error);
+    return EXIT_FAILURE;
 }
 
 void Startup::CoBrand_Randomize() {
@@ -200,9 +221,27 @@ void Startup::ShowExitScreen() {
 bool Startup::TakeHandedFile(const HandedFile& file) {
     if (m_ended || m_handedFiles.size() >= kMaxHandedFiles)
         return false;
-    m_handedFiles.push_back(file);
+    const bool waits = !m_main || m_modalDepth > 0 || QApplication::activeModalWidget();
+    if (waits) {
+        AskAttention(file);
+        // Its launch tokens are spent; the main window comes to the front
+        // later as the window whose dialog has closed.
+        m_handedFiles.push_back(HandedFile{file.path, {}, {}});
+    } else {
+        m_handedFiles.push_back(file);
+    }
     ScheduleHandedFiles();
     return true;
+}
+
+void Startup::AskAttention(const HandedFile& file) {
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front && m_exitScreen && m_exitScreen->isVisible())
+        front = m_exitScreen.get();
+    if (!front && m_main)
+        front = m_main.get();
+    if (front && m_services.askAttention)
+        m_services.askAttention(*front, file);
 }
 
 void Startup::ScheduleHandedFiles() {
@@ -236,12 +275,16 @@ void Startup::PresentMainWindow(const HandedFile& file) {
     else
         m_main->show();
     m_main->raise();
-    ActivateForLaunch(*m_main, file.startupId, file.activationToken);
+    if (m_services.askAttention)
+        m_services.askAttention(*m_main, file);
 }
 
 void Startup::EndApplication(int status) {
     if (m_ended)
         return;
+    // Later starts, and those waiting for an answer, learn at once that this
+    // one is ending, and may claim the place themselves.
+    m_services.instance.Release();
     for (;;) {
         // Windows may come and go while others close, so look again each time.
         QWidget* next = nullptr;
@@ -265,6 +308,5 @@ void Startup::EndApplication(int status) {
             return;
     }
     m_ended = true;
-    m_services.instance.Release();
     m_services.endProcess(status);
 }

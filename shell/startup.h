@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/singleinstance.h"
+#include "ui/dialogs.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -10,13 +11,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Clock;
 class QTimer;
 class RandomSource;
 class FileDialogs;
-class MessageBoxes;
 class Printers;
 class Reading;
 class SettingsStore;
@@ -43,7 +44,37 @@ struct StartupServices {
     std::function<void(const QString&)> printError;
     // Ends the process at once with an exit status; never returns in the program.
     std::function<void(int status)> endProcess;
+    // Asks the desktop to bring a window to the front on behalf of a launch,
+    // or to mark it as wanting attention where it will not.
+    std::function<void(QWidget& window, const HandedFile& launch)> askAttention;
 };
+
+// What a start needs before any application object exists.
+struct LaunchServices {
+    InstanceGuard& instance;
+    // A window could be shown: a display, or a window system that needs none.
+    bool displayReachable = false;
+    // Shows a message box, unless another start shows one now; false when
+    // it showed none. One whose display fails after all ends the process
+    // with a failing status (saying the text, unless it is an error, which
+    // has been said already).
+    std::function<bool(const QString& text, MessageBoxes::Icon icon)> showBox;
+    // Tells whoever started the program, in one line, why it gave up.
+    std::function<void(const QString&)> printError;
+    // Ends the launch feedback of a start that shows no window of its own.
+    std::function<void(const QByteArray& startupId)> endLaunchFeedback;
+};
+
+// The single-instance rule, before any application object and so without a
+// display: nothing when this start is the instance and goes on to the window.
+// Otherwise the file named at launch (its path as given, relative or not) and
+// the launch tokens are handed to the running instance, or the start is
+// refused, and the answer is the exit status this start ends with. A start
+// whose instance ends meanwhile claims the place and opens the file itself.
+std::optional<int> ClaimOrHandOver(const HandedFile& launch, LaunchServices services);
+
+// What a start that cannot reach any display says, in one line.
+QString NoDisplayText();
 
 // The start-up object: lives from launch until the process ends.
 class Startup {
@@ -51,11 +82,10 @@ public:
     Startup(Reading& reading, StartupServices services);
     ~Startup();
 
-    // Single-instance rule, random seed, update reminder, main window, offer.
+    // In the start that has claimed the instance (ClaimOrHandOver): listens
+    // for hand-overs, then random seed, update reminder, main window, offer.
     // A reading file named at launch (its path as given, relative or not) is
-    // opened once the main window is shown; when another instance runs, the
-    // file and the launch tokens are handed to it instead, and the process
-    // ends with a failing status if it would not take them.
+    // opened once the main window is shown.
     void StartApplication(const HandedFile& launch = HandedFile());
     // Draws 1 to 6: even puts the full-brand offer in front, odd the co-brand one.
     void CoBrand_Randomize();
@@ -73,7 +103,6 @@ private:
     class CountedFileDialogs;
     class CountedPrinters;
 
-    void HandOverAndEnd(const HandedFile& launch);
     // Files handed over wait in a queue and are opened one at a time, on the
     // main window's own turn: never under a modal window (its work would
     // change under it, and messages would stack), only once it has closed.
@@ -82,6 +111,9 @@ private:
     void OpenHandedFiles();
     // Brings the main window to the front, back from the exit screen if need be.
     void PresentMainWindow(const HandedFile& file);
+    // A file that has to wait still asks for attention at once, through
+    // whatever window is in front.
+    void AskAttention(const HandedFile& file);
     // The main window's unload: the exit screen, shown without waiting.
     void ShowExitScreen();
 

@@ -37,6 +37,10 @@ void RunUpdateReminder(UpdateReminderServices services) {
     const qint64 days = today.daysTo(storedDate);
     if (days >= -kDaysBetweenQuestions && days <= kDaysBetweenQuestions)
         return;
+    // An answer whose date could not be kept would bring the question back
+    // at every start, and Yes would open nothing: the reminder stops here.
+    if (!services.settings.CanWrite())
+        return;
     const QMessageBox::StandardButton answer =
         services.messages.Show(nullptr, QLatin1String(kQuestion), MessageBoxes::Icon::Information,
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);

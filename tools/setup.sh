@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-14-dev
   # tests: the formatting check
   clang-format git
+  # tests: a private X server for the process tests of the hand-over
+  xvfb
   # tests: the printed page is read back as text, metadata and fonts
   poppler-utils
   # tests: validators for the installed desktop entry, metadata and MIME type

@@ -1,3 +1,4 @@
+#include "cli/commandline.h"
 #include "core/readingreport.h"
 #include "core/signfields.h"
 #include "files/readingfile.h"
@@ -139,6 +140,8 @@ private slots:
     void pdfGoesToItsFile();
     void outputKeepsTheOldFileOnFailure_data();
     void outputKeepsTheOldFileOnFailure();
+    void windowSystemReachable_data();
+    void windowSystemReachable();
 
 private:
     QTemporaryDir m_files;
@@ -402,6 +405,63 @@ void TestCommandLine::outputKeepsTheOldFileOnFailure() {
     }
     QCOMPARE(ReadBytes(path), old);
     QVERIFY2(run.err.contains(qt_error_string(EFBIG).toUtf8()), run.err.constData());
+}
+
+void TestCommandLine::windowSystemReachable_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("platformVariable");
+    QTest::addColumn<QByteArray>("x11");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<bool>("reachable");
+    const QStringList none;
+    QTest::newRow("nothing") << none << QByteArray() << QByteArray() << QByteArray() << false;
+    QTest::newRow("DISPLAY") << none << QByteArray() << QByteArray(":0") << QByteArray() << true;
+    QTest::newRow("WAYLAND_DISPLAY")
+        << none << QByteArray() << QByteArray() << QByteArray("wayland-0") << true;
+    QTest::newRow("offscreen") << none << QByteArray("offscreen") << QByteArray() << QByteArray()
+                               << true;
+    QTest::newRow("offscreen with options")
+        << none << QByteArray("offscreen:fontconfig") << QByteArray() << QByteArray() << true;
+    QTest::newRow("xcb without DISPLAY")
+        << none << QByteArray("xcb") << QByteArray() << QByteArray("wayland-0") << false;
+    QTest::newRow("wayland, then xcb")
+        << none << QByteArray("wayland;xcb") << QByteArray(":0") << QByteArray() << true;
+    QTest::newRow("-platform over the variable")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+        << QByteArray("xcb") << QByteArray() << QByteArray() << true;
+    QTest::newRow("-platform=xcb over the variable")
+        << QStringList{QStringLiteral("-platform=xcb")} << QByteArray("offscreen") << QByteArray()
+        << QByteArray() << false;
+    QTest::newRow("-display names one")
+        << QStringList{QStringLiteral("-display"), QStringLiteral(":3"), QStringLiteral("f.tvr")}
+        << QByteArray() << QByteArray() << QByteArray() << true;
+}
+
+void TestCommandLine::windowSystemReachable() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, platformVariable);
+    QFETCH(QByteArray, x11);
+    QFETCH(QByteArray, wayland);
+    QFETCH(bool, reachable);
+    const auto set = [](const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("QT_QPA_PLATFORM", platformVariable);
+    set("DISPLAY", x11);
+    set("WAYLAND_DISPLAY", wayland);
+    std::vector<QByteArray> bytes{"tavrin"};
+    for (const QString& arg : args)
+        bytes.push_back(arg.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& arg : bytes)
+        argv.push_back(arg.data());
+    const CommandLine line = ParseCommandLine(int(argv.size()), argv.data());
+    QCOMPARE(line.mode, CommandLine::Mode::Window);
+    QCOMPARE(WindowSystemReachable(line), reachable);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

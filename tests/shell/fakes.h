@@ -37,9 +37,15 @@ public:
         values[{section, key}] = value;
         return true;
     }
+    bool CanWrite() override {
+        log << QStringLiteral("check");
+        return !cannotWrite;
+    }
     std::map<std::pair<QString, QString>, QString> values;
     bool readFails = false;
     bool writeFails = false;
+    // Found out ahead: the lock is taken, the place read-only or full.
+    bool cannotWrite = false;
     QStringList log;
 };
 
@@ -53,19 +59,38 @@ public:
 
 class FakeInstanceGuard : public InstanceGuard {
 public:
-    bool Claim() override { return first; }
-    QString HandOver(const HandedFile& file) override {
-        handedOver.push_back(file);
-        return handOverProblem;
+    bool Claim() override {
+        ++claims;
+        return first;
     }
+    HandOverResult HandOver(const HandedFile& file) override {
+        handedOver.push_back(file);
+        if (onHandOver)
+            onHandOver();
+        if (instanceEnds) {
+            --instanceEnds;
+            return {HandOverResult::Status::InstanceEnded, QStringLiteral("it ended")};
+        }
+        if (handOverProblem.isEmpty())
+            return {HandOverResult::Status::Taken, QString()};
+        return {HandOverResult::Status::NotTaken, handOverProblem};
+    }
+    bool ClaimMessageBox() override { return messageBoxFree; }
     void Listen(std::function<bool(const HandedFile&)> callback) override {
         onFile = std::move(callback);
     }
     void Release() override { ++released; }
     // Hands a path over as a later start would; true when it was taken.
-    bool hand(const QString& path) { return onFile && onFile({QFile::encodeName(path), {}, {}}); }
+    bool hand(const QString& path, const QByteArray& startupId = {}) {
+        return onFile && onFile({QFile::encodeName(path), startupId, {}});
+    }
     bool first = true;
+    int claims = 0;
     QString handOverProblem;
+    // Hand-overs that find the instance has ended, before the rest go as above.
+    int instanceEnds = 0;
+    std::function<void()> onHandOver;
+    bool messageBoxFree = true;
     std::vector<HandedFile> handedOver;
     std::function<bool(const HandedFile&)> onFile;
     int released = 0;

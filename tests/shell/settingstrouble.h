@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QString>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 // Puts one kind of trouble in place for the settings file at a path:
 // "lock folder", "lock fifo", "lock zero" (a link to /dev/zero), "lock live"
-// (held by this process), "huge" (a sparse file of hugeSize bytes) or "zero"
+// (held by this process until it ends), "huge" (a sparse file of hugeSize bytes) or "zero"
 // (the file itself a link to /dev/zero). True when it is in place.
 inline bool MakeSettingsTrouble(const QString& trouble, const QByteArray& settings,
                                 qint64 hugeSize) {
@@ -25,9 +27,10 @@ inline bool MakeSettingsTrouble(const QString& trouble, const QByteArray& settin
     if (trouble == QLatin1String("lock zero"))
         return ::symlink("/dev/zero", lock.constData()) == 0;
     if (trouble == QLatin1String("lock live")) {
-        QFile out(QFile::decodeName(lock));
-        const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-        return out.open(QIODevice::WriteOnly) && out.write(pid) == pid.size();
+        // Held the kernel's way, as a live writer holds it, for as long as
+        // this process lives.
+        const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     }
     if (trouble == QLatin1String("huge")) {
         QFile file(QFile::decodeName(settings));

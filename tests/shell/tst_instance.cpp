@@ -1,13 +1,17 @@
 // The single-instance rule with real processes: the program itself and a
 // probe that runs only the guard, in a private runtime and settings folder.
 #include "files/readingfile.h"
+#include "files/scramble.h"
+#include "shell/settingsstore.h"
 #include "shell/singleinstance.h"
 #include "tests/shell/settingstrouble.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +28,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -85,8 +90,13 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("TAVRIN_MESSAGES_TO_STDERR"), QStringLiteral("1"));
-        for (const auto& [name, value] : extraEnv)
-            env.insert(name, value);
+        // An empty value takes the variable away.
+        for (const auto& [name, value] : extraEnv) {
+            if (value.isEmpty())
+                env.remove(name);
+            else
+                env.insert(name, value);
+        }
         child->process.setProcessEnvironment(env);
         child->process.setWorkingDirectory(m_root.path());
         child->process.start(program, args);
@@ -174,6 +184,139 @@ QByteArray Handed(const QString& path) {
     return "file " + path.toUtf8().toHex() + '\n';
 }
 
+// Processor time a process has used so far, in clock ticks.
+qint64 CpuTicks(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // After the name in parentheses: state is field 3, utime 14, stime 15.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+// A reminder date long past, stored as the program stores it.
+bool WriteOldReminderDate(const QString& settingsFile) {
+    return QtSettingsStore::InFile(settingsFile)
+        .Write(QStringLiteral("Settings"), ScrambleText(QStringLiteral("Duration")),
+               ScrambleText(QStringLiteral("1 Jan 2001")));
+}
+
+const QByteArray kQuestion = "message: There maybe an update to this software available\r";
+
+// A private X server that takes at most `maxClients` connections.
+class XServer {
+public:
+    explicit XServer(int maxClients) {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        m_process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                               QStringLiteral("-maxclients"), QString::number(maxClients),
+                               QStringLiteral("-screen"), QStringLiteral("0"),
+                               QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp")});
+        if (QTest::qWaitFor([&] { return m_process.canReadLine(); }, kWaitMs))
+            m_display = QLatin1Char(':') + QString::fromLatin1(m_process.readLine().trimmed());
+    }
+    ~XServer() {
+        for (xcb_connection_t* connection : m_filling)
+            xcb_disconnect(connection);
+        if (m_connection)
+            xcb_disconnect(m_connection);
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    bool running() const { return !m_display.isEmpty(); }
+    QString display() const { return m_display; }
+    // Takes every connection the server has left.
+    int fill() {
+        for (;;) {
+            xcb_connection_t* connection = xcb_connect(m_display.toLatin1().constData(), nullptr);
+            if (xcb_connection_has_error(connection)) {
+                xcb_disconnect(connection);
+                return int(m_filling.size());
+            }
+            m_filling.push_back(connection);
+        }
+    }
+    xcb_connection_t* connection() {
+        if (!m_connection)
+            m_connection = xcb_connect(m_display.toLatin1().constData(), nullptr);
+        return m_connection;
+    }
+    // The top-level windows shown on the screen.
+    std::vector<xcb_window_t> shownWindows() {
+        std::vector<xcb_window_t> shown;
+        xcb_connection_t* c = connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+        if (!tree)
+            return shown;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                c, xcb_get_window_attributes(c, children[i]), nullptr);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+                shown.push_back(children[i]);
+            std::free(attributes);
+        }
+        std::free(tree);
+        return shown;
+    }
+    // Another program takes the focus, and this client hears what is asked
+    // of the window manager from now on (there is none to act on it).
+    void focusElsewhere() {
+        xcb_connection_t* c = connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    // Since focusElsewhere: some shown window has taken the focus, or the
+    // window manager was asked to activate one or to mark it as wanting
+    // attention.
+    bool attentionAsked() {
+        xcb_connection_t* c = connection();
+        const xcb_atom_t activate = Atom("_NET_ACTIVE_WINDOW");
+        const xcb_atom_t state = Atom("_NET_WM_STATE");
+        const xcb_atom_t demands = Atom("_NET_WM_STATE_DEMANDS_ATTENTION");
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+                const uint32_t* data = message->data.data32;
+                if (message->type == activate || (message->type == state && data[0] == 1 &&
+                                                  (data[1] == demands || data[2] == demands)))
+                    m_asked = true;
+            }
+            std::free(event);
+        }
+        xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const xcb_window_t focused = focus ? focus->focus : xcb_window_t(XCB_NONE);
+        std::free(focus);
+        const std::vector<xcb_window_t> shown = shownWindows();
+        return m_asked || std::find(shown.begin(), shown.end(), focused) != shown.end();
+    }
+
+private:
+    xcb_atom_t Atom(const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection(), xcb_intern_atom(connection(), 0, uint16_t(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    QProcess m_process;
+    QString m_display;
+    bool m_asked = false;
+    xcb_connection_t* m_connection = nullptr;
+    std::vector<xcb_connection_t*> m_filling;
+};
+
 } // namespace
 
 class TestInstance : public QObject {
@@ -196,6 +339,16 @@ private slots:
     void stoppedReceiverFailsTheSender();
     void settingsTroubleDoesNotHoldStartUp_data();
     void settingsTroubleDoesNotHoldStartUp();
+    void burstOfSendersNeedsNoDisplay_data();
+    void burstOfSendersNeedsNoDisplay();
+    void startWithoutDisplay_data();
+    void startWithoutDisplay();
+    void refusedSendersShowOneBoxAtATime();
+    void receiverKilledWhileSendersWait();
+    void handOverDuringDialogAsksForAttention();
+    void outOfDescriptorsDoesNotSpin();
+    void reminderAsksOnlyWhatItCanKeep_data();
+    void reminderAsksOnlyWhatItCanKeep();
 };
 
 void TestInstance::secondStartIsRefused() {
@@ -525,6 +678,281 @@ void TestInstance::settingsTroubleDoesNotHoldStartUp() {
     // Nothing like the file's size was read.
     const qint64 peak = PeakMemoryKb(running->process.processId());
     QVERIFY2(peak > 0 && peak < 400 * 1024, qPrintable(QString::number(peak)));
+}
+
+void TestInstance::burstOfSendersNeedsNoDisplay_data() {
+    QTest::addColumn<bool>("xServerFull");
+    // A file manager starts one process per file: the senders hand over
+    // without connecting to the display, so none fails for want of one.
+    QTest::newRow("no display at all") << false;
+    QTest::newRow("X server out of connections") << true;
+}
+
+void TestInstance::burstOfSendersNeedsNoDisplay() {
+    QFETCH(bool, xServerFull);
+    World world;
+    XServer x(64);
+    if (xServerFull) {
+        if (!x.running())
+            QSKIP("Xvfb is missing (tools/setup.sh installs it)");
+        world.extraEnv = {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                          {QStringLiteral("DISPLAY"), x.display()}};
+    }
+    Child* running = world.tavrin();
+    QVERIFY(world.ready());
+    if (xServerFull) {
+        QVERIFY(x.fill() > 0);
+    } else {
+        world.extraEnv = {{QStringLiteral("QT_QPA_PLATFORM"), QString()},
+                          {QStringLiteral("DISPLAY"), QString()},
+                          {QStringLiteral("WAYLAND_DISPLAY"), QString()}};
+    }
+    constexpr int kSenders = 200;
+    const QByteArray burst = "i=0; while [ $i -lt \"$2\" ]; do\n"
+                             "  (\"$0\" \"$1$i.tvr\" 2>\"$1$i.err\"; echo $? >\"$1$i.status\") &\n"
+                             "  i=$((i+1)); done; wait";
+    Child* senders = world.shell(
+        burst, {QStringLiteral(TAVRIN_EXECUTABLE), world.path("burst"), QString::number(kSenders)});
+    QVERIFY(senders->process.waitForFinished(300000));
+    for (int i = 0; i < kSenders; ++i) {
+        const QString name = world.path("burst") + QString::number(i);
+        QCOMPARE(ReadAll(name + QStringLiteral(".status")), QByteArray("0\n"));
+        QCOMPARE(ReadAll(name + QStringLiteral(".err")), QByteArray());
+    }
+    // Every file taken is opened, once.
+    QTRY_COMPARE_WITH_TIMEOUT(running->stdErr().count(kCheckFile), kSenders, 60000);
+    QVERIFY(running->running());
+}
+
+void TestInstance::startWithoutDisplay_data() {
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("alone") << false << false;
+    QTest::newRow("beside a running Tavrin") << true << false;
+    QTest::newRow("a file, no Tavrin to take it") << false << true;
+    QTest::newRow("a file, handed to the running Tavrin") << true << true;
+}
+
+void TestInstance::startWithoutDisplay() {
+    QFETCH(bool, running);
+    QFETCH(bool, withFile);
+    World world;
+    Child* instance = running ? world.tavrin() : nullptr;
+    if (running)
+        QVERIFY(world.ready());
+    world.extraEnv = {{QStringLiteral("QT_QPA_PLATFORM"), QString()},
+                      {QStringLiteral("DISPLAY"), QString()},
+                      {QStringLiteral("WAYLAND_DISPLAY"), QString()}};
+    Child* start = world.tavrin(withFile ? QStringList{world.path("missing.tvr")} : QStringList());
+    QVERIFY(start->process.waitForFinished(kWaitMs));
+    QCOMPARE(start->process.exitStatus(), QProcess::NormalExit);
+    if (running && withFile) {
+        QCOMPARE(start->process.exitCode(), 0);
+        QCOMPARE(start->stdErr(), QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(instance->stdErr().count(kCheckFile), 1, kWaitMs);
+        return;
+    }
+    // One line, and no lock left behind: a start with a display runs.
+    QCOMPARE(start->process.exitCode(), 1);
+    QCOMPARE(start->stdErr(), QByteArray("tavrin: no display for the window; --reading or "
+                                         "--file print a reading without one\n"));
+    if (!running) {
+        world.extraEnv.clear();
+        Child* next = world.tavrin();
+        QVERIFY(world.ready());
+        QVERIFY(next->running());
+    }
+}
+
+void TestInstance::refusedSendersShowOneBoxAtATime() {
+    // Each refused sender says so in one line; only one of them at a time
+    // shows its box (a real one: it stays until clicked away).
+    World world;
+    Child* refusing = world.probe({QStringLiteral("--refuse")});
+    QTRY_COMPARE_WITH_TIMEOUT(refusing->stdOut(), QByteArray("first\n"), kWaitMs);
+    world.extraEnv = {{QStringLiteral("TAVRIN_MESSAGES_TO_STDERR"), QString()}};
+    constexpr int kSenders = 30;
+    std::vector<Child*> senders;
+    for (int i = 0; i < kSenders; ++i)
+        senders.push_back(world.tavrin({world.path("refused.tvr")}));
+    const auto ended = [&] {
+        return std::count_if(senders.begin(), senders.end(),
+                             [](Child* c) { return !c->running(); });
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ended(), qsizetype(kSenders - 1), 60000);
+    Child* boxShown = nullptr;
+    for (Child* sender : senders) {
+        const QList<QByteArray> said = sender->stdErr().trimmed().split('\n');
+        QVERIFY(said[0].startsWith("tavrin: The reading "));
+        QVERIFY(said[0].endsWith(": it could not take the file."));
+        if (sender->running()) {
+            boxShown = sender;
+            continue;
+        }
+        QCOMPARE(sender->process.exitCode(), 1);
+        QCOMPARE(said.size(), 1);
+    }
+    QVERIFY(boxShown);
+    // The box goes with its process; the next refused sender shows its own.
+    boxShown->process.kill();
+    QVERIFY(boxShown->process.waitForFinished(kWaitMs));
+    Child* next = world.tavrin({world.path("refused.tvr")});
+    QTRY_VERIFY_WITH_TIMEOUT(next->stdErr().contains("tavrin: The reading "), kWaitMs);
+    QTest::qWait(500);
+    QVERIFY(next->running());
+}
+
+void TestInstance::receiverKilledWhileSendersWait() {
+    // The running Tavrin is stopped, then killed, while files wait for it:
+    // one sender takes its place and opens its file; the others hand theirs
+    // to it. Every file is opened once, and nothing is lost.
+    World world;
+    Child* running = world.tavrin();
+    QVERIFY(world.ready());
+    const auto pid = pid_t(running->process.processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    constexpr int kSenders = 5;
+    std::vector<Child*> senders;
+    for (int i = 0; i < kSenders; ++i)
+        senders.push_back(world.tavrin({world.path("waiting.tvr")}));
+    // Waiting or not yet there: the outcome is the same.
+    QTest::qWait(1000);
+    running->process.kill();
+    QVERIFY(running->process.waitForFinished(kWaitMs));
+    const auto ended = [&] {
+        return std::count_if(senders.begin(), senders.end(),
+                             [](Child* c) { return !c->running(); });
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ended(), qsizetype(kSenders - 1), 60000);
+    Child* instance = nullptr;
+    for (Child* sender : senders) {
+        if (sender->running()) {
+            instance = sender;
+            continue;
+        }
+        QCOMPARE(sender->process.exitCode(), 0);
+        QCOMPARE(sender->stdErr(), QByteArray());
+    }
+    QVERIFY(instance);
+    QTRY_COMPARE_WITH_TIMEOUT(instance->stdErr().count(kCheckFile), kSenders, kWaitMs);
+    QVERIFY(!instance->stdErr().contains("tavrin: "));
+}
+
+void TestInstance::handOverDuringDialogAsksForAttention() {
+    // The update question is up (a real box, on a real X server, with no
+    // window manager) and another program has the focus. A file handed over
+    // waits for the box to close, but the desktop is asked for attention at
+    // once: to activate the window, or to mark it as wanting attention.
+    XServer x(64);
+    if (!x.running())
+        QSKIP("Xvfb is missing (tools/setup.sh installs it)");
+    World world;
+    QVERIFY(WriteOldReminderDate(world.settingsFile()));
+    world.extraEnv = {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                      {QStringLiteral("DISPLAY"), x.display()},
+                      {QStringLiteral("TAVRIN_MESSAGES_TO_STDERR"), QString()}};
+    Child* running = world.tavrin();
+    QVERIFY(world.listening());
+    QTRY_VERIFY_WITH_TIMEOUT(!x.shownWindows().empty(), kWaitMs);
+    const std::vector<xcb_window_t> question = x.shownWindows();
+    x.focusElsewhere();
+    // Long enough for the program to see it has lost the focus.
+    QTest::qWait(1500);
+    QVERIFY(!x.attentionAsked());
+    // The sender needs no display; its launch id goes along.
+    world.extraEnv = {{QStringLiteral("DISPLAY"), QString()},
+                      {QStringLiteral("QT_QPA_PLATFORM"), QString()},
+                      {QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("later_TIME0")}};
+    Child* sender = world.tavrin({world.path("later.tvr")});
+    QVERIFY(sender->finish());
+    QTRY_VERIFY_WITH_TIMEOUT(x.attentionAsked(), kWaitMs);
+    // Still only the question: the file waits for it.
+    QVERIFY(x.shownWindows() == question);
+    QVERIFY(running->running());
+}
+
+void TestInstance::outOfDescriptorsDoesNotSpin() {
+    // With every descriptor in use, the running Tavrin cannot accept the
+    // connections that wait: it pauses listening rather than trying again
+    // and again, and takes files again once descriptors free.
+    World world;
+    Child* running = world.start(QStringLiteral("prlimit"), {QStringLiteral("--nofile=30:30"),
+                                                             QStringLiteral(TAVRIN_EXECUTABLE)});
+    QVERIFY(world.ready());
+    // Settled first: the window drawn, with the descriptors that takes.
+    Child* first = world.tavrin({world.path("missing.tvr")});
+    QVERIFY(first->finish());
+    QTRY_COMPARE_WITH_TIMEOUT(running->stdErr().count(kCheckFile), 1, kWaitMs);
+    std::vector<int> idle;
+    for (int i = 0; i < 40; ++i)
+        idle.push_back(Connect(world.folder()));
+    QVERIFY(std::all_of(idle.begin(), idle.end(), [](int fd) { return fd >= 0; }));
+    const qint64 pid = running->process.processId();
+    const qint64 before = CpuTicks(pid);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::qWait(2000);
+    const qint64 used = CpuTicks(pid) - before;
+    const qint64 ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    // Spinning would take all of a processor for the whole time.
+    QVERIFY2(used * 1000 < elapsed.elapsed() * ticksPerSecond / 4,
+             qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(used).arg(elapsed.elapsed())));
+    QVERIFY2(running->running(), running->stdErr().constData());
+    for (int fd : idle)
+        ::close(fd);
+    Child* sender = world.tavrin({world.path("missing.tvr")});
+    QVERIFY2(sender->finish(), sender->stdErr().constData());
+    QTRY_COMPARE_WITH_TIMEOUT(running->stdErr().count(kCheckFile), 2, kWaitMs);
+}
+
+void TestInstance::reminderAsksOnlyWhatItCanKeep_data() {
+    QTest::addColumn<QString>("trouble");
+    QTest::newRow("read-only settings folder") << "read-only";
+    // A live process, but no holder of the lock.
+    QTest::newRow("lock file naming pid 1") << "pid 1";
+}
+
+void TestInstance::reminderAsksOnlyWhatItCanKeep() {
+    QFETCH(QString, trouble);
+    World world;
+    QVERIFY(WriteOldReminderDate(world.settingsFile()));
+    const QString folder = QFileInfo(world.settingsFile()).path();
+    const bool readOnly = trouble == QLatin1String("read-only");
+    const auto start = [&] {
+        if (!readOnly)
+            return world.tavrin();
+        // A mount of its own, read-only even for root.
+        return world.start(QStringLiteral("unshare"),
+                           {QStringLiteral("-r"), QStringLiteral("-m"), QStringLiteral("sh"),
+                            QStringLiteral("-c"),
+                            QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$1\""),
+                            folder, QStringLiteral(TAVRIN_EXECUTABLE)});
+    };
+    if (readOnly) {
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-r"), QStringLiteral("-m"), QStringLiteral("true")});
+        if (!probe.waitForFinished(kWaitMs) || probe.exitCode() != 0)
+            QSKIP("cannot make a read-only mount here (unshare)");
+    } else {
+        QFile lock(world.settingsFile() + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write("1\n") == 2);
+    }
+    const QByteArray stored = ReadAll(world.settingsFile());
+    for (int round = 0; round < 2; ++round) {
+        Child* running = start();
+        QVERIFY(world.listening());
+        // The window came: a file handed over is opened.
+        Child* sender = world.tavrin({world.path("missing.tvr")});
+        QVERIFY(sender->finish());
+        QTRY_COMPARE_WITH_TIMEOUT(running->stdErr().count(kCheckFile), 1, kWaitMs);
+        // Asked only when the answer is kept: then once, not at the next start.
+        const bool asks = !readOnly && round == 0;
+        QCOMPARE(running->stdErr().count(kQuestion), asks ? 1 : 0);
+        QCOMPARE(ReadAll(world.settingsFile()) == stored, readOnly);
+        running->process.kill();
+        QVERIFY(running->process.waitForFinished(kWaitMs));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInstance)

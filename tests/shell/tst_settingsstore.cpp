@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,7 +40,9 @@ private slots:
     void failuresAreReported();
     void troubleFailsAtOnce_data();
     void troubleFailsAtOnce();
-    void staleLockIsCleared();
+    void lockFileNamingProcessIsNotHeld_data();
+    void lockFileNamingProcessIsNotHeld();
+    void canWriteTellsAhead();
 
 private:
     QString file() const { return m_dir.filePath(QStringLiteral("store.ini")); }
@@ -162,39 +168,99 @@ void TestSettingsStore::troubleFailsAtOnce() {
     // A value already there, so a refused write shows by leaving it alone.
     QVERIFY(QtSettingsStore::InFile(file()).Write(QStringLiteral("Settings"), key,
                                                   QStringLiteral("before")));
+    // The free lock file the write left makes way for the trouble.
+    ::unlink(lock.constData());
     QVERIFY(MakeSettingsTrouble(trouble, settings, QtSettingsStore::kMaxSettingsBytes + 1));
+    struct stat made {};
+    ::lstat(lock.constData(), &made);
 
     auto store = QtSettingsStore::InFile(file());
+    QVERIFY(!store.CanWrite());
     QVERIFY(!store.Write(QStringLiteral("Settings"), key, QStringLiteral("after")));
     const auto read = store.Read(QStringLiteral("Settings"), key);
     QCOMPARE(bool(read), readable);
     if (readable)
         QCOMPARE(*read, QStringLiteral("before"));
     // What was in the lock's place is left as it was.
-    struct stat info {};
-    QCOMPARE(::lstat(lock.constData(), &info) == 0, trouble.startsWith(QLatin1String("lock")));
+    if (trouble.startsWith(QLatin1String("lock"))) {
+        struct stat info {};
+        QCOMPARE(::lstat(lock.constData(), &info), 0);
+        QCOMPARE(info.st_mode & S_IFMT, made.st_mode & S_IFMT);
+        QCOMPARE(info.st_ino, made.st_ino);
+    }
     ::unlink(lock.constData());
     ::rmdir(lock.constData());
     QFile::remove(file());
 }
 
-void TestSettingsStore::staleLockIsCleared() {
-    // A lock left by a process that has ended does not stop writes for good.
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    QVERIFY(child > 0);
-    QCOMPARE(::waitpid(child, nullptr, 0), child);
+void TestSettingsStore::lockFileNamingProcessIsNotHeld_data() {
+    QTest::addColumn<bool>("live");
+    QTest::newRow("a process that has ended") << false;
+    // Alive, but not ours and holding nothing.
+    QTest::newRow("pid 1") << true;
+}
+
+void TestSettingsStore::lockFileNamingProcessIsNotHeld() {
+    // Only a holder of the kernel's lock holds it; a process number in the
+    // file, left by some writer, counts for nothing.
+    QFETCH(bool, live);
+    qint64 pid = 1;
+    if (!live) {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        QVERIFY(child > 0);
+        QCOMPARE(::waitpid(child, nullptr, 0), child);
+        pid = child;
+    }
     const QString lock = file() + QStringLiteral(".lock");
-    QFile stale(lock);
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(qint64(child)) + "\ntavrin\nhost\n");
-    stale.close();
+    QFile named(lock);
+    QVERIFY(named.open(QIODevice::WriteOnly));
+    named.write(QByteArray::number(pid) + "\ntavrin\nhost\n");
+    named.close();
     auto store = QtSettingsStore::InFile(file());
+    QVERIFY(store.CanWrite());
     QVERIFY(store.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
     QCOMPARE(store.Read(QStringLiteral("Settings"), QStringLiteral("k")), QStringLiteral("v"));
-    // Ours is gone once the write is done.
-    QVERIFY(!QFile::exists(lock));
+    QFile::remove(lock);
+}
+
+void TestSettingsStore::canWriteTellsAhead() {
+    // Found out without writing: a free lock and a writable place say yes;
+    // a held lock says no, and the file is untouched either way.
+    auto store = QtSettingsStore::InFile(file());
+    QVERIFY(store.CanWrite());
+    QVERIFY(!QFile::exists(file()));
+    QVERIFY(store.Write(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("v")));
+    const QByteArray before = [&] {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(store.CanWrite());
+    const QByteArray lock = QFile::encodeName(file()) + ".lock";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // A live holder in another process.
+        const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0 && ::flock(fd, LOCK_EX) == 0)
+            ::pause();
+        ::_exit(1);
+    }
+    QVERIFY(child > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!store.CanWrite(), 15000);
+    ::kill(child, SIGKILL);
+    QCOMPARE(::waitpid(child, nullptr, 0), child);
+    // The kernel freed it with its holder.
+    QVERIFY(store.CanWrite());
+    QFile after(file());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    // A place that cannot take the file.
+    QFile plain(m_dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(!QtSettingsStore::InFile(m_dir.filePath(QStringLiteral("plain/store.ini"))).CanWrite());
+    QVERIFY(!QtSettingsStore::InFile(QString()).CanWrite());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

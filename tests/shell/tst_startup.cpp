@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,8 @@ struct Harness {
     int status = -1;
     QStringList printed;
     std::function<void()> onEnd;
+    // Each window the desktop was asked to bring forward, with the launch's id.
+    std::vector<std::pair<QPointer<QWidget>, QByteArray>> attention;
     std::unique_ptr<Startup> startup;
 
     Harness() { rebuild(random); }
@@ -58,6 +61,9 @@ struct Harness {
                                          status = endStatus;
                                          if (onEnd)
                                              onEnd();
+                                     },
+                                     [this](QWidget& window, const HandedFile& file) {
+                                         attention.emplace_back(&window, file.startupId);
                                      }});
     }
     void recordDate(int daysFromToday) {
@@ -67,6 +73,28 @@ struct Harness {
     frmMain* window() const { return startup->MainWindow(); }
     template <typename T = QWidget> T* child(const char* name) const {
         return window()->findChild<T*>(QLatin1String(name));
+    }
+};
+
+// A start before any application object, with every outside service replaced.
+struct Launch {
+    FakeInstanceGuard instance;
+    bool display = true;
+    bool boxFree = true;
+    std::vector<std::pair<QString, MessageBoxes::Icon>> boxes;
+    QStringList printed;
+    QList<QByteArray> feedbackEnded;
+
+    std::optional<int> run(const HandedFile& launch) {
+        return ClaimOrHandOver(
+            launch, LaunchServices{instance, display,
+                                   [this](const QString& text, MessageBoxes::Icon icon) {
+                                       if (boxFree)
+                                           boxes.emplace_back(text, icon);
+                                       return boxFree;
+                                   },
+                                   [this](const QString& text) { printed << text; },
+                                   [this](const QByteArray& id) { feedbackEnded << id; }});
     }
 };
 
@@ -105,9 +133,14 @@ private slots:
     void dueQuestionComesBeforeWindow_data();
     void dueQuestionComesBeforeWindow();
     void failingReminderStillOpensWindow();
+    void secondInstanceIsRefused_data();
     void secondInstanceIsRefused();
     void secondInstanceHandsFileOver_data();
     void secondInstanceHandsFileOver();
+    void instanceEndedWhileHandingOver_data();
+    void instanceEndedWhileHandingOver();
+    void startWithoutDisplay_data();
+    void startWithoutDisplay();
     void fileNamedAtLaunchOpens();
     void handedFileOpensInRunningWindow();
     void handedFilesWaitForModalWindows_data();
@@ -182,62 +215,139 @@ void TestStartup::failingReminderStillOpensWindow() {
     }
 }
 
+void TestStartup::secondInstanceIsRefused_data() {
+    QTest::addColumn<bool>("boxFree");
+    QTest::newRow("in a box") << true;
+    // Another start shows a box now: said in one line instead.
+    QTest::newRow("box taken") << false;
+}
+
 void TestStartup::secondInstanceIsRefused() {
-    Harness h;
-    h.instance.first = false;
-    h.recordDate(-30);
-    h.startup->StartApplication();
-    QCOMPARE(int(h.messages.shown.size()), 1);
-    const auto& shown = h.messages.shown.front();
-    QCOMPARE(shown.text, kAlreadyRunning);
-    QCOMPARE(shown.icon, MessageBoxes::Icon::Information);
-    QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(h.ended, 1);
-    // Nothing else: no setting touched, no window, nothing drawn or sent.
-    QVERIFY(h.settings.log.isEmpty());
-    QVERIFY(!h.window());
-    QVERIFY(h.random.seeds.empty());
-    QVERIFY(h.instance.handedOver.empty());
-    QVERIFY(!h.instance.onFile);
+    QFETCH(bool, boxFree);
+    Launch l;
+    l.instance.first = false;
+    l.boxFree = boxFree;
+    QCOMPARE(l.run({}), std::optional<int>(0));
+    if (boxFree) {
+        QCOMPARE(int(l.boxes.size()), 1);
+        QCOMPARE(l.boxes.front().first, kAlreadyRunning);
+        QCOMPARE(l.boxes.front().second, MessageBoxes::Icon::Information);
+        QVERIFY(l.printed.isEmpty());
+    } else {
+        QVERIFY(l.boxes.empty());
+        QCOMPARE(l.printed, QStringList{kAlreadyRunning});
+    }
+    // The running instance receives nothing.
+    QVERIFY(l.instance.handedOver.empty());
 }
 
 void TestStartup::secondInstanceHandsFileOver_data() {
     QTest::addColumn<QString>("problem");
-    QTest::newRow("taken") << QString();
-    QTest::newRow("not taken") << QStringLiteral("it does not answer");
+    QTest::addColumn<bool>("boxFree");
+    QTest::newRow("taken") << QString() << true;
+    QTest::newRow("not taken") << QStringLiteral("it does not answer") << true;
+    QTest::newRow("not taken, box taken") << QStringLiteral("it does not answer") << false;
 }
 
 void TestStartup::secondInstanceHandsFileOver() {
     QFETCH(QString, problem);
-    Harness h;
-    h.instance.first = false;
-    h.instance.handOverProblem = problem;
+    QFETCH(bool, boxFree);
+    Launch l;
+    l.instance.first = false;
+    l.instance.handOverProblem = problem;
+    l.boxFree = boxFree;
     QVERIFY(QDir::setCurrent(m_dir.path()));
     // A name that is not text travels as it is, with the launch's tokens.
     const QByteArray name = "sub/caf\xe9.tvr";
-    h.startup->StartApplication({name, "startup-id_TIME42", "wayland-token"});
-    QCOMPARE(int(h.instance.handedOver.size()), 1);
-    const HandedFile& handed = h.instance.handedOver.front();
+    const std::optional<int> status = l.run({name, "startup-id_TIME42", "wayland-token"});
+    QCOMPARE(int(l.instance.handedOver.size()), 1);
+    const HandedFile& handed = l.instance.handedOver.front();
     QCOMPARE(handed.path, QFile::encodeName(m_dir.path()) + '/' + name);
     QCOMPARE(handed.startupId, QByteArray("startup-id_TIME42"));
     QCOMPARE(handed.activationToken, QByteArray("wayland-token"));
-    QCOMPARE(h.ended, 1);
-    QVERIFY(h.settings.log.isEmpty());
-    QVERIFY(!h.window());
     if (problem.isEmpty()) {
-        QVERIFY(h.messages.shown.empty());
-        QVERIFY(h.printed.isEmpty());
-        QCOMPARE(h.status, 0);
+        // The running instance ends the launch feedback as it takes the file.
+        QCOMPARE(status, std::optional<int>(0));
+        QVERIFY(l.boxes.empty());
+        QVERIFY(l.printed.isEmpty());
+        QVERIFY(l.feedbackEnded.isEmpty());
         return;
     }
-    // Refused: said once on the screen and once in one line, and a failing status.
-    QCOMPARE(int(h.messages.shown.size()), 1);
-    const QString text = h.messages.shown.front().text;
-    QCOMPARE(h.messages.shown.front().icon, MessageBoxes::Icon::Error);
+    // Refused: said once in one line and, unless another start shows one, in
+    // a box; a failing status.
+    QCOMPARE(status, std::optional<int>(1));
+    QCOMPARE(l.printed.size(), 1);
+    const QString text = l.printed.front();
     QVERIFY(text.contains(problem));
     QVERIFY(!text.contains(QLatin1Char('\n')));
-    QCOMPARE(h.printed, QStringList{text});
-    QCOMPARE(h.status, 1);
+    QCOMPARE(int(l.boxes.size()), boxFree ? 1 : 0);
+    if (boxFree)
+        QVERIFY((l.boxes.front() == std::pair{text, MessageBoxes::Icon::Error}));
+    QCOMPARE(l.feedbackEnded, QList<QByteArray>{"startup-id_TIME42"});
+}
+
+void TestStartup::instanceEndedWhileHandingOver_data() {
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("ends");
+    QTest::newRow("claims and opens it") << true << 1;
+    QTest::newRow("no display") << false << 1;
+    QTest::newRow("ends again and again") << true << 100;
+}
+
+void TestStartup::instanceEndedWhileHandingOver() {
+    QFETCH(bool, display);
+    QFETCH(int, ends);
+    Launch l;
+    l.display = display;
+    l.instance.first = false;
+    l.instance.instanceEnds = ends;
+    // The place is free once it has ended, unless yet another start took it.
+    l.instance.onHandOver = [&l, ends] { l.instance.first = ends == 1; };
+    const std::optional<int> status = l.run({"/r.tvr", {}, {}});
+    if (ends == 1 && display) {
+        // This start is the instance now, and opens the file itself.
+        QCOMPARE(status, std::nullopt);
+        QCOMPARE(l.instance.claims, 2);
+        QVERIFY(l.printed.isEmpty() && l.boxes.empty());
+        return;
+    }
+    // Said in one line: the running Tavrin ended.
+    QCOMPARE(status, std::optional<int>(1));
+    QCOMPARE(l.printed.size(), 1);
+    QVERIFY(l.printed.front().contains(QLatin1String("/r.tvr")));
+    QVERIFY(l.printed.front().endsWith(QLatin1String(": it ended.")));
+    // Gives up after a few rounds rather than for ever.
+    QVERIFY(int(l.instance.handedOver.size()) < 10);
+    // Claimed without a display: the place is left to others at once.
+    QCOMPARE(l.instance.released, display ? 0 : 1);
+}
+
+void TestStartup::startWithoutDisplay_data() {
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+    QTest::newRow("nothing to hand over") << false << QByteArray() << 1;
+    QTest::newRow("nothing to hand over, Tavrin runs") << true << QByteArray() << 1;
+    QTest::newRow("file, nobody to take it") << false << QByteArray("/f.tvr") << 1;
+    QTest::newRow("file, Tavrin runs") << true << QByteArray("/f.tvr") << 0;
+}
+
+void TestStartup::startWithoutDisplay() {
+    QFETCH(bool, running);
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    Launch l;
+    l.display = false;
+    l.instance.first = !running;
+    QCOMPARE(l.run({file, {}, {}}), std::optional<int>(status));
+    QVERIFY(l.boxes.empty());
+    QCOMPARE(l.printed, status == 0 ? QStringList() : QStringList{NoDisplayText()});
+    QCOMPARE(NoDisplayText(),
+             QStringLiteral("no display for the window; --reading or --file print a reading "
+                            "without one"));
+    // Nothing to hand over: the lock is not even looked at.
+    if (file.isEmpty())
+        QCOMPARE(l.instance.claims, 0);
 }
 
 void TestStartup::fileNamedAtLaunchOpens() {
@@ -306,7 +416,13 @@ void TestStartup::handedFilesWaitForModalWindows() {
     int checked = 0;
     // A hand-over while the modal window is up: taken, but not applied.
     const auto handOverNow = [&] {
-        QVERIFY(h.instance.hand(bob));
+        QVERIFY(h.instance.hand(bob, "launch_TIME9"));
+        // The desktop is asked for attention at once, through the window in
+        // front, with the launch's id.
+        QWidget* front = QApplication::activeModalWidget();
+        QCOMPARE(int(h.attention.size()), 1);
+        QCOMPARE(h.attention.front().first.data(), front ? front : h.window());
+        QCOMPARE(h.attention.front().second, QByteArray("launch_TIME9"));
         QCoreApplication::processEvents();
         QCOMPARE(h.reading.Name(), own);
         ++checked;
@@ -336,10 +452,14 @@ void TestStartup::handedFilesWaitForModalWindows() {
     }
     QCOMPARE(checked, 1);
     QCOMPARE(h.reading.Name(), own);
-    // Once the window has closed, the file is opened.
+    // Once the window has closed, the file is opened, and the main window
+    // comes forward without the launch's spent id.
     QCoreApplication::processEvents();
     QCOMPARE(h.reading.Name(), QStringLiteral("Bob"));
     QCOMPARE(h.child<QLineEdit>("txtName")->text(), QStringLiteral("Bob"));
+    QCOMPARE(int(h.attention.size()), 2);
+    QCOMPARE(h.attention.back().first.data(), h.window());
+    QVERIFY(h.attention.back().second.isEmpty());
 }
 
 void TestStartup::handedFilesShowOneMessageAtATime() {

@@ -46,7 +46,8 @@ private slots:
     void recordedDateDecides_data();
     void recordedDateDecides();
     void questionAsked();
-    void failedWriteOpensNothing();
+    void answerThatCannotBeKept_data();
+    void answerThatCannotBeKept();
     void unreadableStoreDoesNothing();
     void realStoreAcrossStarts();
 };
@@ -124,21 +125,36 @@ void TestUpdateReminder::questionAsked() {
     QCOMPARE(shown.icon, MessageBoxes::Icon::Information);
     QCOMPARE(shown.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(shown.defaultButton, QMessageBox::Yes);
-    QCOMPARE(r.settings.log, QStringList({QStringLiteral("read"), QStringLiteral("write")}));
+    QCOMPARE(r.settings.log, QStringList({QStringLiteral("read"), QStringLiteral("check"),
+                                          QStringLiteral("write")}));
     QCOMPARE(r.browser.opened, QStringList{Download()});
     // Only our one entry, under the scrambled key.
     QCOMPARE(int(r.settings.values.size()), 1);
     QCOMPARE(UnscrambleText(r.settings.values.begin()->first.second), QStringLiteral("Duration"));
 }
 
-void TestUpdateReminder::failedWriteOpensNothing() {
+void TestUpdateReminder::answerThatCannotBeKept_data() {
+    QTest::addColumn<bool>("foundAhead");
+    // Read-only folder, full disk, lock held: known before asking.
+    QTest::newRow("found before the question") << true;
+    // Failed only when written (the disk filled meanwhile).
+    QTest::newRow("write fails after the answer") << false;
+}
+
+void TestUpdateReminder::answerThatCannotBeKept() {
+    QFETCH(bool, foundAhead);
     Reminder r;
-    r.settings.values[{kSection, Key()}] = ScrambleText(DateText(kToday.addDays(-30), r.locale));
+    const QString old = ScrambleText(DateText(kToday.addDays(-30), r.locale));
+    r.settings.values[{kSection, Key()}] = old;
+    r.settings.cannotWrite = foundAhead;
     r.settings.writeFails = true;
     r.messages.answers.push_back(QMessageBox::Yes);
     r.run();
-    QCOMPARE(int(r.messages.shown.size()), 1);
+    // Asked only when the date could be kept; Yes opens nothing unless it was.
+    QCOMPARE(int(r.messages.shown.size()), foundAhead ? 0 : 1);
+    QCOMPARE(r.settings.log.count(QStringLiteral("write")), foundAhead ? 0 : 1);
     QVERIFY(r.browser.opened.isEmpty());
+    QCOMPARE((r.settings.values[{kSection, Key()}]), old);
 }
 
 void TestUpdateReminder::unreadableStoreDoesNothing() {

@@ -74,8 +74,9 @@ void TestPrintExport::fileMenuHoldsTheCommands() {
     for (const QAction* action : file->actions())
         names << action->objectName();
     QCOMPARE(names, (QStringList{QStringLiteral("mnuCalculate"), QStringLiteral("mnuPrint"),
-                                 QStringLiteral("mnuExportPdf"), QStringLiteral("mnuFileSep"),
-                                 QStringLiteral("mnuExit")}));
+                                 QStringLiteral("mnuExportPdf"), QStringLiteral("mnuReadingForTwo"),
+                                 QStringLiteral("mnuFileSep"), QStringLiteral("mnuExit")}));
+    QCOMPARE(h.action("mnuReadingForTwo")->text(), QStringLiteral("Reading for &Two..."));
     QCOMPARE(h.action("mnuPrint")->text(), QStringLiteral("&Print Reading..."));
     QCOMPARE(h.action("mnuPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     QCOMPARE(h.action("mnuExportPdf")->text(), QStringLiteral("Export Reading as P&DF..."));
