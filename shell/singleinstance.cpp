@@ -1,5 +1,7 @@
 #include "shell/singleinstance.h"
 
+#include "core/language.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
@@ -26,7 +28,7 @@ const char kSocketName[] = "socket";
 const char kStartupIdField[] = "DESKTOP_STARTUP_ID=";
 const char kActivationTokenField[] = "XDG_ACTIVATION_TOKEN=";
 // Why a hand-over failed when the running instance went away meanwhile.
-const char kInstanceEnded[] = "it ended";
+const char kInstanceEnded[] = QT_TRANSLATE_NOOP("HandOver", "it ended");
 // Connections open at once; more wait in the listen queue until one ends.
 constexpr std::size_t kMaxConnections = 64;
 constexpr int kBacklog = 64;
@@ -371,7 +373,7 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
     // Whatever went wrong, an instance that has ended leaves the place free.
     const auto failed = [this](const QString& problem, int withinMs) {
         if (HolderGone(withinMs))
-            return HandOverResult{Status::InstanceEnded, QLatin1String(kInstanceEnded)};
+            return HandOverResult{Status::InstanceEnded, Translated("HandOver", kInstanceEnded)};
         return HandOverResult{Status::NotTaken, problem};
     };
     // Dropped without an answer: a running instance does that only as it
@@ -379,19 +381,19 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
     // with us; either way the hand-over is tried again.
     const auto dropped = [this] {
         HolderGone(kSettingUpMs);
-        return HandOverResult{Status::InstanceEnded, QLatin1String(kInstanceEnded)};
+        return HandOverResult{Status::InstanceEnded, Translated("HandOver", kInstanceEnded)};
     };
     if (!file.path.startsWith('/') || file.path.contains('\0'))
-        return notTaken(QStringLiteral("it is not a file name"));
+        return notTaken(Translated("HandOver", "it is not a file name"));
     if (file.path.size() >= kMaxPath)
-        return notTaken(QStringLiteral("the file name is too long"));
+        return notTaken(Translated("HandOver", "the file name is too long"));
     const QByteArray message = file.path + '\0' + TokenField(kStartupIdField, file.startupId) +
                                TokenField(kActivationTokenField, file.activationToken);
     if (m_folderFd < 0)
         OpenFolder();
     sockaddr_un address;
     if (!SocketAddress(m_folder, m_folderFd, address))
-        return notTaken(QStringLiteral("there is no place to hand it over"));
+        return notTaken(Translated("HandOver", "there is no place to hand it over"));
 
     const QDeadlineTimer deadline(kAnswerWithinMs);
     const QDeadlineTimer settingUp(kSettingUpMs);
@@ -414,9 +416,9 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
                            : noListener    ? !settingUp.hasExpired()
                                            : false;
         if (!later && error == EAGAIN)
-            return failed(QStringLiteral("it does not answer"), 0);
+            return failed(Translated("HandOver", "it does not answer"), 0);
         if (!later && noListener)
-            return failed(QStringLiteral("it does not listen for hand-overs"), 0);
+            return failed(Translated("HandOver", "it does not listen for hand-overs"), 0);
         if (!later)
             return notTaken(QString::fromLocal8Bit(std::strerror(error)));
         Pause();
@@ -426,7 +428,7 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
         ~Closer() { CloseFd(fd); }
     } closer{fd};
     if (!SameUser(fd))
-        return notTaken(QStringLiteral("its socket belongs to another user"));
+        return notTaken(Translated("HandOver", "its socket belongs to another user"));
     for (qsizetype done = 0; done < message.size();) {
         const ssize_t count = ::send(fd, message.constData() + done,
                                      std::size_t(message.size() - done), MSG_NOSIGNAL);
@@ -435,7 +437,7 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
         if (count < 0 && errno == EAGAIN && WaitFor(fd, POLLOUT, deadline))
             continue;
         if (count <= 0)
-            return deadline.hasExpired() ? failed(QStringLiteral("it does not answer"), 0)
+            return deadline.hasExpired() ? failed(Translated("HandOver", "it does not answer"), 0)
                                          : dropped();
         done += count;
     }
@@ -445,14 +447,14 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
         const ssize_t count = ::read(fd, &answer, 1);
         if (count == 1)
             return answer == 'y' ? HandOverResult{Status::Taken, QString()}
-                                 : notTaken(QStringLiteral("it could not take the file"));
+                                 : notTaken(Translated("HandOver", "it could not take the file"));
         if (count == 0)
             return dropped();
         const int error = errno;
         if (error == EINTR || (error == EAGAIN && WaitFor(fd, POLLIN, deadline)))
             continue;
         if (error == EAGAIN)
-            return failed(QStringLiteral("it does not answer"), 0);
+            return failed(Translated("HandOver", "it does not answer"), 0);
         return dropped();
     }
 }

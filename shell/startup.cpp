@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "core/language.h"
 #include "core/random.h"
 
 #include "shell/singleinstance.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-const char kAlreadyRunning[] = "Application is already running";
-const char kNoDisplay[] =
-    "no display for the window; --reading or --file print a reading without one";
+const char kAlreadyRunning[] = QT_TRANSLATE_NOOP("Startup", "Application is already running");
+const char kNoDisplay[] = QT_TRANSLATE_NOOP(
+    "Startup", "no display for the window; --reading or --file print a reading without one");
 // Waiting files beyond this are refused; their senders say so.
 constexpr std::size_t kMaxHandedFiles = 256;
 // A modal window that none of our services opened is looked at again after this.
@@ -151,7 +152,7 @@ void Startup::StartApplication(const HandedFile& launch) {
 }
 
 QString NoDisplayText() {
-    return QLatin1String(kNoDisplay);
+    return Translated("Startup", kNoDisplay);
 }
 
 std::optional<int> ClaimOrHandOver(const HandedFile& launch, LaunchServices services) {
@@ -177,8 +178,9 @@ std::optional<int> ClaimOrHandOver(const HandedFile& launch, LaunchServices serv
         }
         // A plain second start is refused.
         if (launch.path.isEmpty()) {
-            if (!services.showBox(QLatin1String(kAlreadyRunning), MessageBoxes::Icon::Information))
-                services.printError(QLatin1String(kAlreadyRunning));
+            if (!services.showBox(Translated("Startup", kAlreadyRunning),
+                                  MessageBoxes::Icon::Information))
+                services.printError(Translated("Startup", kAlreadyRunning));
             return EXIT_SUCCESS;
         }
         result = services.instance.HandOver(file);
@@ -189,7 +191,8 @@ std::optional<int> ClaimOrHandOver(const HandedFile& launch, LaunchServices serv
             break;
     }
     const QString text =
-        QStringLiteral("The reading %1 could not be handed to the Tavrin already running: %2.")
+        Translated("Startup",
+                   "The reading %1 could not be handed to the Tavrin already running: %2.")
             .arg(QFile::decodeName(file.path), result.problem);
     services.printError(text);
     // This start shows no window of its own to end its launch feedback.

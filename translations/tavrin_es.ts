@@ -17,6 +17,41 @@ El nombre se guardaría como &quot;%2&quot;.
     </message>
 </context>
 <context>
+    <name>HandOver</name>
+    <message>
+        <source>it ended</source>
+        <translation>ya terminó</translation>
+    </message>
+    <message>
+        <source>it is not a file name</source>
+        <translation>no es un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>el nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>there is no place to hand it over</source>
+        <translation>no hay dónde entregarla</translation>
+    </message>
+    <message>
+        <source>it does not answer</source>
+        <translation>no responde</translation>
+    </message>
+    <message>
+        <source>it does not listen for hand-overs</source>
+        <translation>no atiende entregas</translation>
+    </message>
+    <message>
+        <source>its socket belongs to another user</source>
+        <translation>su socket pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it could not take the file</source>
+        <translation>no pudo recibir el archivo</translation>
+    </message>
+</context>
+<context>
     <name>InputPanel</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
@@ -1484,6 +1519,21 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>La aplicación ya se está ejecutando</translation>
+    </message>
+    <message>
+        <source>no display for the window; --reading or --file print a reading without one</source>
+        <translation>no hay pantalla para la ventana; --reading o --file muestran una lectura sin ella</translation>
+    </message>
+    <message>
+        <source>The reading %1 could not be handed to the Tavrin already running: %2.</source>
+        <translation>No se pudo entregar la lectura %1 al Tavrin que ya se está ejecutando: %2.</translation>
+    </message>
+</context>
+<context>
     <name>TellAFriend</name>
     <message>
         <source>Your Name</source>
@@ -1532,6 +1582,13 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <message>
         <source>Please Enter Proper Email Address</source>
         <translation>Por favor, escribe una dirección de correo válida</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Puede que haya una actualización de este programa<byte value="xd"/>¿Quieres buscar una actualización?</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,41 @@ Save the reading anyway?</source>
     </message>
 </context>
 <context>
+    <name>HandOver</name>
+    <message>
+        <source>it ended</source>
+        <translation>वह बंद हो गया</translation>
+    </message>
+    <message>
+        <source>it is not a file name</source>
+        <translation>यह फ़ाइल का नाम नहीं है</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>फ़ाइल का नाम बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>there is no place to hand it over</source>
+        <translation>इसे सौंपने की कोई जगह नहीं है</translation>
+    </message>
+    <message>
+        <source>it does not answer</source>
+        <translation>वह उत्तर नहीं देता</translation>
+    </message>
+    <message>
+        <source>it does not listen for hand-overs</source>
+        <translation>वह फ़ाइलें नहीं लेता</translation>
+    </message>
+    <message>
+        <source>its socket belongs to another user</source>
+        <translation>उसका सॉकेट किसी दूसरे उपयोगकर्ता का है</translation>
+    </message>
+    <message>
+        <source>it could not take the file</source>
+        <translation>वह फ़ाइल नहीं ले सका</translation>
+    </message>
+</context>
+<context>
     <name>InputPanel</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
@@ -1484,6 +1519,21 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>ऐप्लिकेशन पहले से चल रहा है</translation>
+    </message>
+    <message>
+        <source>no display for the window; --reading or --file print a reading without one</source>
+        <translation>विंडो के लिए कोई डिस्प्ले नहीं है; --reading या --file बिना डिस्प्ले के फलादेश दिखाते हैं</translation>
+    </message>
+    <message>
+        <source>The reading %1 could not be handed to the Tavrin already running: %2.</source>
+        <translation>फलादेश %1 पहले से चल रहे Tavrin को नहीं सौंपा जा सका: %2।</translation>
+    </message>
+</context>
+<context>
     <name>TellAFriend</name>
     <message>
         <source>Your Name</source>
@@ -1532,6 +1582,13 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>Please Enter Proper Email Address</source>
         <translation>कृपया सही ईमेल पता दर्ज करें</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>इस सॉफ़्टवेयर का नया संस्करण उपलब्ध हो सकता है<byte value="xd"/>क्या आप नया संस्करण देखना चाहते हैं?</translation>
     </message>
 </context>
 <context>
