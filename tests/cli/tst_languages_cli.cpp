@@ -4,24 +4,39 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
 // The real program with the given locale settings and no display.
-QByteArray Reading(const QStringList& environment, const QStringList& args) {
+Outcome Run(const QStringList& environment, const QStringList& args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY",
+                             "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     for (const QString& setting : environment)
         env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TAVRIN_EXECUTABLE), args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QByteArray();
-    return process.readAllStandardOutput();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray Reading(const QStringList& environment, const QStringList& args) {
+    const Outcome outcome = Run(environment, args);
+    return outcome.status == 0 ? outcome.out : QByteArray();
 }
 
 const QStringList kAsha = {QStringLiteral("--reading"), QStringLiteral("Asha Rao"),
@@ -38,6 +53,7 @@ private slots:
     void englishStaysByteForByte_data();
     void englishStaysByteForByte();
     void hindiFieldsHaveNoLatinLetter();
+    void messagesBeforeAnyWindow();
 };
 
 void TestLanguagesCli::readingInTheLanguage_data() {
@@ -102,6 +118,17 @@ void TestLanguagesCli::hindiFieldsHaveNoLatinLetter() {
     const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     for (const QString& line : out.mid(1))
         QVERIFY2(!latin.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestLanguagesCli::messagesBeforeAnyWindow() {
+    // Said before any application object exists, in the chosen language.
+    QTemporaryDir runtime;
+    const Outcome outcome = Run(
+        {QStringLiteral("LANGUAGE=es"), QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()}, {});
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(QString::fromUtf8(outcome.err),
+             QStringLiteral("tavrin: no hay pantalla para la ventana; --reading o --file muestran "
+                            "una lectura sin ella\n"));
 }
 
 QTEST_MAIN(TestLanguagesCli)
