@@ -1,10 +1,12 @@
 // Runs the single-instance guard alone, for the process tests, and prints what
 // happens, one line each:
-//   tavrin-instance-probe FOLDER [--spawn-child] [FILE]
+//   tavrin-instance-probe FOLDER [--spawn-child] [--refuse] [FILE]
 // "first" (then "child PID", and "file HEX" for each path handed over, with
 // " HEX HEX" for its launch tokens when it has any), "running", "handed" or
 // "not handed: WHY". A later start passes DESKTOP_STARTUP_ID and
 // XDG_ACTIVATION_TOKEN on. The file's name is taken as the bytes given.
+// With --refuse the first instance answers every hand-over that it could not
+// take the file.
 #include "shell/singleinstance.h"
 
 #include <QCoreApplication>
@@ -29,10 +31,13 @@ int main(int argc, char** argv) {
         return 2;
     LocalInstanceGuard guard(QString::fromLocal8Bit(argv[1]));
     bool spawnChild = false;
+    bool refuse = false;
     HandedFile file;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--spawn-child") == 0)
             spawnChild = true;
+        else if (std::strcmp(argv[i], "--refuse") == 0)
+            refuse = true;
         else
             file.path = argv[i];
     }
@@ -54,12 +59,12 @@ int main(int argc, char** argv) {
         QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("60")}, QString(), &pid);
         Print("child " + QByteArray::number(pid));
     }
-    guard.Listen([](const HandedFile& handed) {
+    guard.Listen([refuse](const HandedFile& handed) {
         QByteArray line = "file " + handed.path.toHex();
         if (!handed.startupId.isEmpty() || !handed.activationToken.isEmpty())
             line += ' ' + handed.startupId.toHex() + ' ' + handed.activationToken.toHex();
         Print(line);
-        return true;
+        return !refuse;
     });
     return app.exec();
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,32 +145,43 @@ void TestSettingsStore::failuresAreReported() {
 void TestSettingsStore::troubleFailsAtOnce_data() {
     QTest::addColumn<QString>("trouble");
     QTest::addColumn<bool>("readable");
+    // How large "huge" makes the file; a file at the bound is no trouble.
+    QTest::addColumn<qint64>("size");
+    const qint64 over = QtSettingsStore::kMaxSettingsBytes + 1;
     // What QSettings would wait on for ever, or read whole.
-    QTest::newRow("lock is a folder") << "lock folder" << true;
-    QTest::newRow("lock is a FIFO") << "lock fifo" << true;
-    QTest::newRow("lock links to /dev/zero") << "lock zero" << true;
-    QTest::newRow("lock held by a live process") << "lock live" << true;
-    QTest::newRow("file over the bound") << "huge" << false;
-    QTest::newRow("file links to /dev/zero") << "zero" << false;
+    QTest::newRow("lock is a folder") << "lock folder" << true << over;
+    QTest::newRow("lock is a FIFO") << "lock fifo" << true << over;
+    QTest::newRow("lock links to /dev/zero") << "lock zero" << true << over;
+    QTest::newRow("lock held by a live process") << "lock live" << true << over;
+    QTest::newRow("file over the bound") << "huge" << false << over;
+    QTest::newRow("file of exactly the bound")
+        << "huge" << true << QtSettingsStore::kMaxSettingsBytes;
+    QTest::newRow("file links to /dev/zero") << "zero" << false << over;
 }
 
 void TestSettingsStore::troubleFailsAtOnce() {
     QFETCH(QString, trouble);
     QFETCH(bool, readable);
+    QFETCH(qint64, size);
+    const bool atBound = size <= QtSettingsStore::kMaxSettingsBytes;
     const QByteArray settings = QFile::encodeName(file());
     const QByteArray lock = settings + ".lock";
     const QString key = QStringLiteral("k");
     // A value already there, so a refused write shows by leaving it alone.
     QVERIFY(QtSettingsStore::InFile(file()).Write(QStringLiteral("Settings"), key,
                                                   QStringLiteral("before")));
-    QVERIFY(MakeSettingsTrouble(trouble, settings, QtSettingsStore::kMaxSettingsBytes + 1));
+    QVERIFY(MakeSettingsTrouble(trouble, settings, size));
+    if (trouble == QLatin1String("huge"))
+        QCOMPARE(QFileInfo(file()).size(), size);
 
     auto store = QtSettingsStore::InFile(file());
-    QVERIFY(!store.Write(QStringLiteral("Settings"), key, QStringLiteral("after")));
     const auto read = store.Read(QStringLiteral("Settings"), key);
     QCOMPARE(bool(read), readable);
     if (readable)
         QCOMPARE(*read, QStringLiteral("before"));
+    // Over the bound, or in the lock's way, a write is refused at once.
+    if (!atBound)
+        QVERIFY(!store.Write(QStringLiteral("Settings"), key, QStringLiteral("after")));
     // What was in the lock's place is left as it was.
     struct stat info {};
     QCOMPARE(::lstat(lock.constData(), &info) == 0, trouble.startsWith(QLatin1String("lock")));
