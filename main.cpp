@@ -1,23 +1,29 @@
 #include "cli/commandline.h"
+#include "cli/output.h"
 #include "cli/readingcommand.h"
 #include "core/language.h"
+#include "cli/standardstreams.h"
 #include "shell/application.h"
 
-#include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
+    // First of all: a closed standard stream must not lend its number to the
+    // next file opened, which would then receive our output or messages.
+    GuardStandardStreams();
     // Once, before any text a person reads is made.
     Language::SelectFromDesktop();
     // Read before any application object exists: only the window needs a display.
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.mode) {
     case CommandLine::Mode::Help:
-    case CommandLine::Mode::Version:
-        std::fputs(line.text.toUtf8().constData(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+    case CommandLine::Mode::Version: {
+        const int error = WriteToDescriptor(STDOUT_FILENO, line.text.toUtf8());
+        return error == 0 ? 0
+                          : ReportFailure(AboutFile(StandardOutputName(), qt_error_string(error)));
+    }
     case CommandLine::Mode::WrongUse:
-        std::fprintf(stderr, "tavrin: %s (see 'tavrin --help')\n", line.text.toUtf8().constData());
-        return 2;
+        return ReportWrongUse(line.text);
     case CommandLine::Mode::Reading:
         return RunReadingCommand(line, argc, argv);
     case CommandLine::Mode::Window:

@@ -2,21 +2,21 @@
 
 #include "core/ascendant.h"
 #include "core/product.h"
+#include "core/readingreport.h"
 #include "core/text.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
 
 // Options QGuiApplication and QApplication take for themselves, with one
 // dash or two; the first group takes a value.
-constexpr std::array<std::string_view, 15> kQtValueOptions = {
+constexpr std::array<std::string_view, 16> kQtValueOptions = {
     "platform",        "platformpluginpath",
     "platformtheme",   "plugin",
     "qwindowgeometry", "geometry",
@@ -24,24 +24,11 @@ constexpr std::array<std::string_view, 15> kQtValueOptions = {
     "qwindowicon",     "icon",
     "display",         "name",
     "session",         "style",
-    "stylesheet",
+    "stylesheet",      "qmljsdebugger",
 };
-constexpr std::array<std::string_view, 7> kQtFlags = {
-    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qmljsdebugger",
+constexpr std::array<std::string_view, 6> kQtFlags = {
+    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability",
 };
-
-// "-style", "--style" and "-style=x" all name "style".
-std::string_view QtOptionName(std::string_view arg) {
-    if (arg.size() < 2 || arg[0] != '-')
-        return {};
-    arg.remove_prefix(arg[1] == '-' ? 2 : 1);
-    return arg.substr(0, arg.find('='));
-}
-
-template <std::size_t N>
-bool IsIn(std::string_view name, const std::array<std::string_view, N>& list) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
 
 // An argument that is not UTF-8 stands in the parser's list as a marker
 // holding its place, and comes back as its own bytes afterwards.
@@ -62,26 +49,6 @@ Arguments ReadArguments(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         const QByteArray bytes(argv[i]);
         args.raw.push_back(bytes);
-        if (i > 0) {
-            const std::string_view view(argv[i]);
-            const std::string_view name = QtOptionName(view);
-            if (!name.empty() && IsIn(name, kQtFlags))
-                continue;
-            if (!name.empty() && IsIn(name, kQtValueOptions)) {
-                // The value is the next argument unless it came after '='.
-                const std::size_t equals = view.find('=');
-                QByteArray value;
-                if (equals != std::string_view::npos)
-                    value = QByteArray(argv[i] + equals + 1);
-                else if (++i < argc)
-                    value = QByteArray(argv[i]);
-                if (name == "platform")
-                    args.platform = value;
-                else if (name == "display")
-                    args.display = value;
-                continue;
-            }
-        }
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8.decode(bytes);
         if (utf8.hasError() || text.contains(QChar(kRawMarker)))
@@ -118,66 +85,107 @@ CommandLine WrongUse(const QString& what) {
     return line;
 }
 
+// The help, wrapped to 80 columns as a terminal shows it.
+QString HelpText() {
+    return QStringLiteral(
+               "Usage: tavrin [FILE.tvr]\n"
+               "  or:  tavrin --reading NAME --lines N [--format FORMAT] [--output PATH]\n"
+               "  or:  tavrin --file READING.tvr [--format FORMAT] [--output PATH]\n"
+               "Find your Vedic ascendant from the lines on your little finger. With no\n"
+               "option, open the window, and the reading file FILE.tvr if one is given.\n"
+               "\n"
+               "  --reading NAME      print the reading for NAME, with --lines, without a\n"
+               "                        window\n"
+               "  --lines N           how many strong vertical lines, 0 to %1\n"
+               "  --file READING.tvr  print the reading saved in a reading file\n"
+               "  --format FORMAT     text (the default), json or pdf; pdf needs --output\n"
+               "  --output PATH       write to PATH instead of standard output; - is\n"
+               "                        standard output; an old file stays as it was\n"
+               "                        unless the new one is written whole\n"
+               "  -h, --help          display this help and exit\n"
+               "  -v, --version       output version information and exit\n"
+               "\n"
+               "The window also takes Qt's options, such as -style NAME.\n"
+               "A PDF is on the paper LC_PAPER names, else Letter where the locale\n"
+               "measures in inches and A4 elsewhere.\n"
+               "\n"
+               "Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.\n"
+               "\n"
+               "Report bugs to: %2\n"
+               "%3 home page: <%4>\n")
+        .arg(kLargestLineCount)
+        .arg(QLatin1String(kBugAddress), QLatin1String(kProductName), QLatin1String(kHomePage));
+}
+
+// Name and version, then the copyright and the licence.
+QString VersionText() {
+    return QStringLiteral("%1 %2\nCopyright (C) %3\n%4\n")
+        .arg(QLatin1String(kProductName), QLatin1String(kProductVersion), QLatin1String(kCopyright),
+             QLatin1String(kLicence));
+}
+
+// Qt's own message, in the lower case and without the full stop of ours.
+QString ParserError(const QCommandLineParser& parser) {
+    QString error = parser.errorText();
+    if (error.endsWith(QLatin1Char('.')))
+        error.chop(1);
+    if (!error.isEmpty())
+        error[0] = error.at(0).toLower();
+    return VisibleText(error.left(200));
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(int argc, char** argv) {
     const Arguments args = ReadArguments(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Finds your Vedic ascendant from the lines on your little finger. With no option, "
-        "opens the window, and the reading file if one is given."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption reading(
-        QStringLiteral("reading"),
-        QStringLiteral("Prints the reading for a name, with --lines, without a window."),
-        QStringLiteral("NAME"));
-    const QCommandLineOption lines(
-        QStringLiteral("lines"),
-        QStringLiteral("How many strong vertical lines, 0 to %1.").arg(kLargestLineCount),
-        QStringLiteral("N"));
-    const QCommandLineOption file(QStringLiteral("file"),
-                                  QStringLiteral("Prints the reading saved in a reading file."),
-                                  QStringLiteral("READING.tvr"));
-    const QCommandLineOption format(
-        QStringLiteral("format"),
-        QStringLiteral("text (the default), json or pdf; pdf needs --output."),
-        QStringLiteral("FORMAT"));
-    const QCommandLineOption output(
-        QStringLiteral("output"),
-        QStringLiteral("Writes to a file instead of standard output; an old file stays as it "
-                       "was unless the new one is written whole."),
-        QStringLiteral("PATH"));
-    parser.addOptions({reading, lines, file, format, output});
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A reading file to open in the window."),
-                                 QStringLiteral("[FILE.tvr]"));
+    // "-style" is Qt's option, not -s -t -y -l -e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption reading(QStringLiteral("reading"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption lines(QStringLiteral("lines"), QString(), QStringLiteral("N"));
+    const QCommandLineOption file(QStringLiteral("file"), QString(), QStringLiteral("READING"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("PATH"));
+    parser.addOptions({help, version, reading, lines, file, format, output});
+    // The window's options, known so that their values are stepped over
+    // where they stand as options, and nowhere else.
+    QStringList qtOptions;
+    for (const std::string_view name : kQtValueOptions) {
+        qtOptions << QString::fromLatin1(name.data(), qsizetype(name.size()));
+        parser.addOption(
+            QCommandLineOption(qtOptions.constLast(), QString(), QStringLiteral("VALUE")));
+    }
+    for (const std::string_view name : kQtFlags) {
+        qtOptions << QString::fromLatin1(name.data(), qsizetype(name.size()));
+        parser.addOption(QCommandLineOption(qtOptions.constLast()));
+    }
 
-    if (!parser.parse(args.list)) {
-        QString error = parser.errorText();
-        if (error.endsWith(QLatin1Char('.')))
-            error.chop(1);
-        return WrongUse(VisibleText(error.left(200)));
-    }
+    const bool parsed = parser.parse(args.list);
     CommandLine line;
-    line.platform = args.platform;
-    line.display = args.display;
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        const QString program =
-            QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")).fileName();
-        line.mode = CommandLine::Mode::Help;
-        line.text =
-            parser.helpText().replace(QLatin1String("<executable_name>"),
-                                      program.isEmpty() ? QStringLiteral("tavrin") : program);
-        return line;
+    // Once --help or --version is seen, the first of them answers and
+    // nothing else counts, wrong use included.
+    for (const QString& name : parser.optionNames()) {
+        if (help.names().contains(name)) {
+            line.mode = CommandLine::Mode::Help;
+            line.text = HelpText();
+            return line;
+        }
+        if (version.names().contains(name)) {
+            line.mode = CommandLine::Mode::Version;
+            line.text = VersionText();
+            return line;
+        }
     }
-    if (parser.isSet(version)) {
-        line.mode = CommandLine::Mode::Version;
-        line.text = QStringLiteral("%1 %2\n").arg(QLatin1String(kProductName),
-                                                  QLatin1String(kProductVersion));
-        return line;
-    }
+    if (!parsed)
+        return WrongUse(ParserError(parser));
+    // Whether the window could be shown depends on these too.
+    if (parser.isSet(QStringLiteral("platform")))
+        line.platform = Bytes(args, parser.value(QStringLiteral("platform")));
+    if (parser.isSet(QStringLiteral("display")))
+        line.display = Bytes(args, parser.value(QStringLiteral("display")));
 
     const QStringList positional = parser.positionalArguments();
     const bool byName = parser.isSet(reading);
@@ -196,6 +204,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
     if (byName && byFile)
         return WrongUse(QStringLiteral("--reading and --file cannot go together"));
+    for (const QString& name : qtOptions) {
+        if (parser.isSet(name))
+            return WrongUse(
+                QStringLiteral("-%1 is an option of the window; it does not go with --%2")
+                    .arg(name, byName ? QStringLiteral("reading") : QStringLiteral("file")));
+    }
     if (!positional.isEmpty())
         return WrongUse(QStringLiteral("unexpected argument '%1' with --%2")
                             .arg(Quoted(positional.constFirst()),
@@ -212,18 +226,19 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         line.name = name;
         // Only the list's own texts: "4", not "04", "+4", " 4" or "4x".
         const QString count = parser.value(lines);
-        bool ok = false;
-        const int value = count.toInt(&ok);
-        if (!ok || value < 0 || value > kLargestLineCount || count != QString::number(value))
+        const std::optional<int> value = LineCountFromText(count);
+        if (!value)
             return WrongUse(QStringLiteral("--lines takes a whole number from 0 to %1, not '%2'")
                                 .arg(kLargestLineCount)
                                 .arg(Quoted(count)));
-        line.lineCount = value;
+        line.lineCount = *value;
     } else {
         if (parser.isSet(lines))
             return WrongUse(QStringLiteral("--lines goes with --reading, not --file"));
         line.fromFile = true;
         line.file = Bytes(args, parser.value(file));
+        if (line.file.isEmpty())
+            return WrongUse(QStringLiteral("--file needs a file name"));
     }
 
     const QString formatName = parser.isSet(format) ? parser.value(format) : QStringLiteral("text");

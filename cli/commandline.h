@@ -9,7 +9,7 @@ struct CommandLine {
     enum class Mode {
         Window,   // the window, with at most one reading file to open
         Help,     // text holds the help
-        Version,  // text holds the version line
+        Version,  // text holds the version, copyright and licence
         WrongUse, // text holds what is wrong, one line
         Reading,  // a reading printed or written without a window
     };
@@ -33,7 +33,8 @@ struct CommandLine {
 };
 
 // Reads argv without changing it. Qt's own window options (-platform,
-// -style, -display and the like) are left to the application object.
+// -style, -display and the like) are left to the application object in the
+// window's mode, and are wrong use in the others.
 CommandLine ParseCommandLine(int argc, char** argv);
 
 // Whether the window could be shown: the window system named by -platform

@@ -1,5 +1,6 @@
 #include "cli/readingcommand.h"
 
+#include "cli/output.h"
 #include "core/language.h"
 #include "core/readingreport.h"
 #include "core/text.h"
@@ -10,33 +11,50 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLocale>
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// One line on standard error, after the program's name.
-int Fail(const QString& what) {
-    std::fprintf(stderr, "tavrin: %s\n", VisibleText(what).toUtf8().constData());
-    return 1;
-}
 
 QString Shown(const QByteArray& path) {
     return QFile::decodeName(path);
 }
 
+QString SystemReason(int error) {
+    return qt_error_string(error);
+}
+
+// Why a file that the reader could not take cannot be read, in the system's
+// words: missing, a folder, or no permission.
+QString ReadFailure(const QByteArray& path) {
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0)
+        return SystemReason(errno);
+    if (S_ISDIR(info.st_mode))
+        return SystemReason(EISDIR);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return SystemReason(errno);
+    ::close(fd);
+    return SystemReason(EIO);
+}
+
 // The reading file as Open takes it: the suffix, a regular file, the bounded
-// reader; the count as the list would select it, the first entry otherwise.
+// reader; then, unlike the window, a file with no name or a count the list
+// does not hold is refused rather than shown as some other reading.
 std::optional<ReadingSummary> ReadingFromFile(const QByteArray& path, QString& problem) {
     const QString shown = Shown(path);
     if (!HasReadingFileExtension(shown)) {
         problem =
-            QStringLiteral("%1: not a reading file (its name does not end in .tvr)").arg(shown);
+            AboutFile(shown, QStringLiteral("not a reading file (its name does not end in .tvr)"));
         return std::nullopt;
     }
     const ReadingFileResult loaded = LoadReadingFile(path);
@@ -44,32 +62,145 @@ std::optional<ReadingSummary> ReadingFromFile(const QByteArray& path, QString& p
     case ReadingFileStatus::Ok:
         break;
     case ReadingFileStatus::Unreadable:
-        problem =
-            QStringLiteral("%1: cannot be read (missing, a folder, or no permission)").arg(shown);
+        problem = AboutFile(shown, ReadFailure(path));
         return std::nullopt;
     case ReadingFileStatus::NotAReadingFile:
-        problem = QStringLiteral("%1: not a reading file").arg(shown);
+        problem = AboutFile(shown, QStringLiteral("not a reading file"));
         return std::nullopt;
     }
-    int count = 0;
-    for (int entry = 0; entry <= kLargestLineCount; ++entry) {
-        if (loaded.content.lineCount == QString::number(entry))
-            count = entry;
+    if (TrimBlanks(loaded.content.name).isEmpty()) {
+        problem = AboutFile(shown, QStringLiteral("not a reading file: the name is empty"));
+        return std::nullopt;
     }
-    return SummarizeReading(loaded.content.name, count);
+    const std::optional<int> count = LineCountFromText(loaded.content.lineCount);
+    if (!count) {
+        problem = AboutFile(shown, QStringLiteral("not a reading file: the line count '%1' is "
+                                                  "not a whole number from 0 to %2")
+                                       .arg(loaded.content.lineCount.left(40))
+                                       .arg(kLargestLineCount));
+        return std::nullopt;
+    }
+    return SummarizeReading(loaded.content.name, *count);
 }
 
-bool WriteAllToStdout(const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written =
-            ::write(STDOUT_FILENO, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += written;
+// The descriptor a path names through /dev/fd, /dev/stdout or /proc/self/fd,
+// link by link; -1 for any other path. Such a path reaches whatever the shell
+// put there, and replacing the file behind it would lose what it holds.
+int DescriptorNamedBy(QByteArray path) {
+    const QByteArray own = "/proc/" + QByteArray::number(::getpid()) + "/fd";
+    for (int links = 0; links < 40; ++links) {
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? "/" : path.left(slash);
+        const QByteArray leaf = path.mid(slash + 1);
+        if (char* real = ::realpath(folder.constData(), nullptr)) {
+            const bool inOwnFolder = own == real;
+            std::free(real);
+            bool number = false;
+            const int fd = leaf.toInt(&number);
+            if (inOwnFolder && number && fd >= 0 && leaf == QByteArray::number(fd))
+                return fd;
+        }
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(path.constData(), target, sizeof target);
+        if (size <= 0)
+            return -1;
+        const QByteArray next(target, size);
+        path = next.startsWith('/') ? next : folder + '/' + next;
     }
-    return true;
+    return -1;
+}
+
+// Where the bytes go: a descriptor written straight through, or a regular
+// file (new or old) that is replaced only once the new one is whole.
+struct Target {
+    int fd = -1;      // >= 0: write through this descriptor
+    bool own = false; // the descriptor was opened here and is closed after
+    QByteArray file;  // otherwise: this path, saved safely
+    QString shown;    // how messages name it
+    int error = 0;    // why the target cannot be written
+};
+
+Target FindTarget(const QByteArray& output) {
+    Target target;
+    if (output.isEmpty() || output == "-") {
+        target.fd = STDOUT_FILENO;
+        target.shown = StandardOutputName();
+        return target;
+    }
+    target.shown = Shown(output);
+    const int named = DescriptorNamedBy(output);
+    if (named >= 0) {
+        target.fd = named;
+        if (named == STDOUT_FILENO)
+            target.shown = StandardOutputName();
+        if (::fcntl(named, F_GETFD) == -1)
+            target.error = errno;
+        return target;
+    }
+    struct stat info;
+    if (::stat(output.constData(), &info) != 0 || S_ISREG(info.st_mode)) {
+        target.file = output;
+        return target;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        target.error = EISDIR;
+        return target;
+    }
+    // A pipe, a terminal, a device: written as it is, never replaced. A pipe
+    // with no reader is refused at once instead of waited on.
+    const int fd = ::open(output.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int flags = fd < 0 ? -1 : ::fcntl(fd, F_GETFL);
+    if (fd < 0 || flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        target.error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        return target;
+    }
+    target.fd = fd;
+    target.own = true;
+    return target;
+}
+
+// The same file on both ends: the reading would be replaced by its own text.
+bool SameFile(const QByteArray& input, const Target& target) {
+    struct stat in;
+    struct stat out;
+    if (::stat(input.constData(), &in) != 0)
+        return false;
+    const int got =
+        target.fd >= 0 ? ::fstat(target.fd, &out) : ::stat(target.file.constData(), &out);
+    return got == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+}
+
+// A target refused before anything is written, in the system's words.
+QString Refusal(SaveTargetProblem problem) {
+    switch (problem) {
+    case SaveTargetProblem::None:
+        break;
+    case SaveTargetProblem::NoFolder:
+        return SystemReason(ENOENT);
+    case SaveTargetProblem::FolderWriteProtected:
+    case SaveTargetProblem::FileWriteProtected:
+        return SystemReason(EACCES);
+    case SaveTargetProblem::NotARegularFile:
+        return SystemReason(EISDIR);
+    }
+    return QString();
+}
+
+int Write(const Target& target, const QByteArray& bytes) {
+    if (target.fd >= 0) {
+        int error = WriteToDescriptor(target.fd, bytes);
+        if (target.own && ::close(target.fd) != 0 && error == 0)
+            error = errno;
+        return error == 0 ? 0 : ReportFailure(AboutFile(target.shown, SystemReason(error)));
+    }
+    // The name as given, bytes and all: it need not be UTF-8.
+    const SaveTargetProblem problem = CheckSaveTarget(target.file);
+    if (problem != SaveTargetProblem::None)
+        return ReportFailure(AboutFile(target.shown, Refusal(problem)));
+    const SaveResult saved = SaveFileSafely(target.file, bytes);
+    return saved ? 0 : ReportFailure(AboutFile(target.shown, saved.reason));
 }
 
 } // namespace
@@ -88,22 +219,34 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
     }
     Language::InstallInApplication();
 
+    Target target = FindTarget(line.output);
+    if (line.fromFile && SameFile(line.file, target)) {
+        if (target.own)
+            ::close(target.fd);
+        return ReportWrongUse(QStringLiteral("--file and --output name the same file"));
+    }
+    const auto refuse = [&target](const QString& what) {
+        if (target.own)
+            ::close(target.fd);
+        return ReportFailure(what);
+    };
+    if (target.error != 0)
+        return refuse(AboutFile(target.shown, SystemReason(target.error)));
+    if (line.format == CommandLine::Format::Pdf && target.fd >= 0 && ::isatty(target.fd))
+        return refuse(
+            AboutFile(target.shown, QStringLiteral("a PDF is not written to a terminal")));
+
     std::optional<ReadingSummary> reading;
     if (line.fromFile) {
         QString problem;
         reading = ReadingFromFile(line.file, problem);
         if (!reading)
-            return Fail(problem);
+            return refuse(problem);
     } else {
         reading = SummarizeReading(line.name, line.lineCount);
         if (!reading)
-            return Fail(QStringLiteral("no reading for %1 lines").arg(line.lineCount));
+            return refuse(QStringLiteral("no reading for %1 lines").arg(line.lineCount));
     }
-
-    if (!line.output.isEmpty() && QFile::encodeName(Shown(line.output)) != line.output)
-        return Fail(
-            QStringLiteral("%1: cannot write to a name that is not UTF-8").arg(Shown(line.output)));
-    const QString output = Shown(line.output);
 
     QByteArray bytes;
     switch (line.format) {
@@ -113,16 +256,11 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
     case CommandLine::Format::Json:
         bytes = ReadingAsJson(*reading);
         break;
-    case CommandLine::Format::Pdf: {
-        const SaveResult saved = ExportReadingPdf(output, *reading, QLocale::system());
-        return saved ? 0 : Fail(QStringLiteral("%1: %2").arg(output, saved.reason));
+    case CommandLine::Format::Pdf:
+        bytes = ReadingPdf(*reading, ReadingPaperLocale());
+        if (bytes.isEmpty())
+            return refuse(AboutFile(target.shown, QStringLiteral("the page could not be drawn")));
+        break;
     }
-    }
-    if (output.isEmpty()) {
-        if (!WriteAllToStdout(bytes))
-            return Fail(QStringLiteral("standard output: %1").arg(qt_error_string(errno)));
-        return 0;
-    }
-    const SaveResult saved = SaveFileSafely(output, bytes);
-    return saved ? 0 : Fail(QStringLiteral("%1: %2").arg(output, saved.reason));
+    return Write(target, bytes);
 }

@@ -8,7 +8,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
+#include <QJsonValue>
+
+#include <vector>
 
 std::optional<ReadingSummary> SummarizeReading(const QString& name, int lineCount) {
     if (lineCount < 0 || lineCount > kLargestLineCount)
@@ -17,6 +19,14 @@ std::optional<ReadingSummary> SummarizeReading(const QString& name, int lineCoun
     if (!sign)
         return std::nullopt;
     return ReadingSummary{TrimBlanks(name), lineCount, *sign};
+}
+
+std::optional<int> LineCountFromText(const QString& text) {
+    for (int count = 0; count <= kLargestLineCount; ++count) {
+        if (text == QString::number(count))
+            return count;
+    }
+    return std::nullopt;
 }
 
 QString ReadingTitle(const ReadingSummary& reading) {
@@ -53,25 +63,65 @@ QByteArray ReadingAsText(const ReadingSummary& reading) {
     return text.toUtf8();
 }
 
+namespace {
+
+// One member of a JSON object: its key and its value, already written.
+struct JsonMember {
+    const char* key;
+    QByteArray value;
+};
+
+// A value as JSON writes it, escapes and all.
+QByteArray JsonValue(const QJsonValue& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray Indent(int depth) {
+    return QByteArray(4 * depth, ' ');
+}
+
+// An object with its members in the order given, which is the order scripts
+// and people read them in; QJsonObject would sort them.
+QByteArray JsonObject(const std::vector<JsonMember>& members, int depth) {
+    QByteArray out = "{\n";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        out += Indent(depth + 1) + JsonValue(QLatin1String(members[i].key)) + ": " +
+               members[i].value + (i + 1 < members.size() ? ",\n" : "\n");
+    }
+    return out + Indent(depth) + '}';
+}
+
+} // namespace
+
 QByteArray ReadingAsJson(const ReadingSummary& reading) {
     const SignProfile* row = GetSignProfile(reading.sign);
     if (!row)
         return QByteArray();
-    QJsonArray fields;
+    QByteArray fields = "[\n";
     for (int field = 0; field < kSignFieldCount; ++field) {
         const SignField& facts = kSignFields[std::size_t(field)];
-        fields.append(QJsonObject{
-            {QStringLiteral("key"), QLatin1String(facts.key)},
-            {QStringLiteral("page"), PageTitle(facts.page)},
-            {QStringLiteral("caption"), FieldCaption(field)},
-            {QStringLiteral("value"), FieldValue(*row, field)},
-        });
+        fields +=
+            Indent(2) +
+            JsonObject(
+                {
+                    {"key", JsonValue(QLatin1String(facts.key))},
+                    {"page", JsonValue(PageTitle(facts.page))},
+                    {"caption", JsonValue(FieldCaption(field))},
+                    {"value", JsonValue(FieldValue(*row, field))},
+                },
+                2) +
+            (field + 1 < kSignFieldCount ? ",\n" : "\n");
     }
-    const QJsonObject object{
-        {QStringLiteral("name"), reading.name},
-        {QStringLiteral("lines"), reading.lineCount},
-        {QStringLiteral("sign"), QLatin1String(row->EnglishName)},
-        {QStringLiteral("fields"), fields},
-    };
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    fields += Indent(1) + ']';
+    // The documented order: the scalars first, then the fields.
+    return JsonObject(
+               {
+                   {"name", JsonValue(reading.name)},
+                   {"lines", JsonValue(reading.lineCount)},
+                   {"sign", JsonValue(QLatin1String(row->EnglishName))},
+                   {"fields", fields},
+               },
+               0) +
+           '\n';
 }

@@ -20,6 +20,10 @@ struct ReadingSummary {
 // outside the list's 0..11.
 std::optional<ReadingSummary> SummarizeReading(const QString& name, int lineCount);
 
+// The count a text gives as the window's list writes it: "4", never "04",
+// "+4", " 4" or "4x"; nothing for any other text.
+std::optional<int> LineCountFromText(const QString& text);
+
 // "Tavrin reading for NAME", the title of a printed or exported reading.
 QString ReadingTitle(const ReadingSummary& reading);
 // "4 lines", "1 line", in the chosen language.

@@ -1,10 +1,14 @@
 #include "files/safesave.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -120,6 +124,82 @@ SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes) {
         return Failed(SaveRefusalText(problem, RefusalFor::Save));
     QSaveFile file(path);
     return WriteFileSafely(file, bytes);
+}
+
+namespace {
+
+// A name Qt's text paths keep byte for byte.
+bool IsTextPath(const QByteArray& native) {
+    return QFile::encodeName(QFile::decodeName(native)) == native;
+}
+
+QByteArray FolderOf(const QByteArray& native) {
+    const qsizetype slash = native.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+}
+
+} // namespace
+
+SaveTargetProblem CheckSaveTarget(const QByteArray& native) {
+    if (IsTextPath(native))
+        return CheckSaveTarget(QFile::decodeName(native));
+    struct stat info;
+    if (::stat(FolderOf(native).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return SaveTargetProblem::NoFolder;
+    if (!(info.st_mode & S_IWUSR))
+        return SaveTargetProblem::FolderWriteProtected;
+    if (::stat(native.constData(), &info) != 0)
+        return SaveTargetProblem::None;
+    if (!S_ISREG(info.st_mode))
+        return SaveTargetProblem::NotARegularFile;
+    if (!(info.st_mode & S_IWUSR))
+        return SaveTargetProblem::FileWriteProtected;
+    return SaveTargetProblem::None;
+}
+
+SaveResult SaveFileSafely(const QByteArray& native, const QByteArray& bytes) {
+    if (IsTextPath(native))
+        return SaveFileSafely(QFile::decodeName(native), bytes);
+    const SaveTargetProblem problem = CheckSaveTarget(native);
+    if (problem != SaveTargetProblem::None)
+        return Failed(SaveRefusalText(problem, RefusalFor::Save));
+    // An old file keeps its permissions; a new one gets the umask's.
+    struct stat info;
+    mode_t mode = 0;
+    if (::stat(native.constData(), &info) == 0) {
+        mode = info.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    QByteArray temporary = FolderOf(native) + "/.tavrin-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Failed(qt_error_string(errno));
+    int error = 0;
+    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t written =
+            ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno != EINTR)
+            error = errno;
+        else if (written == 0)
+            error = EIO;
+        else if (written > 0)
+            done += written;
+    }
+    if (error == 0 && ::fchmod(fd, mode) != 0)
+        error = errno;
+    if (error == 0 && SyncToDisk(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), native.constData()) != 0)
+        error = errno;
+    if (error == 0)
+        return {true, QString()};
+    ::unlink(temporary.constData());
+    return Failed(qt_error_string(error));
 }
 
 QString WithSuffix(const QString& path, const QString& suffix) {

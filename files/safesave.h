@@ -41,6 +41,13 @@ struct SaveResult {
 // Refuses a target that CheckSaveTarget refuses, then writes atomically.
 SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes);
 
+// The same for a path as the system spells it, which need not be UTF-8. A
+// name that is not goes around QSaveFile, which takes only text, and is
+// written the same way by hand: a temporary file beside it, written whole,
+// synced, then renamed over it.
+SaveTargetProblem CheckSaveTarget(const QByteArray& nativePath);
+SaveResult SaveFileSafely(const QByteArray& nativePath, const QByteArray& bytes);
+
 // The write step on a save file not yet opened: opens it, writes unbuffered,
 // flushes and syncs, and commits only if all of that worked; on failure the
 // temporary file is discarded at once. Takes the file so a failing one can be

@@ -7,10 +7,12 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -44,19 +46,114 @@ constexpr QRgb kSoftInk = qRgb(96, 84, 72);
 constexpr QRgb kAccent = qRgb(118, 66, 24);
 constexpr QRgb kRule = qRgb(212, 192, 164);
 
-// DejaVu Sans comes with the program's package; any sans stands in. One
-// family in two weights: every font embedded costs a PDF its own table of
+// DejaVu Sans comes with the program's package; any sans stands in, and
+// for scripts it lacks (Devanagari, Tamil, Arabic shaping, emoji) the
+// system's fallback fonts draw them and are embedded too. One family in two
+// weights for our own text: every font embedded costs a PDF its own table of
 // glyphs, which is most of the time it takes to write.
 QFont PageFont(qreal points, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font;
+    // Symbola before the system's fallbacks: its emoji and symbols are
+    // outlines, which a PDF embeds, where a colour emoji font's pictures
+    // would vanish from the page.
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Symbola")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
-    // Ligatures would come out of a copy as one odd character ("fi" as U+FB01).
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    // Shaped, so that Arabic joins, Indic clusters form, marks stack and
+    // Latin is kerned. Ligatures would come out of a copy as one odd
+    // character ("fi" as U+FB01); Qt 6.4 has no switch for that feature
+    // alone, but leaves out the optional ligatures of any text with letter
+    // spacing, never those a script needs. A spacing far below what shows.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100.05);
     // Unhinted, so lines break alike on a 300 dpi printer and a 1200 dpi PDF.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+// The replacement character, which DejaVu Sans draws.
+constexpr char16_t kReplacement = u'\uFFFD';
+
+// Whether every glyph of a text has a font that draws it on the page. A
+// character no font has gets glyph 0 or Qt's stand-in engine, which has no
+// font tables and prints a solid bar; a colour bitmap font (its glyphs in a
+// CBLC/CBDT table) prints nothing. Either leaves the text layer too.
+bool EveryGlyphDrawn(const QString& text, const QFont& font, QPaintDevice* device) {
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        if (raw.fontTable("head").isEmpty() || !raw.fontTable("CBLC").isEmpty())
+            return false;
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end())
+            return false;
+    }
+    return true;
+}
+
+// Where the character starting at `start` ends, with the marks, joiners and
+// variation selectors that belong to it. Qt 6.4's own cluster steps can fall
+// between the halves of a surrogate pair once a text holds a script no font
+// has, so they are not used here.
+qsizetype ClusterEnd(const QString& text, qsizetype start) {
+    const auto codeAt = [&text](qsizetype at, qsizetype& size) {
+        const QChar c = text.at(at);
+        size =
+            c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+        return size == 2 ? QChar::surrogateToUcs4(c, text.at(at + 1)) : char32_t(c.unicode());
+    };
+    qsizetype size = 0;
+    codeAt(start, size);
+    qsizetype end = start + size;
+    while (end < text.size()) {
+        const char32_t next = codeAt(end, size);
+        const QChar::Category category = QChar::category(next);
+        const bool joins =
+            category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+            category == QChar::Mark_Enclosing || (next >= 0xFE00 && next <= 0xFE0F) ||
+            (next >= 0x1F3FB && next <= 0x1F3FF) || next == 0x200D;
+        if (!joins)
+            break;
+        end += size;
+        // A zero-width joiner takes the character after it too.
+        if (next == 0x200D && end < text.size()) {
+            codeAt(end, size);
+            end += size;
+        }
+    }
+    return end;
+}
+
+// The text with each character (a whole cluster: a letter with its marks,
+// an emoji sequence) that no installed font draws replaced by U+FFFD, so
+// that nothing of a name vanishes or turns into a bar.
+QString DrawableText(const QString& text, const QFont& font, QPaintDevice* device) {
+    if (EveryGlyphDrawn(text, font, device))
+        return text;
+    QString drawable;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = ClusterEnd(text, start);
+        const QString cluster = text.mid(start, end - start);
+        drawable += EveryGlyphDrawn(cluster, font, device) ? cluster : QString(QChar(kReplacement));
+        start = end;
+    }
+    return drawable;
+}
+
+// The title as page and metadata show it: longer names are cut before they
+// are measured, with an ellipsis, and never inside a character.
+QString BoundedTitle(const ReadingSummary& reading) {
+    QString title = ReadingTitle(reading);
+    if (title.size() <= kLongestTitle)
+        return title;
+    qsizetype cut = kLongestTitle;
+    if (title.at(cut - 1).isHighSurrogate())
+        --cut;
+    title.truncate(cut);
+    return title + QChar(u'\u2026');
 }
 
 QString Latin1(const char* text) {
@@ -152,13 +249,17 @@ std::shared_ptr<QTextLayout> PageMaker::LayOut(const QString& text, const QFont&
     layout->setTextOption(option);
     layout->setFormats(formats);
     layout->setCacheEnabled(true);
+    // Every line's baseline sits where the page's own font puts it, so a
+    // taller fallback font (Tamil, Devanagari) cannot push a line down into
+    // the next one.
+    const qreal ascent = QFontMetricsF(font, &m_device).ascent();
     layout->beginLayout();
     for (int lines = 0; maxLines <= 0 || lines < maxLines; ++lines) {
         QTextLine line = layout->createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, lines * Pt(leadingPt)));
+        line.setPosition(QPointF(0, lines * Pt(leadingPt) + ascent - line.ascent()));
     }
     layout->endLayout();
     return layout;
@@ -177,10 +278,10 @@ void PageMaker::AddLines(const std::shared_ptr<QTextLayout>& layout, qreal leadi
         piece.gapBefore = i == 0 ? gapBefore : 0;
         // No first line alone at the foot of a column, no last line alone at its head.
         piece.keepWithNext = (i == 0 && count > 1) || (i == count - 2 && count > 2);
-        piece.paint = [layout, i, color](QPainter& painter, QPointF at) {
-            const QTextLine line = layout->lineAt(i);
+        const qreal slot = i * Pt(leadingPt);
+        piece.paint = [layout, i, color, slot](QPainter& painter, QPointF at) {
             painter.setPen(QColor(color));
-            line.draw(&painter, at - QPointF(0, line.y()));
+            layout->lineAt(i).draw(&painter, at - QPointF(0, slot));
         };
         m_pieces.push_back(std::move(piece));
     }
@@ -208,9 +309,7 @@ void PageMaker::BuildHeading() {
     // The title names the person: wrapped, and cut short with an ellipsis
     // when even three lines cannot hold it.
     const QFont titleFont = PageFont(12, true);
-    QString title = ReadingTitle(m_reading);
-    if (title.size() > kLongestTitle)
-        title.truncate(kLongestTitle);
+    QString title = DrawableText(BoundedTitle(m_reading), titleFont, &m_device);
     const auto layout = LayOut(title, titleFont, textWidth, 16, {}, kTitleLines);
     const QTextLine last = layout->lineAt(layout->lineCount() - 1);
     if (last.textStart() + last.textLength() < title.size()) {
@@ -220,6 +319,8 @@ void PageMaker::BuildHeading() {
         title = title.left(last.textStart()) + elided;
     }
     add(title, titleFont, 16, kInk, kTitleLines);
+    // Room below the last title line for marks below and taller scripts.
+    y += Pt(3);
 
     const QString count = m_reading.lineCount == 1
                               ? QStringLiteral("1 line counted on the Mercury (little) finger")
@@ -451,9 +552,40 @@ bool PageMaker::Paint() {
 
 } // namespace
 
+QLocale ReadingPaperLocale() {
+    for (const char* variable : {"LC_ALL", "LC_PAPER"}) {
+        // "fr_CA.UTF-8@euro" names the locale fr_CA.
+        const QByteArray name = qgetenv(variable).split('.').constFirst().split('@').constFirst();
+        if (!name.isEmpty())
+            return name == "C" || name == "POSIX" ? QLocale::c()
+                                                  : QLocale(QString::fromLatin1(name));
+    }
+    return QLocale::system();
+}
+
 QPageSize ReadingPageSize(const QLocale& locale) {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                             : QPageSize::A4);
+    // The countries whose locales print on Letter, whatever their rulers say.
+    static constexpr QLocale::Territory kLetter[] = {
+        QLocale::UnitedStates,
+        QLocale::Canada,
+        QLocale::Mexico,
+        QLocale::Philippines,
+        QLocale::Chile,
+        QLocale::Colombia,
+        QLocale::Venezuela,
+        QLocale::CostaRica,
+        QLocale::Guatemala,
+        QLocale::Panama,
+        QLocale::PuertoRico,
+        QLocale::ElSalvador,
+        QLocale::DominicanRepublic,
+        QLocale::Nicaragua,
+        QLocale::Belize,
+    };
+    const bool letter =
+        locale.measurementSystem() == QLocale::ImperialUSSystem ||
+        std::find(std::begin(kLetter), std::end(kLetter), locale.territory()) != std::end(kLetter);
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
 QPageLayout ReadingPageLayout(const QLocale& locale) {
@@ -479,12 +611,33 @@ QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale) {
     if (!buffer.open(QIODevice::WriteOnly))
         return QByteArray();
     QPdfWriter writer(&buffer);
+    // PDF/A-1b: a reading people keep opens the same in years to come.
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     writer.setPageLayout(ReadingPageLayout(locale));
-    writer.setTitle(ReadingTitle(reading));
+    writer.setTitle(BoundedTitle(reading));
     writer.setCreator(ReadingCreator());
     if (!PaintReading(writer, reading))
         return QByteArray();
     return pdf;
+}
+
+QString ReadingPdfFileName(const ReadingSummary& reading) {
+    // A file name holds at most 255 bytes; a slash would name a folder.
+    constexpr qsizetype kLongestName = 200;
+    const QString title = BoundedTitle(reading);
+    QString name;
+    for (qsizetype i = 0; i < title.size();) {
+        const qsizetype size = title.at(i).isHighSurrogate() && i + 1 < title.size() ? 2 : 1;
+        const QString character =
+            title.at(i) == QLatin1Char('/') ? QString(QChar(u'\u2215')) : title.mid(i, size);
+        if ((name + character).toUtf8().size() > kLongestName) {
+            name += QChar(u'\u2026');
+            break;
+        }
+        name += character;
+        i += size;
+    }
+    return name + QLatin1String(".pdf");
 }
 
 SaveResult ExportReadingPdf(const QString& path, const ReadingSummary& reading,

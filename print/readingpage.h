@@ -15,7 +15,13 @@ class QPagedPaintDevice;
 // picture, the 27 fields under the seven page titles, and a footer with the
 // product and version. No widgets: it needs only a QGuiApplication.
 
-// A4, or Letter where the locale measures in inches.
+// The locale whose paper a reading is printed on: the one LC_ALL or LC_PAPER
+// names where either is set, else the system's.
+QLocale ReadingPaperLocale();
+
+// Letter where the locale's country prints on it (the United States, Canada,
+// Mexico and others of the Americas and the Philippines) or where it measures
+// in inches; A4 elsewhere.
 QPageSize ReadingPageSize(const QLocale& locale);
 
 // The page size with the margins the reading is laid out for, portrait.
@@ -30,9 +36,14 @@ QString ReadingCreator();
 // (no such sign, or the device refused to paint).
 bool PaintReading(QPagedPaintDevice& device, const ReadingSummary& reading);
 
-// The whole PDF document in memory, with its title and creator set. Empty if
-// the page could not be drawn.
+// The whole PDF document in memory, PDF/A-1b, with its title and creator set.
+// Empty if the page could not be drawn.
 QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale);
+
+// The file name proposed for a reading's PDF, by the export dialog and by the
+// print dialog's print to file: the title, with what a file name cannot hold
+// replaced, bounded, and ".pdf".
+QString ReadingPdfFileName(const ReadingSummary& reading);
 
 // Writes the PDF through safe saving: a failure leaves any old file as it was.
 SaveResult ExportReadingPdf(const QString& path, const ReadingSummary& reading,

@@ -254,8 +254,18 @@ void Startup::ScheduleHandedFiles() {
 
 void Startup::OpenHandedFiles() {
     while (!m_handedFiles.empty() && !m_ended && m_main && m_modalDepth == 0) {
-        // A modal window opened some other way: looked at again in a while.
-        if (QApplication::activeModalWidget()) {
+        // A modal window opened some other way: their turn comes when it
+        // is hidden, and in any case it is looked at again in a while.
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            QWindow* window = modal->windowHandle();
+            if (window && window != m_watchedModal) {
+                m_watchedModal = window;
+                QObject::connect(window, &QWindow::visibleChanged, m_handedTurn.get(),
+                                 [this](bool visible) {
+                                     if (!visible)
+                                         m_handedTurn->start(0);
+                                 });
+            }
             m_handedTurn->start(kModalRetryMs);
             return;
         }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include <deque>
 #include <functional>
@@ -128,6 +129,8 @@ private:
     std::deque<HandedFile> m_handedFiles;
     // The main window's next turn for them; goes with this object.
     std::unique_ptr<QTimer> m_handedTurn;
+    // A modal window opened some other way, whose closing brings their turn.
+    QPointer<QWindow> m_watchedModal;
     int m_modalDepth = 0;
     std::vector<QPointer<QWidget>> m_closing;
     bool m_ended = false;

@@ -125,8 +125,9 @@ for option in reading lines file format output help version; do
 done
 zgrep -q "$app_id" "$manpage" || fail "the manual page does not name the lock folder"
 
-# Bash completion: sourced alone, asked as bash asks it, in a folder with
-# reading files, another file and a subfolder.
+# Bash completion: sourced after bash-completion's own functions, as the
+# desktop's bash does, asked as bash asks it, in a folder with reading files,
+# another file and a subfolder.
 completion=$root/share/bash-completion/completions/tavrin
 mkdir -p "$tmp/words/sub"
 touch "$tmp/words/a.tvr" "$tmp/words/b.TVR" "$tmp/words/notes.txt" "$tmp/words/my reading.tvr" \
@@ -134,11 +135,15 @@ touch "$tmp/words/a.tvr" "$tmp/words/b.TVR" "$tmp/words/notes.txt" "$tmp/words/m
 complete_words() {
     # The words so far, the last one being completed; prints the answers sorted.
     (cd "$tmp/words" && bash --norc --noprofile -c '
+        source /usr/share/bash-completion/bash_completion || exit 1
         source "$0" || exit 1
         [ "$(complete -p tavrin)" = "complete -F _tavrin tavrin" ] || exit 1
         COMP_WORDS=(tavrin "$@")
         COMP_CWORD=$#
         COMP_LINE="${COMP_WORDS[*]}"
+        # bash splits "--format=j" into three words at the "=", the line keeps it whole.
+        COMP_LINE=${COMP_LINE// = /=}
+        [[ $COMP_LINE == *" =" ]] && COMP_LINE="${COMP_LINE% =}="
         COMP_POINT=${#COMP_LINE}
         _tavrin tavrin "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
         printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd " "' "$completion" "$@")
@@ -155,6 +160,7 @@ expect_completion "--file --format --help --lines --output --reading --version" 
 expect_completion "json pdf text" --format ""
 expect_completion "json" --format j
 expect_completion "json" --format = j
+expect_completion "json pdf text" --format =
 expect_completion "[x].tvr a.tvr my reading.tvr sub" --file ""
 expect_completion "[x].tvr a.tvr my reading.tvr sub" ""
 expect_completion "my reading.tvr" my
@@ -163,6 +169,15 @@ expect_completion "--format --lines --output" --reading Asha --
 expect_completion "--format --output" --file a.tvr --
 expect_completion "1 10 11" --lines 1
 expect_completion "" --version ""
+expect_completion "" -h ""
+# --option=value as one word, and after redirections every file.
+expect_completion "json" --format=j
+expect_completion "a.tvr" --file=a
+expect_completion "[x].tvr a.tvr b.TVR my reading.tvr notes.txt sub" --reading Asha --lines 4 ">" ""
+expect_completion "[x].tvr a.tvr b.TVR my reading.tvr notes.txt sub" --reading Asha --lines 4 "2>" ""
+# After -- no options, only the window's reading file.
+expect_completion "" -- --f
+expect_completion "[x].tvr a.tvr my reading.tvr sub" -- ""
 
 # Debian package from the same build.
 rm -f build-app/tavrin_*.deb
@@ -178,7 +193,7 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core fonts-l
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "package does not depend on $dep: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for rec in qt6-wayland qt6-translations-l10n; do
+for rec in qt6-wayland qt6-translations-l10n fonts-indic fonts-symbola; do
     grep -Eq "(^|, )$rec( |,|$)" <<<"$recommends" || fail "package does not recommend $rec: $recommends"
 done
 [ "$(dpkg-deb -f "$deb" Homepage)" = "http://$(sed -n 's/^set(TAVRIN_PRODUCT_HOST "\([^"]*\)".*/\1/p' CMakeLists.txt)/" ] ||

@@ -11,6 +11,9 @@ packages=(
   # launch feedback on X11 for a start that hands its file over
   libxcb1-dev
   fonts-dejavu-core
+  # the page's names in Devanagari (a dependency of the package) and Tamil, and
+  # emoji and symbols as outlines a PDF embeds; the page tests print them
+  fonts-lohit-deva fonts-lohit-taml fonts-symbola
   # tests: the fuzzer needs clang's runtime
   clang libclang-rt-14-dev
   # tests: the formatting check

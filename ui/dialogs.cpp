@@ -51,7 +51,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) 
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setNameFilters(NameFilters(request.filter));
     dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.selectFile(QString());
+    dialog.selectFile(save ? request.proposedName : QString());
 }
 
 QString CheckChosenFile(const QString& path, const FileDialogRequest& request) {
@@ -73,8 +73,8 @@ QString QtFileDialogs::Ask(QWidget* parent, const FileDialogRequest& request) {
         if (!QFileInfo(m_folder).isDir())
             m_folder = QDir::homePath();
         QFileDialog dialog(parent);
-        ConfigureFileDialog(dialog, request);
         dialog.setDirectory(m_folder);
+        ConfigureFileDialog(dialog, request);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         const QString selected = dialog.selectedFiles().constFirst();

@@ -38,6 +38,8 @@ struct FileDialogRequest {
     // Description and pattern pairs separated by '|', e.g. "Text (*.txt)|*.txt".
     QString filter;
     QString defaultSuffix;
+    // The file name a save dialog proposes, without a folder; may be empty.
+    QString proposedName;
 };
 
 // A modal file dialog; an empty answer means the user cancelled.

@@ -293,8 +293,9 @@ void frmMain::mnuPrint_Click() {
     const ReadingSummary reading = ShownReading();
     PrintJob job;
     job.title = ReadingTitle(reading);
+    job.fileName = ReadingPdfFileName(reading);
     job.creator = ReadingCreator();
-    job.layout = ReadingPageLayout(QLocale());
+    job.layout = ReadingPageLayout(ReadingPaperLocale());
     job.paint = [reading](QPagedPaintDevice& device) { return PaintReading(device, reading); };
     if (m_services.printers.Print(this, job) == Printers::Outcome::Failed)
         m_services.messages.Error(this, Translated("frmMain", "The reading could not be printed."));
@@ -308,6 +309,7 @@ void frmMain::mnuExportPdf_Click() {
     request.title = Translated("frmMain", "Export Reading as PDF");
     request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     request.defaultSuffix = QStringLiteral("pdf");
+    request.proposedName = ReadingPdfFileName(ShownReading());
     // The dialog answers with the suffix already on the name.
     const QString path = m_services.files.Ask(this, request);
     if (path.isEmpty())

@@ -7,7 +7,9 @@
 
 extern "C" Q_DECL_EXPORT int TavrinPrint(QWidget* parent, const PrintJob* job) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(job->title);
+    // The dialog proposes the document's name, less what follows its last
+    // dot, plus ".pdf": given the file name, it proposes exactly that.
+    printer.setDocName(job->fileName.isEmpty() ? job->title : job->fileName);
     printer.setCreator(job->creator);
     printer.setPageLayout(job->layout);
     QPrintDialog dialog(&printer, parent);

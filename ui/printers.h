@@ -12,6 +12,8 @@ class QWidget;
 // for (the dialog may still change it), and the drawing itself.
 struct PrintJob {
     QString title;
+    // The name the dialog's print to file proposes, as the export dialog does.
+    QString fileName;
     // Who made it, for a printer that writes a document (print to PDF).
     QString creator;
     QPageLayout layout;

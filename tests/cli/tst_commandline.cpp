@@ -9,13 +9,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <stdlib.h>
 
 #include <sys/resource.h>
 
@@ -36,6 +39,8 @@ public:
         m_env.remove(QStringLiteral("DISPLAY"));
         m_env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // The system's reasons in the words the rows hold.
+        m_env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         m_env.insert(QStringLiteral("HOME"), m_home.filePath(QStringLiteral("home")));
         m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("run")));
@@ -45,17 +50,17 @@ public:
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    Run Start(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY) const {
+    // A file size limit refuses writes as a full disk would; a failing fsync
+    // as a failing disk would. The program hears of either, and is not killed.
+    Run Start(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY,
+              bool fsyncFails = false) const {
         QProcess process;
         process.setProcessEnvironment(m_env);
-        process.setChildProcessModifier([fileSizeLimit] {
-            // As a full disk would: the kernel refuses the write, and the
-            // program hears of it instead of being killed.
-            if (fileSizeLimit != RLIM_INFINITY) {
-                std::signal(SIGXFSZ, SIG_IGN);
-                const rlimit size{fileSizeLimit, fileSizeLimit};
-                ::setrlimit(RLIMIT_FSIZE, &size);
-            }
+        process.setChildProcessModifier([fileSizeLimit, fsyncFails] {
+            if (fileSizeLimit != RLIM_INFINITY)
+                LimitFileSize(fileSizeLimit);
+            if (fsyncFails)
+                FailFsync();
         });
         process.start(QStringLiteral(TAVRIN_EXECUTABLE), args);
         Run run;
@@ -70,8 +75,12 @@ public:
         return run;
     }
 
+    // How the child's standard streams are set up: by default standard output
+    // and error go to files read back into the run; a setup may change them.
+    using Streams = std::function<void(posix_spawn_file_actions_t&)>;
+
     // The same with arguments as bytes, which need not be UTF-8.
-    Run StartRaw(const std::vector<QByteArray>& args) const {
+    Run StartRaw(const std::vector<QByteArray>& args, const Streams& setUp = {}) const {
         QTemporaryDir streams;
         const QByteArray out = QFile::encodeName(streams.filePath(QStringLiteral("out")));
         const QByteArray err = QFile::encodeName(streams.filePath(QStringLiteral("err")));
@@ -90,6 +99,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, err.constData(), O_WRONLY | O_CREAT, 0600);
+        if (setUp)
+            setUp(actions);
         pid_t child = -1;
         Run run;
         const int spawned =
@@ -118,6 +129,38 @@ private:
     QProcessEnvironment m_env;
 };
 
+// The field keys as the README promises them to scripts.
+constexpr const char* kPromisedKeys[] = {
+    "vedicName",
+    "rulingPlanet",
+    "englishName",
+    "inbornNature",
+    "symbol",
+    "signColor",
+    "typeOfSign",
+    "gender",
+    "fertility",
+    "signCaste",
+    "signPosition",
+    "constituentCharacter",
+    "partOfTheBody",
+    "physique",
+    "looks",
+    "nature",
+    "careerAndFinance",
+    "loveAndDomesticLife",
+    "compatibleWith",
+    "notCompatibleWith",
+    "health",
+    "luckyDays",
+    "luckyNumbers",
+    "bestDirection",
+    "luckyColors",
+    "luckyGemstone",
+    "bestPeriodOfActivity",
+};
+static_assert(std::size(kPromisedKeys) == kSignFieldCount);
+
 QString Value(int sign, int field) {
     return QString::fromLatin1(SignProfileField(SignProfileTable[std::size_t(sign)], field));
 }
@@ -142,6 +185,8 @@ private slots:
     void outputKeepsTheOldFileOnFailure();
     void windowSystemReachable_data();
     void windowSystemReachable();
+    void standardStreams_data();
+    void standardStreams();
 
 private:
     QTemporaryDir m_files;
@@ -155,6 +200,14 @@ void TestCommandLine::initTestCase() {
                        FormatReadingFile(QStringLiteral("  Asha Rao "), QStringLiteral("4"))));
     QVERIFY(WriteBytes(place("wrongcount.tvr"),
                        FormatReadingFile(QStringLiteral("Ann"), QStringLiteral("04"))));
+    QVERIFY(WriteBytes(place("eleven.tvr"),
+                       FormatReadingFile(QStringLiteral("Ann"), QStringLiteral("11"))));
+    QVERIFY(WriteBytes(place("twelve.tvr"),
+                       FormatReadingFile(QStringLiteral("Ann"), QStringLiteral("12"))));
+    QVERIFY(WriteBytes(place("noname.tvr"),
+                       FormatReadingFile(QStringLiteral("  "), QStringLiteral("4"))));
+    QVERIFY(WriteBytes(place("empty.tvr"), QByteArray()));
+    QVERIFY(WriteBytes(place("garbage.tvr"), "garbage"));
     QVERIFY(WriteBytes(place("reading.txt"),
                        FormatReadingFile(QStringLiteral("Ann"), QStringLiteral("4"))));
     // One line past the reader's bound and no line end: not a reading.
@@ -190,8 +243,35 @@ void TestCommandLine::arguments_data() {
         "Tavrin reading for Asha Rao (4 lines): Capricorn\n");
     row("json from a file", {"--file", "@/asha.tvr", "--format", "json"}, 0,
         "\"name\": \"Asha Rao\"");
-    // As the window's list does, a count it does not hold leaves the first entry.
-    row("file with a count not in the list", {"--file", "@/wrongcount.tvr"}, 0, "(0 lines): Virgo");
+    row("file of 11 lines", {"--file", "@/eleven.tvr"}, 0,
+        "Tavrin reading for Ann (11 lines): Leo\n");
+    // Unlike the window, which shows such a file as some reading, a script
+    // is told it is not one.
+    row("file with a count not in the list", {"--file", "@/wrongcount.tvr"}, 1,
+        "wrongcount.tvr: not a reading file: the line count '04' is not a whole number from 0 "
+        "to 11\n");
+    row("file with count 12", {"--file", "@/twelve.tvr"}, 1, "the line count '12' is not");
+    row("file with a blank name", {"--file", "@/noname.tvr"}, 1,
+        "noname.tvr: not a reading file: the name is empty\n");
+    row("empty file", {"--file", "@/empty.tvr"}, 1,
+        "empty.tvr: not a reading file: the name is empty");
+    row("file of garbage", {"--file", "@/garbage.tvr"}, 1,
+        "garbage.tvr: not a reading file: the line count");
+    row("empty file name", {"--file", ""}, 2, "--file needs a file name");
+    row("empty output name", {"--reading", "Ann", "--lines", "3", "--output", ""}, 2,
+        "--output needs a file name");
+    row("output alone", {"--output", "x.txt"}, 2, "--output needs --reading or --file");
+    row("output is standard output", {"--reading", "Ann", "--lines", "0", "--output", "-"}, 0,
+        "Tavrin reading for Ann (0 lines): Virgo\n");
+    row("input and output the same file", {"--file", "@/asha.tvr", "--output", "@/asha.tvr"}, 2,
+        "--file and --output name the same file");
+    // Qt's options are stepped over only in the window's mode, and only as options.
+    row("Qt option as a value", {"--reading", "-title", "--lines", "4"}, 0,
+        "Tavrin reading for -title (4 lines): Capricorn\n");
+    row("Qt option with a reading", {"--reading", "Ann", "--lines", "3", "-style", "fusion"}, 2,
+        "-style is an option of the window; it does not go with --reading");
+    row("Qt option with a file", {"--file", "@/asha.tvr", "--platform=offscreen"}, 2,
+        "-platform is an option of the window; it does not go with --file");
     row("blank name", {"--reading", "   ", "--lines", "3"}, 2, "the name is empty");
     row("empty name", {"--reading", "", "--lines", "3"}, 2, "the name is empty");
     row("count 12", {"--reading", "Ann", "--lines", "12"}, 2, "from 0 to 11, not '12'");
@@ -199,7 +279,7 @@ void TestCommandLine::arguments_data() {
     row("count 4x", {"--reading", "Ann", "--lines", "4x"}, 2, "not '4x'");
     row("count 04", {"--reading", "Ann", "--lines", "04"}, 2, "not '04'");
     row("count missing", {"--reading", "Ann"}, 2, "--reading needs --lines");
-    row("value missing", {"--reading", "Ann", "--lines"}, 2, "Missing value after '--lines'");
+    row("value missing", {"--reading", "Ann", "--lines"}, 2, "missing value after '--lines'");
     row("lines alone", {"--lines", "3"}, 2, "--lines needs --reading or --file");
     row("format alone", {"--format", "json"}, 2, "--format needs --reading or --file");
     row("unknown format", {"--reading", "Ann", "--lines", "3", "--format", "xml"}, 2,
@@ -211,23 +291,37 @@ void TestCommandLine::arguments_data() {
     row("lines with file", {"--file", "@/asha.tvr", "--lines", "3"}, 2, "goes with --reading");
     row("stray argument", {"--reading", "Ann", "--lines", "3", "extra"}, 2,
         "unexpected argument 'extra'");
-    row("unknown option", {"--colour"}, 2, "Unknown option 'colour'");
-    row("unknown short option", {"-q"}, 2, "Unknown option 'q'");
+    row("unknown option", {"--colour"}, 2, "unknown option 'colour'");
+    row("unknown short option", {"-q"}, 2, "unknown option 'q'");
+    row("help-all is gone", {"--help-all"}, 2, "unknown option 'help-all'");
     row("file is a pipe", {"--file", "@/pipe.tvr"}, 1, "pipe.tvr: not a reading file");
-    row("file is a folder", {"--file", "@/folder.tvr"}, 1, "folder.tvr: cannot be read");
-    row("file is missing", {"--file", "@/missing.tvr"}, 1, "missing.tvr: cannot be read");
+    row("file is a folder", {"--file", "@/folder.tvr"}, 1, "folder.tvr: Is a directory\n");
+    row("file is missing", {"--file", "@/missing.tvr"}, 1,
+        "missing.tvr: No such file or directory\n");
     row("file is oversize", {"--file", "@/huge.tvr"}, 1, "huge.tvr: not a reading file");
     row("file of another kind", {"--file", "@/reading.txt"}, 1, "does not end in .tvr");
     row("output into a refused folder",
         {"--reading", "Ann", "--lines", "3", "--output", "@/locked/out.txt"}, 1,
-        "out.txt: The folder is write-protected.");
+        "out.txt: Permission denied\n");
     row("output onto a folder", {"--reading", "Ann", "--lines", "3", "--output", "@/folder.tvr"}, 1,
-        "not an ordinary file");
+        "folder.tvr: Is a directory\n");
+    row("output into a missing folder",
+        {"--reading", "Ann", "--lines", "3", "--output", "@/missing/out.txt"}, 1,
+        "out.txt: No such file or directory\n");
     row("pdf into a refused folder",
         {"--reading", "Ann", "--lines", "3", "--format", "pdf", "--output", "@/locked/out.pdf"}, 1,
-        "out.pdf: The folder is write-protected.");
-    row("version", {"--version"}, 0, "Tavrin 1.0\n");
-    row("help", {"--help"}, 0, "--reading <NAME>");
+        "out.pdf: Permission denied\n");
+    row("version", {"--version"}, 0,
+        "Tavrin 1.0\nCopyright (C) 2026 Velmora\nAll rights reserved. Velmora gives this program "
+        "away free of charge; no\nother right to it is granted.\n");
+    row("short version", {"-v"}, 0, "Tavrin 1.0\n");
+    row("help", {"--help"}, 0,
+        "  or:  tavrin --file READING.tvr [--format FORMAT] [--output PATH]\n");
+    row("short help", {"-h"}, 0, "Report bugs to: support@velmora.example\n");
+    // Once --help or --version is seen, nothing else counts.
+    row("version before wrong use", {"--version", "--colour", "--lines"}, 0, "Tavrin 1.0\n");
+    row("help after wrong use", {"--reading", "Ann", "--help", "--format", "xml"}, 0,
+        "Usage: tavrin [FILE.tvr]\n");
 }
 
 void TestCommandLine::arguments() {
@@ -239,6 +333,10 @@ void TestCommandLine::arguments() {
 
     const Run run = m_program.Start(args);
     QCOMPARE(run.status, status);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        for (const QByteArray& line : run.out.split('\n'))
+            QVERIFY2(QString::fromUtf8(line).size() <= 80, line.constData());
+    }
     if (status == 0) {
         QVERIFY2(run.out.contains(expected.toUtf8()), run.out.left(300).constData());
         QCOMPARE(run.err, QByteArray());
@@ -270,8 +368,17 @@ void TestCommandLine::jsonIsTheProfileTable() {
     const QJsonObject object = QJsonDocument::fromJson(run.out, &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
     const int sign = *ComputeAscendant(std::int16_t(count));
-    QCOMPARE(object.keys(), (QStringList{QStringLiteral("fields"), QStringLiteral("lines"),
-                                         QStringLiteral("name"), QStringLiteral("sign")}));
+    // The keys in the documented order, each object's as written.
+    const QRegularExpression key(QStringLiteral("^ *\"([a-z]+)\": "),
+                                 QRegularExpression::MultilineOption);
+    QStringList keys;
+    for (auto it = key.globalMatch(QString::fromUtf8(run.out)); it.hasNext();)
+        keys << it.next().captured(1);
+    QCOMPARE(keys.mid(0, 8),
+             (QStringList{QStringLiteral("name"), QStringLiteral("lines"), QStringLiteral("sign"),
+                          QStringLiteral("fields"), QStringLiteral("key"), QStringLiteral("page"),
+                          QStringLiteral("caption"), QStringLiteral("value")}));
+    QCOMPARE(keys.size(), 4 + 4 * kSignFieldCount);
     QCOMPARE(object.value(QStringLiteral("name")).toString(), QStringLiteral("Asha Rao"));
     QCOMPARE(object.value(QStringLiteral("lines")).toInt(-1), count);
     QCOMPARE(object.value(QStringLiteral("sign")).toString(), Value(sign, 2));
@@ -281,6 +388,9 @@ void TestCommandLine::jsonIsTheProfileTable() {
         const QJsonObject field = fields.at(k).toObject();
         const SignField& facts = kSignFields[std::size_t(k)];
         QCOMPARE(field.value(QStringLiteral("key")).toString(), QLatin1String(facts.key));
+        // Written out here once, as the promise to scripts they are.
+        QCOMPARE(field.value(QStringLiteral("key")).toString(),
+                 QLatin1String(kPromisedKeys[std::size_t(k)]));
         QCOMPARE(field.value(QStringLiteral("caption")).toString(), QLatin1String(facts.caption));
         QCOMPARE(field.value(QStringLiteral("page")).toString(),
                  QLatin1String(kSignPageTitles[std::size_t(facts.page)]));
@@ -313,6 +423,12 @@ void TestCommandLine::namesAreData_data() {
     QTest::addColumn<QByteArray>("textHeading");
     QTest::newRow("escape sequence") << QByteArray("Ann\x1b[2J\x07") << 0
                                      << QByteArray("Ann\xe2\x90\x9b[2J\xe2\x90\x87 (3 lines)");
+    // C1 controls have no stand-in of their own: the replacement character.
+    QTest::newRow("C1 control and DEL") << QByteArray("Ann\xc2\x9b"
+                                                      "2J\x7f")
+                                        << 0
+                                        << QByteArray("Tavrin reading for Ann\xef\xbf\xbd"
+                                                      "2J\xe2\x90\xa1 (3 lines)");
     QTest::newRow("line break") << QByteArray("Ann\nBob") << 0
                                 << QByteArray("Ann\xe2\x90\x8a"
                                               "Bob (3 lines)");
@@ -339,8 +455,9 @@ void TestCommandLine::namesAreData() {
         return;
     }
     QVERIFY(text.out.contains(textHeading));
-    for (char c = 0; c < 32; ++c)
-        QVERIFY(!text.out.left(text.out.indexOf('\n')).contains(c));
+    const QString heading = QString::fromUtf8(text.out.left(text.out.indexOf('\n')));
+    for (const QChar c : heading)
+        QVERIFY2(c.category() != QChar::Other_Control, qPrintable(QString::number(c.unicode())));
     const QJsonObject object = QJsonDocument::fromJson(json.out).object();
     QCOMPARE(object.value(QStringLiteral("name")).toString(), QString::fromUtf8(name));
     QVERIFY(!json.out.contains('\x1b'));
@@ -377,9 +494,12 @@ void TestCommandLine::outputKeepsTheOldFileOnFailure_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("status");
+    // -1: every byte fits, and fsync fails as on a failing disk.
     QTest::newRow("text, full disk") << "text" << 100 << 1;
     QTest::newRow("json, full disk") << "json" << 100 << 1;
     QTest::newRow("pdf, full disk") << "pdf" << 4096 << 1;
+    QTest::newRow("text, fsync fails") << "text" << -1 << 1;
+    QTest::newRow("pdf, fsync fails") << "pdf" << -1 << 1;
     QTest::newRow("text, room enough") << "text" << 1 << 0;
 }
 
@@ -395,7 +515,7 @@ void TestCommandLine::outputKeepsTheOldFileOnFailure() {
     const Run run = m_program.Start(
         {QStringLiteral("--reading"), QStringLiteral("Ann"), QStringLiteral("--lines"),
          QStringLiteral("3"), QStringLiteral("--format"), format, QStringLiteral("--output"), path},
-        status == 0 ? RLIM_INFINITY : rlim_t(limit));
+        status == 0 || limit < 0 ? RLIM_INFINITY : rlim_t(limit), limit < 0);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("out")});
@@ -404,7 +524,129 @@ void TestCommandLine::outputKeepsTheOldFileOnFailure() {
         return;
     }
     QCOMPARE(ReadBytes(path), old);
-    QVERIFY2(run.err.contains(qt_error_string(EFBIG).toUtf8()), run.err.constData());
+    QVERIFY2(run.err.contains(qt_error_string(limit < 0 ? EIO : EFBIG).toUtf8()),
+             run.err.constData());
+}
+
+void TestCommandLine::standardStreams_data() {
+    QTest::addColumn<QByteArrayList>("args");
+    // What the child gets: "append" puts standard output on the end of a
+    // file holding "keep me", "full" on /dev/full, "closed N" closes N,
+    // "terminal" puts it on a terminal.
+    QTest::addColumn<QString>("streams");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("error");
+    // What the file behind standard output, or --output, holds afterwards.
+    QTest::addColumn<QByteArray>("file");
+    const QByteArrayList reading{"--reading", "Ann", "--lines", "0"};
+    const QByteArray text = "keep me\nTavrin reading for Ann (0 lines): Virgo\n";
+    QTest::newRow("/dev/stdout appended to a file")
+        << reading + QByteArrayList{"--output", "/dev/stdout"} << "append" << 0 << QByteArray()
+        << text;
+    QTest::newRow("/dev/fd/1 appended to a file")
+        << reading + QByteArrayList{"--output", "/dev/fd/1"} << "append" << 0 << QByteArray()
+        << text;
+    QTest::newRow("- appended to a file")
+        << reading + QByteArrayList{"--output", "-"} << "append" << 0 << QByteArray() << text;
+    QTest::newRow("standard output full")
+        << reading << "full" << 1
+        << QByteArray("tavrin: standard output: No space left on device\n") << QByteArray();
+    QTest::newRow("help to a full standard output")
+        << QByteArrayList{"--help"} << "full" << 1
+        << QByteArray("tavrin: standard output: No space left on device\n") << QByteArray();
+    QTest::newRow("standard output closed")
+        << reading << "closed 1" << 1
+        << QByteArray("tavrin: standard output: Bad file descriptor\n") << QByteArray();
+    QTest::newRow("version to a closed standard output")
+        << QByteArrayList{"--version"} << "closed 1" << 1
+        << QByteArray("tavrin: standard output: Bad file descriptor\n") << QByteArray();
+    // The output's temporary file must not become descriptor 2 and take messages.
+    QTest::newRow("standard error closed")
+        << reading + QByteArrayList{"--output", "@out"} << "closed 2" << 0 << QByteArray()
+        << QByteArray("Tavrin reading for Ann (0 lines): Virgo\n");
+    QTest::newRow("standard input closed")
+        << reading + QByteArrayList{"--output", "@out"} << "closed 0" << 0 << QByteArray()
+        << QByteArray("Tavrin reading for Ann (0 lines): Virgo\n");
+    QTest::newRow("pipe with no reader")
+        << reading + QByteArrayList{"--output", "@pipe"} << "" << 1
+        << QByteArray("pipe: No such device or address\n") << QByteArray();
+    QTest::newRow("pdf to a terminal")
+        << reading + QByteArrayList{"--format", "pdf", "--output", "-"} << "terminal" << 1
+        << QByteArray("tavrin: standard output: a PDF is not written to a terminal\n")
+        << QByteArray();
+    QTest::newRow("pdf to a file through standard output")
+        << reading + QByteArrayList{"--format", "pdf", "--output", "-"} << "append" << 0
+        << QByteArray() << QByteArray("keep me\n%PDF-1.4");
+    // The output's name as given, bytes and all, as --file takes it.
+    QTest::newRow("output name not UTF-8")
+        << reading + QByteArrayList{"--output", "@caf\xe9.txt"} << "" << 0 << QByteArray()
+        << QByteArray("Tavrin reading for Ann (0 lines): Virgo\n");
+    QTest::newRow("reading file appended to itself")
+        << QByteArrayList{"--file", "@in.tvr", "--output", "/dev/stdout"} << "append input" << 2
+        << QByteArray("--file and --output name the same file") << QByteArray();
+}
+
+// Standard streams as a shell may hand them over: closed, full, a file
+// opened for appending, a terminal.
+void TestCommandLine::standardStreams() {
+    QFETCH(QByteArrayList, args);
+    QFETCH(QString, streams);
+    QFETCH(int, status);
+    QFETCH(QByteArray, error);
+    QFETCH(QByteArray, file);
+    QTemporaryDir dir;
+    const auto place = [&dir](const char* name) {
+        return QFile::encodeName(dir.filePath(QLatin1String(name)));
+    };
+    QCOMPARE(MakeSpecialFile(SpecialFile::Fifo, dir.filePath(QStringLiteral("pipe"))), QString());
+    const QByteArray reading = FormatReadingFile(QStringLiteral("Ann"), QStringLiteral("4"));
+    QVERIFY(WriteBytes(QFile::decodeName(place("in.tvr")), reading));
+    QByteArray target = place("out");
+    if (streams.startsWith(QLatin1String("append"))) {
+        if (streams.endsWith(QLatin1String("input")))
+            target = place("in.tvr");
+        else
+            QVERIFY(WriteBytes(QFile::decodeName(target), "keep me\n"));
+    }
+    for (QByteArray& arg : args) {
+        if (arg.startsWith('@'))
+            arg = QFile::encodeName(dir.path()) + '/' + arg.mid(1);
+    }
+    if (streams.isEmpty() && args.last().startsWith(QFile::encodeName(dir.path())))
+        target = args.last();
+    int terminal = -1;
+    QByteArray terminalName;
+    if (streams == QLatin1String("terminal")) {
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        terminalName = ::ptsname(terminal);
+    }
+    const Run run =
+        m_program.StartRaw({args.begin(), args.end()}, [&](posix_spawn_file_actions_t& actions) {
+            if (streams.startsWith(QLatin1String("append")))
+                posix_spawn_file_actions_addopen(&actions, 1, target.constData(),
+                                                 O_WRONLY | O_APPEND, 0);
+            else if (streams == QLatin1String("full"))
+                posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+            else if (streams == QLatin1String("terminal"))
+                posix_spawn_file_actions_addopen(&actions, 1, terminalName.constData(),
+                                                 O_WRONLY | O_NOCTTY, 0);
+            else if (streams.startsWith(QLatin1String("closed")))
+                posix_spawn_file_actions_addclose(&actions, streams.back().digitValue());
+        });
+    if (terminal >= 0)
+        ::close(terminal);
+    QCOMPARE(run.status, status);
+    QVERIFY2(error.isEmpty() ? run.err.isEmpty() : run.err.contains(error), run.err.constData());
+    if (status != 0 && streams.startsWith(QLatin1String("append")))
+        QCOMPARE(ReadBytes(QFile::decodeName(target)), reading);
+    if (!file.isEmpty()) {
+        QFile written;
+        const int fd = ::open(target.constData(), O_RDONLY);
+        QVERIFY(fd >= 0 && written.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        const QByteArray bytes = written.readAll();
+        QVERIFY2(bytes.startsWith(file), bytes.left(100).constData());
+    }
 }
 
 void TestCommandLine::windowSystemReachable_data() {

@@ -8,7 +8,13 @@
 #include <QStringList>
 
 #include <csignal>
+#include <cstddef>
 #include <functional>
+
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -53,21 +59,19 @@ struct ChildOutcome {
     QString reason;
 };
 
-// Runs a save in a child process whose files may not grow past a limit, so
-// the kernel itself refuses the write (EFBIG, as a full disk gives ENOSPC).
-// The child ignores SIGXFSZ, as a program does that handles the error. The
-// save answers whether it worked and why not.
-inline ChildOutcome RunWithFileSizeLimit(rlim_t limit, const std::function<ChildOutcome()>& save) {
+// Runs a save in a child process set up first by setUp (false: it could not
+// be), so that the kernel itself refuses the save; the parent's files and
+// handlers stay as they were. The save answers whether it worked and why not.
+inline ChildOutcome RunInChild(const std::function<bool()>& setUp,
+                               const std::function<ChildOutcome()>& save) {
     int channel[2];
     if (::pipe(channel) != 0)
         return {false, QStringLiteral("<no pipe>")};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit size{limit, limit};
         int status = 3;
-        if (::setrlimit(RLIMIT_FSIZE, &size) == 0) {
+        if (setUp()) {
             const ChildOutcome outcome = save();
             const QByteArray reason = outcome.reason.toUtf8();
             status = ::write(channel[1], reason.constData(), size_t(reason.size())) == reason.size()
@@ -87,4 +91,36 @@ inline ChildOutcome RunWithFileSizeLimit(rlim_t limit, const std::function<Child
         WEXITSTATUS(status) > 1)
         return {false, QStringLiteral("<child failed>")};
     return {WEXITSTATUS(status) == 0, QString::fromUtf8(reason)};
+}
+
+// Files of this process may not grow past the limit: the kernel refuses the
+// write (EFBIG, as a full disk gives ENOSPC). SIGXFSZ is ignored, as a
+// program does that handles the error.
+inline bool LimitFileSize(rlim_t limit) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{limit, limit};
+    return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
+}
+
+// From here on fsync and fdatasync fail with EIO, as on a failing disk: a
+// seccomp filter answers them without the kernel doing the work.
+inline bool FailFsync() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+    };
+    const sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+inline ChildOutcome RunWithFileSizeLimit(rlim_t limit, const std::function<ChildOutcome()>& save) {
+    return RunInChild([limit] { return LimitFileSize(limit); }, save);
+}
+
+inline ChildOutcome RunWithFailingFsync(const std::function<ChildOutcome()>& save) {
+    return RunInChild(FailFsync, save);
 }

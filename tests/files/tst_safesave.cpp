@@ -13,10 +13,12 @@ Q_DECLARE_METATYPE(SaveTargetProblem)
 namespace {
 
 // A save file whose disk fills up: it passes on the first bytes, then fails.
+// With a folder to move, every byte is written and then the folder is moved
+// away, so that the commit cannot put the file in place.
 class FailingSaveFile : public QSaveFile {
 public:
-    FailingSaveFile(const QString& path, qint64 bytesBeforeFailure)
-        : QSaveFile(path), m_left(bytesBeforeFailure) {}
+    FailingSaveFile(const QString& path, qint64 bytesBeforeFailure, const QString& moveFolder = {})
+        : QSaveFile(path), m_left(bytesBeforeFailure), m_moveFolder(moveFolder) {}
 
 protected:
     qint64 writeData(const char* data, qint64 len) override {
@@ -24,11 +26,14 @@ protected:
         if (accepted > 0 && QSaveFile::writeData(data, accepted) != accepted)
             return -1;
         m_left -= accepted;
+        if (!m_moveFolder.isEmpty() && accepted == len)
+            QDir().rename(m_moveFolder, m_moveFolder + QLatin1String(".moved"));
         return accepted < len ? -1 : len;
     }
 
 private:
     qint64 m_left;
+    QString m_moveFolder;
 };
 
 const QByteArray kOld("the old file\r\n");
@@ -147,12 +152,15 @@ void TestSafeSave::failedWriteLeavesNoTrace_data() {
     QTest::addColumn<qint64>("bytesBeforeFailure");
     QTest::addColumn<bool>("targetExists");
     QTest::addColumn<bool>("saved");
+    // The folder goes away once every byte is written: the commit fails.
+    QTest::addColumn<bool>("folderMoved");
 
-    QTest::newRow("nothing written") << qint64(0) << true << false;
-    QTest::newRow("first line written") << qint64(3) << true << false;
-    QTest::newRow("last byte missing") << qint64(kNew.size() - 1) << true << false;
-    QTest::newRow("part written, new file") << qint64(3) << false << false;
-    QTest::newRow("no failure") << qint64(1000) << true << true;
+    QTest::newRow("nothing written") << qint64(0) << true << false << false;
+    QTest::newRow("first line written") << qint64(3) << true << false << false;
+    QTest::newRow("last byte missing") << qint64(kNew.size() - 1) << true << false << false;
+    QTest::newRow("part written, new file") << qint64(3) << false << false << false;
+    QTest::newRow("no failure") << qint64(1000) << true << true << false;
+    QTest::newRow("folder lost before the commit") << qint64(1000) << true << false << true;
 }
 
 // The disk filling up mid-write, which no permission bit can stand in for.
@@ -160,61 +168,73 @@ void TestSafeSave::failedWriteLeavesNoTrace() {
     QFETCH(qint64, bytesBeforeFailure);
     QFETCH(bool, targetExists);
     QFETCH(bool, saved);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("target"));
+    QFETCH(bool, folderMoved);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("dir")));
+    const QString folder = root.filePath(QStringLiteral("dir"));
+    const QString path = folder + QLatin1String("/target");
     if (targetExists)
         QVERIFY(WriteBytes(path, kOld));
 
     {
-        FailingSaveFile file(path, bytesBeforeFailure);
+        FailingSaveFile file(path, bytesBeforeFailure, folderMoved ? folder : QString());
         const SaveResult result = WriteFileSafely(file, kNew);
         QCOMPARE(result.saved, saved);
         QCOMPARE(result.reason.isEmpty(), saved);
         // Checked while the file object still lives: nothing may wait for its destructor.
+        const QString now = folderMoved ? folder + QLatin1String(".moved") : folder;
         const QStringList expected =
             targetExists || saved ? QStringList{QStringLiteral("target")} : QStringList{};
-        QCOMPARE(Entries(dir.path()), expected);
+        QCOMPARE(Entries(now), expected);
     }
     if (saved)
         QCOMPARE(ReadBytes(path), kNew);
     else if (targetExists)
-        QCOMPARE(ReadBytes(path), kOld);
+        QCOMPARE(ReadBytes(folderMoved ? folder + QLatin1String(".moved/target") : path), kOld);
 }
 
 void TestSafeSave::fileSizeLimitLeavesTheOldFile_data() {
     QTest::addColumn<int>("limit");
     QTest::addColumn<bool>("targetExists");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("no byte allowed") << 0 << true << false;
-    QTest::newRow("half the file") << 2 << true << false;
-    QTest::newRow("one byte short") << int(kNew.size() - 1) << true << false;
-    QTest::newRow("new file, one byte short") << int(kNew.size() - 1) << false << false;
-    QTest::newRow("room for every byte") << int(kNew.size()) << true << true;
+    // The kernel's refusal: EFBIG from the size limit, or EIO from fsync.
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("no byte allowed") << 0 << true << false << EFBIG;
+    QTest::newRow("half the file") << 2 << true << false << EFBIG;
+    QTest::newRow("one byte short") << int(kNew.size() - 1) << true << false << EFBIG;
+    QTest::newRow("new file, one byte short") << int(kNew.size() - 1) << false << false << EFBIG;
+    QTest::newRow("room for every byte") << int(kNew.size()) << true << true << 0;
+    // Every byte written, and the disk fails to keep them.
+    QTest::newRow("fsync fails") << -1 << true << false << EIO;
+    QTest::newRow("new file, fsync fails") << -1 << false << false << EIO;
 }
 
 // A real write failure from the kernel, which a truncate-and-write or a
-// commit that ignores its flush would turn into a short file.
+// commit that ignores its flush or its fsync would turn into a short file.
 void TestSafeSave::fileSizeLimitLeavesTheOldFile() {
     QFETCH(int, limit);
     QFETCH(bool, targetExists);
     QFETCH(bool, saved);
+    QFETCH(int, refusal);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("target"));
     if (targetExists)
         QVERIFY(WriteBytes(path, kOld));
 
-    const ChildOutcome result = RunWithFileSizeLimit(rlim_t(limit), [&path] {
+    const auto save = [&path] {
         const SaveResult saved = SaveFileSafely(path, kNew);
         return ChildOutcome{saved.saved, saved.reason};
-    });
+    };
+    const ChildOutcome result =
+        limit < 0 ? RunWithFailingFsync(save) : RunWithFileSizeLimit(rlim_t(limit), save);
     QCOMPARE(result.succeeded, saved);
     if (saved) {
         QCOMPARE(ReadBytes(path), kNew);
         return;
     }
-    QCOMPARE(result.reason, qt_error_string(EFBIG));
+    QCOMPARE(result.reason, qt_error_string(refusal));
     QCOMPARE(Entries(dir.path()),
              targetExists ? QStringList{QStringLiteral("target")} : QStringList{});
     if (targetExists)

@@ -90,6 +90,10 @@ class TestReadingPage : public QObject {
 private slots:
     void pageSizeFollowsLocale_data();
     void pageSizeFollowsLocale();
+    void paperFollowsLcPaper_data();
+    void paperFollowsLcPaper();
+    void proposedFileName_data();
+    void proposedFileName();
     void everyFieldIsOnThePage_data();
     void everyFieldIsOnThePage();
     void metadataAndEmbeddedFonts_data();
@@ -104,6 +108,7 @@ private slots:
     void exportWritesThePdf();
     void refusedPlaceKeepsOldFile_data();
     void refusedPlaceKeepsOldFile();
+    void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
 };
 
@@ -116,6 +121,46 @@ void TestReadingPage::pageSizeFollowsLocale_data() {
     QTest::newRow("United Kingdom")
         << QLocale(QLocale::English, QLocale::UnitedKingdom) << int(QPageSize::A4);
     QTest::newRow("C") << QLocale::c() << int(QPageSize::A4);
+    // Metres on the ruler, Letter in the printer.
+    QTest::newRow("Canada") << QLocale(QLocale::French, QLocale::Canada) << int(QPageSize::Letter);
+    QTest::newRow("Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << int(QPageSize::Letter);
+    QTest::newRow("India") << QLocale(QLocale::Hindi, QLocale::India) << int(QPageSize::A4);
+}
+
+void TestReadingPage::paperFollowsLcPaper_data() {
+    QTest::addColumn<QByteArray>("all");
+    QTest::addColumn<QByteArray>("paper");
+    QTest::addColumn<int>("size");
+    QTest::newRow("LC_PAPER Canadian")
+        << QByteArray() << QByteArray("en_CA.UTF-8") << int(QPageSize::Letter);
+    QTest::newRow("LC_PAPER German")
+        << QByteArray() << QByteArray("de_DE.UTF-8") << int(QPageSize::A4);
+    QTest::newRow("LC_PAPER Mexican, with a modifier")
+        << QByteArray() << QByteArray("es_MX.UTF-8@euro") << int(QPageSize::Letter);
+    QTest::newRow("LC_ALL before LC_PAPER")
+        << QByteArray("de_DE.UTF-8") << QByteArray("en_US.UTF-8") << int(QPageSize::A4);
+    QTest::newRow("LC_PAPER C") << QByteArray() << QByteArray("C") << int(QPageSize::A4);
+}
+
+// The environment of this process only, put back afterwards.
+void TestReadingPage::paperFollowsLcPaper() {
+    QFETCH(QByteArray, all);
+    QFETCH(QByteArray, paper);
+    QFETCH(int, size);
+    const QByteArray oldAll = qgetenv("LC_ALL");
+    const QByteArray oldPaper = qgetenv("LC_PAPER");
+    const auto set = [](const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("LC_ALL", all);
+    set("LC_PAPER", paper);
+    const int got = int(ReadingPageSize(ReadingPaperLocale()).id());
+    set("LC_ALL", oldAll);
+    set("LC_PAPER", oldPaper);
+    QCOMPARE(got, size);
 }
 
 void TestReadingPage::pageSizeFollowsLocale() {
@@ -128,16 +173,48 @@ void TestReadingPage::pageSizeFollowsLocale() {
     QVERIFY(layout.margins(QPageLayout::Point).left() >= 36);
 }
 
+void TestReadingPage::proposedFileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain") << QStringLiteral("Asha Rao")
+                           << QStringLiteral("Tavrin reading for Asha Rao.pdf");
+    QTest::newRow("slash") << QStringLiteral("A/B")
+                           << QStringLiteral("Tavrin reading for A\u2215B.pdf");
+    QTest::newRow("control character")
+        << QStringLiteral("A\u0007") << QStringLiteral("Tavrin reading for A\u2407.pdf");
+    QTest::newRow("long")
+        << QString(1000, QLatin1Char('W'))
+        << QStringLiteral("Tavrin reading for %1\u2026.pdf").arg(QString(181, QLatin1Char('W')));
+    // Cut between characters, never inside one.
+    QTest::newRow("long emoji") << QStringLiteral("\U0001F600").repeated(100)
+                                << QStringLiteral("Tavrin reading for %1\u2026.pdf")
+                                       .arg(QStringLiteral("\U0001F600").repeated(45));
+}
+
+void TestReadingPage::proposedFileName() {
+    QFETCH(QString, name);
+    QFETCH(QString, fileName);
+    QCOMPARE(ReadingPdfFileName(ReadingSummary{name, 4, 9}), fileName);
+}
+
 void TestReadingPage::everyFieldIsOnThePage_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("paper");
+    // Words as a person reads them on the page, written out rather than
+    // taken from the table under test; empty where the table alone speaks.
+    QTest::addColumn<QString>("literal");
     // Every count gives a sign of its own: all twelve on both papers.
     for (int count = 0; count <= kLargestLineCount; ++count) {
         const char* sign =
             SignProfileTable[std::size_t(*ComputeAscendant(std::int16_t(count)))].EnglishName;
-        QTest::addRow("%s, Letter", sign) << count << kUnitedStates << QStringLiteral("(letter)");
-        QTest::addRow("%s, A4", sign) << count << kGermany << QStringLiteral("(A4)");
+        const QString literal =
+            count == 4 ? QStringLiteral("TavrinreadingforAshaRao4linescountedontheMercury(little)"
+                                        "fingerSignCharacteristicsVedicNameMakara")
+                       : QString();
+        QTest::addRow("%s, Letter", sign)
+            << count << kUnitedStates << QStringLiteral("(letter)") << literal;
+        QTest::addRow("%s, A4", sign) << count << kGermany << QStringLiteral("(A4)") << literal;
     }
 }
 
@@ -145,6 +222,7 @@ void TestReadingPage::everyFieldIsOnThePage() {
     QFETCH(int, count);
     QFETCH(QLocale, locale);
     QFETCH(QString, paper);
+    QFETCH(QString, literal);
     const ReadingSummary reading = ReadingFor(QStringLiteral("Asha Rao"), count);
     const QByteArray pdf = ReadingPdf(reading, locale);
     QVERIFY(pdf.startsWith("%PDF-"));
@@ -165,6 +243,11 @@ void TestReadingPage::everyFieldIsOnThePage() {
     const ToolRun text = PdfText(file.path());
     QVERIFY2(text.ok, qPrintable(text.error));
     const QString page = WithoutSpace(text.output);
+    QVERIFY2(page.contains(literal), qPrintable(page.left(300)));
+    // Shaped without ligatures: "finger" copies as six letters, not with U+FB01.
+    QVERIFY(!text.output.contains(QChar(0xFB01)) && !text.output.contains(QChar(0xFB02)));
+    // A page count only where there is more than one page.
+    QCOMPARE(page.contains(QStringLiteral("Page1of")), pages > 1);
     const auto expect = [&page](const QString& wanted) {
         QVERIFY2(page.contains(WithoutSpace(wanted)), qPrintable(wanted));
     };
@@ -192,17 +275,48 @@ void TestReadingPage::everyFieldIsOnThePage() {
 void TestReadingPage::metadataAndEmbeddedFonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shownName");
-    QTest::newRow("plain") << QStringLiteral("Asha Rao") << QStringLiteral("Asha Rao");
-    QTest::newRow("accents") << QStringLiteral("Zoë Ødegård") << QStringLiteral("Zoë Ødegård");
+    // The name in the page's text, or empty where the text layer holds the
+    // script's presentation forms in the order drawn (Arabic).
+    QTest::addColumn<QString>("onPage");
+    const auto row = [](const char* title, const QString& name, const QString& shown,
+                        const QString& onPage) { QTest::newRow(title) << name << shown << onPage; };
+    row("plain", QStringLiteral("Asha Rao"), QStringLiteral("Asha Rao"),
+        QStringLiteral("Asha Rao"));
+    row("accents", QStringLiteral("Zoë Ødegård"), QStringLiteral("Zoë Ødegård"),
+        QStringLiteral("Zoë Ødegård"));
     // Control characters show as visible stand-ins, in the title as on the page.
-    QTest::newRow("control characters")
-        << QStringLiteral("Asha\u0007 \u001b[31mRao") << QStringLiteral("Asha\u2407 \u241b[31mRao");
+    row("control characters", QStringLiteral("Asha\u0007 \u001b[31mRao"),
+        QStringLiteral("Asha\u2407 \u241b[31mRao"), QStringLiteral("Asha\u2407 \u241b[31mRao"));
+    // Scripts DejaVu Sans lacks come from the fonts the package recommends.
+    row("Devanagari", QStringLiteral("\u0906\u0936\u093e \u0930\u093e\u0935"),
+        QStringLiteral("\u0906\u0936\u093e \u0930\u093e\u0935"),
+        QStringLiteral("\u0906\u0936\u093e \u0930\u093e\u0935"));
+    row("Tamil",
+        QStringLiteral("\u0ba4\u0bae\u0bbf\u0bb4\u0bcd\u0b9a\u0bc6\u0bb2\u0bcd\u0bb5\u0bbf"),
+        QStringLiteral("\u0ba4\u0bae\u0bbf\u0bb4\u0bcd\u0b9a\u0bc6\u0bb2\u0bcd\u0bb5\u0bbf"),
+        QString());
+    row("Arabic", QStringLiteral("\u0623\u062d\u0645\u062f"),
+        QStringLiteral("\u0623\u062d\u0645\u062f"), QString());
+    // Drawn, not replaced; Qt 6.4's PDF writer maps only characters of the
+    // first plane back to text, so the emoji are not in the text layer.
+    row("emoji", QStringLiteral("Ann \U0001F600\U0001F44D"),
+        QStringLiteral("Ann \U0001F600\U0001F44D"), QStringLiteral("Ann"));
+    // Marks typed apart stack on their letter; the page's text has them composed.
+    row("decomposed marks", QStringLiteral("Nguye\u0302\u0303n Vie\u0323\u0302t"),
+        QStringLiteral("Nguye\u0302\u0303n Vie\u0323\u0302t"),
+        QStringLiteral("Nguy\u1ec5n Vi\u1ec7t"));
+    // No font has a character of the last private plane: it shows as the
+    // replacement character, never as a bar or a gap; the title keeps it.
+    row("character no font has", QStringLiteral("Ann\U0010FFFD Rao"),
+        QStringLiteral("Ann\U0010FFFD Rao"), QStringLiteral("Ann\uFFFD Rao"));
 }
 
 void TestReadingPage::metadataAndEmbeddedFonts() {
     QFETCH(QString, name);
     QFETCH(QString, shownName);
-    const PdfFile file(ReadingPdf(ReadingFor(name, 4), kGermany));
+    QFETCH(QString, onPage);
+    const QByteArray pdf = ReadingPdf(ReadingFor(name, 4), kGermany);
+    const PdfFile file(pdf);
     const QMap<QString, QString> info = PdfInfo(file.path());
     QCOMPARE(info.value(QStringLiteral("Title")),
              QStringLiteral("Tavrin reading for ") + shownName);
@@ -210,9 +324,19 @@ void TestReadingPage::metadataAndEmbeddedFonts() {
         info.value(QStringLiteral("Creator")),
         QStringLiteral("%1 %2").arg(QLatin1String(kProductName), QLatin1String(kProductVersion)));
 
+    // PDF/A-1b, as its metadata declares.
+    const ToolRun meta =
+        RunPdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file.path()});
+    QVERIFY2(meta.output.contains(QStringLiteral("pdfaid:part=\"1\"")) &&
+                 meta.output.contains(QStringLiteral("pdfaid:conformance=\"B\"")),
+             qPrintable(meta.output + meta.error));
+
     const ToolRun text = PdfText(file.path());
     QVERIFY2(text.ok, qPrintable(text.error));
-    QVERIFY(Searchable(text.output).contains(Searchable(shownName)));
+    QVERIFY2(WithoutSpace(text.output).contains(WithoutSpace(onPage)),
+             qPrintable(text.output.left(300)));
+    // Nothing of the name turned into a replacement but what no font has.
+    QCOMPARE(text.output.count(QChar(0xFFFD)), onPage.count(QChar(0xFFFD)));
     // Nothing raw reaches the text a reader copies.
     for (const QChar c : text.output)
         QVERIFY2(c.unicode() >= 0x20 || c == QLatin1Char('\n') || c == QLatin1Char('\f'),
@@ -255,6 +379,10 @@ void TestReadingPage::longNamesStayOnThePage() {
     QVERIFY(page.contains(WithoutSpace(Field(9, kSignFieldCount - 1))));
 
     QCOMPARE(WordsOutside(file.path(), ReadingPageLayout(kUnitedStates)), QStringList());
+    // The metadata is bounded as the page is.
+    const QString title = PdfInfo(file.path()).value(QStringLiteral("Title"));
+    QVERIFY2(title.size() <= 602, qPrintable(QString::number(title.size())));
+    QVERIFY(title.endsWith(QChar(0x2026)));
 }
 
 void TestReadingPage::anyDeviceGetsTheSamePage() {
@@ -379,19 +507,31 @@ void TestReadingPage::refusedPlaceKeepsOldFile() {
     QVERIFY(Entries(dir.filePath(QStringLiteral("sub"))).isEmpty());
 }
 
+void TestReadingPage::fullDiskKeepsOldFile_data() {
+    QTest::addColumn<bool>("fsyncFails");
+    QTest::addColumn<int>("refusal");
+    // The kernel refuses the file past 4 KiB, as a full disk would.
+    QTest::newRow("full disk") << false << EFBIG;
+    // Every byte written, and the disk fails to keep them.
+    QTest::newRow("fsync fails") << true << EIO;
+}
+
 void TestReadingPage::fullDiskKeepsOldFile() {
+    QFETCH(bool, fsyncFails);
+    QFETCH(int, refusal);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.pdf"));
     const QByteArray old = "%PDF-1.4 the reading exported last week";
     QVERIFY(WriteBytes(path, old));
-    // The kernel refuses the file past 4 KiB, as a full disk would.
-    const ChildOutcome outcome = RunWithFileSizeLimit(4096, [&] {
+    const auto save = [&] {
         const SaveResult result =
             ExportReadingPdf(path, ReadingFor(QStringLiteral("Asha Rao"), 4), kGermany);
         return ChildOutcome{result.saved, result.reason};
-    });
+    };
+    const ChildOutcome outcome =
+        fsyncFails ? RunWithFailingFsync(save) : RunWithFileSizeLimit(4096, save);
     QVERIFY(!outcome.succeeded);
-    QVERIFY2(!outcome.reason.isEmpty(), "no reason given");
+    QCOMPARE(outcome.reason, qt_error_string(refusal));
     QCOMPARE(ReadBytes(path), old);
     QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("old.pdf")});
 }

@@ -2,9 +2,11 @@
 // happens, one line each:
 //   tavrin-instance-probe FOLDER [--spawn-child] [--refuse] [FILE]
 // "first" (then "child PID", and "file HEX" for each path handed over, with
-// " HEX HEX" for its launch tokens when it has any; with --refuse it takes
-// none), "running", "handed", "ended" or "not handed: WHY". A later start passes DESKTOP_STARTUP_ID
-// and XDG_ACTIVATION_TOKEN on. The file's name is taken as the bytes given.
+// " HEX HEX" for its launch tokens when it has any), "running", "handed",
+// "ended" or "not handed: WHY". A later start passes DESKTOP_STARTUP_ID and
+// XDG_ACTIVATION_TOKEN on. The file's name is taken as the bytes given.
+// With --refuse the first instance answers every hand-over that it could not
+// take the file.
 #include "shell/singleinstance.h"
 
 #include <QCoreApplication>
@@ -63,13 +65,11 @@ int main(int argc, char** argv) {
         Print("child " + QByteArray::number(pid));
     }
     guard.Listen([refuse](const HandedFile& handed) {
-        if (refuse)
-            return false;
         QByteArray line = "file " + handed.path.toHex();
         if (!handed.startupId.isEmpty() || !handed.activationToken.isEmpty())
             line += ' ' + handed.startupId.toHex() + ' ' + handed.activationToken.toHex();
         Print(line);
-        return true;
+        return !refuse;
     });
     return app.exec();
 }

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -329,6 +328,7 @@ private slots:
     void fileGoesToRunningInstance();
     void childOutlivingInstanceDoesNotHoldLock();
     void handOverTakesOnlyPaths();
+    void refusedHandOverIsNotTaken();
     void placesBelongToTheUser();
     void socketGoesAtNormalEnd();
     void missingFoldersAreMade();
@@ -470,9 +470,24 @@ void TestInstance::handOverTakesOnlyPaths() {
     QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), QByteArray("first\n"), kWaitMs);
     // Silent connections, more than are kept open at once, give way in time:
     // they do not shut out a later start, and what waits behind them is read.
+    // The sockets the running instance has open.
+    const auto sockets = [pid = first->process.processId()] {
+        const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+        int count = 0;
+        for (const QString& fd : QDir(folder).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+            char target[64] = {};
+            const QByteArray link = QFile::encodeName(folder + QLatin1Char('/') + fd);
+            count += ::readlink(link.constData(), target, sizeof target - 1) > 0 &&
+                     std::strncmp(target, "socket:", 7) == 0;
+        }
+        return count;
+    };
+    const int listening = sockets();
     std::vector<int> idle;
     for (int i = 0; i < 80; ++i)
         idle.push_back(Connect(world.folder()));
+    // It keeps 64 of them open at once; the rest wait in the listen queue.
+    QTRY_COMPARE_WITH_TIMEOUT(sockets() - listening, 64, kWaitMs);
     // Too long, not a path, no end mark: all refused.
     QCOMPARE(Send(world.folder(), QByteArray(10000, 'a')), '\0');
     QCOMPARE(Send(world.folder(), '/' + QByteArray(5000, 'a') + '\0'), '\0');
@@ -495,6 +510,19 @@ void TestInstance::handOverTakesOnlyPaths() {
     QCOMPARE(first->stdOut(),
              "first\n" + Handed(QStringLiteral("/one.tvr")) + Handed(QStringLiteral("/last.tvr")));
     QVERIFY(first->running());
+}
+
+// The running instance answers that it could not take the file: the sender
+// says so instead of counting it as handed.
+void TestInstance::refusedHandOverIsNotTaken() {
+    World world;
+    Child* first = world.probe({QStringLiteral("--refuse")});
+    QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), QByteArray("first\n"), kWaitMs);
+    Child* sender = world.probe({QStringLiteral("/refused.tvr")});
+    QVERIFY(sender->finish());
+    QCOMPARE(sender->stdOut(), QByteArray("not handed: it could not take the file\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), "first\n" + Handed(QStringLiteral("/refused.tvr")),
+                              kWaitMs);
 }
 
 void TestInstance::placesBelongToTheUser() {
@@ -633,8 +661,13 @@ void TestInstance::stoppedReceiverFailsTheSender() {
     } resume{pid};
     // Nobody takes the file: the sender says so, in one line and a message,
     // and fails, within seconds.
+    QElapsedTimer waited;
+    waited.start();
     Child* sender = world.tavrin({world.path("abandoned.tvr")});
     QVERIFY(sender->process.waitForFinished(kWaitMs));
+    // It waited for the answer as long as it promises, 6 s, and not much longer.
+    QVERIFY2(waited.elapsed() >= 5500 && waited.elapsed() <= 9000,
+             qPrintable(QString::number(waited.elapsed())));
     QCOMPARE(sender->process.exitStatus(), QProcess::NormalExit);
     QVERIFY(sender->process.exitCode() != 0);
     const QList<QByteArray> said = sender->stdErr().trimmed().split('\n');

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,18 +151,25 @@ void TestSettingsStore::failuresAreReported() {
 void TestSettingsStore::troubleFailsAtOnce_data() {
     QTest::addColumn<QString>("trouble");
     QTest::addColumn<bool>("readable");
+    // How large "huge" makes the file; a file at the bound is no trouble.
+    QTest::addColumn<qint64>("size");
+    const qint64 over = QtSettingsStore::kMaxSettingsBytes + 1;
     // What QSettings would wait on for ever, or read whole.
-    QTest::newRow("lock is a folder") << "lock folder" << true;
-    QTest::newRow("lock is a FIFO") << "lock fifo" << true;
-    QTest::newRow("lock links to /dev/zero") << "lock zero" << true;
-    QTest::newRow("lock held by a live process") << "lock live" << true;
-    QTest::newRow("file over the bound") << "huge" << false;
-    QTest::newRow("file links to /dev/zero") << "zero" << false;
+    QTest::newRow("lock is a folder") << "lock folder" << true << over;
+    QTest::newRow("lock is a FIFO") << "lock fifo" << true << over;
+    QTest::newRow("lock links to /dev/zero") << "lock zero" << true << over;
+    QTest::newRow("lock held by a live process") << "lock live" << true << over;
+    QTest::newRow("file over the bound") << "huge" << false << over;
+    QTest::newRow("file of exactly the bound")
+        << "huge" << true << QtSettingsStore::kMaxSettingsBytes;
+    QTest::newRow("file links to /dev/zero") << "zero" << false << over;
 }
 
 void TestSettingsStore::troubleFailsAtOnce() {
     QFETCH(QString, trouble);
     QFETCH(bool, readable);
+    QFETCH(qint64, size);
+    const bool atBound = size <= QtSettingsStore::kMaxSettingsBytes;
     const QByteArray settings = QFile::encodeName(file());
     const QByteArray lock = settings + ".lock";
     const QString key = QStringLiteral("k");
@@ -170,13 +178,19 @@ void TestSettingsStore::troubleFailsAtOnce() {
                                                   QStringLiteral("before")));
     // The free lock file the write left makes way for the trouble.
     ::unlink(lock.constData());
-    QVERIFY(MakeSettingsTrouble(trouble, settings, QtSettingsStore::kMaxSettingsBytes + 1));
+    QVERIFY(MakeSettingsTrouble(trouble, settings, size));
+    if (trouble == QLatin1String("huge"))
+        QCOMPARE(QFileInfo(file()).size(), size);
     struct stat made {};
     ::lstat(lock.constData(), &made);
 
     auto store = QtSettingsStore::InFile(file());
-    QVERIFY(!store.CanWrite());
-    QVERIFY(!store.Write(QStringLiteral("Settings"), key, QStringLiteral("after")));
+    // Over the bound, or in the lock's way, a write is refused at once, and
+    // that is known before anyone is asked.
+    if (!atBound) {
+        QVERIFY(!store.CanWrite());
+        QVERIFY(!store.Write(QStringLiteral("Settings"), key, QStringLiteral("after")));
+    }
     const auto read = store.Read(QStringLiteral("Settings"), key);
     QCOMPARE(bool(read), readable);
     if (readable)

@@ -395,6 +395,8 @@ void TestStartup::handedFilesWaitForModalWindows_data() {
     QTest::newRow("save dialog") << "save dialog";
     QTest::newRow("name question") << "name question";
     QTest::newRow("about box") << "about box";
+    // Opened by none of our services: a plain QDialog::exec().
+    QTest::newRow("plain dialog") << "plain dialog";
 }
 
 void TestStartup::handedFilesWaitForModalWindows() {
@@ -441,6 +443,13 @@ void TestStartup::handedFilesWaitForModalWindows() {
         h.window()->cmdSave_Click();
         QCOMPARE(int(h.messages.shown.size()), 1);
         QVERIFY(h.files.requests.empty());
+    } else if (modal == QLatin1String("plain dialog")) {
+        QDialog dialog(h.window());
+        QTimer::singleShot(0, &dialog, [&] {
+            handOverNow();
+            dialog.reject();
+        });
+        dialog.exec();
     } else {
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -494,7 +503,8 @@ void TestStartup::handedFilesBeyondTheQueueAreRefused() {
     int taken = 0;
     for (int i = 0; i < kHanded; ++i)
         taken += h.instance.hand(m_dir.filePath(QStringLiteral("q%1.tvr").arg(i))) ? 1 : 0;
-    QVERIFY(taken > 0 && taken < kHanded);
+    // The queue holds 256 waiting files, no more and no fewer.
+    QCOMPARE(taken, 256);
     QCoreApplication::processEvents();
     QCOMPARE(int(h.messages.shown.size()), taken);
 }

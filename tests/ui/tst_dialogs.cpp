@@ -399,6 +399,11 @@ void TestDialogs::qtDialogConfiguration() {
     QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("Tavrin (*.tvr)")});
     QCOMPARE(dialog.defaultSuffix(), QStringLiteral("tvr"));
     QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(dialog.selectedFiles(), QStringList{dialog.directory().filePath(QString())});
+    request.proposedName = QStringLiteral("Tavrin reading for Asha Rao.pdf");
+    ConfigureFileDialog(dialog, request);
+    QCOMPARE(dialog.selectedFiles(), QStringList{dialog.directory().filePath(
+                                         QStringLiteral("Tavrin reading for Asha Rao.pdf"))});
 
     request.mode = FileDialogRequest::Mode::Open;
     ConfigureFileDialog(dialog, request);

@@ -162,6 +162,7 @@ void TestPrintExport::exportWritesTheReading() {
     QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
     QCOMPARE(request.filter, QStringLiteral("PDF (*.pdf)|*.pdf"));
     QCOMPARE(request.defaultSuffix, QStringLiteral("pdf"));
+    QCOMPARE(request.proposedName, QStringLiteral("Tavrin reading for Asha Rao.pdf"));
     QVERIFY(h.messages.shown.empty());
     QCOMPARE(Entries(dir.path()), QStringList{written});
     const QByteArray pdf = ReadBytes(dir.filePath(written));
@@ -222,7 +223,9 @@ void TestPrintExport::printPaintsTheSamePage() {
     const PrintJob& job = h.printers.jobs.front();
     QCOMPARE(job.title, ReadingTitle(reading));
     QCOMPARE(job.creator, QStringLiteral("Tavrin 1.0"));
-    QVERIFY(job.layout.isEquivalentTo(ReadingPageLayout(QLocale())));
+    // The print dialog's print to file proposes what the export dialog does.
+    QCOMPARE(job.fileName, QStringLiteral("Tavrin reading for Asha Rao.pdf"));
+    QVERIFY(job.layout.isEquivalentTo(ReadingPageLayout(ReadingPaperLocale())));
     QVERIFY(h.messages.shown.empty());
     QCOMPARE(PageWords(h.printers.printed), PageWords(ReadingPdf(reading, QLocale())));
 }

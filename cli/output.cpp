@@ -1,0 +1,54 @@
+#include "cli/output.h"
+
+#include "cli/standardstreams.h"
+#include "core/text.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+void Say(const QString& line) {
+    const QByteArray bytes = VisibleText(line).toUtf8() + '\n';
+    // Standard error may be gone; nothing more can be said then.
+    (void)WriteToDescriptor(STDERR_FILENO, "tavrin: " + bytes);
+}
+
+} // namespace
+
+int ReportFailure(const QString& what) {
+    Say(what);
+    return 1;
+}
+
+int ReportWrongUse(const QString& what) {
+    Say(QStringLiteral("%1 (see 'tavrin --help')").arg(what));
+    return 2;
+}
+
+QString AboutFile(const QString& file, const QString& reason) {
+    return QStringLiteral("%1: %2").arg(file, reason);
+}
+
+QString StandardOutputName() {
+    return QStringLiteral("standard output");
+}
+
+int WriteToDescriptor(int fd, const QByteArray& bytes) {
+    if (StandardStreamWasClosed(fd))
+        return EBADF;
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written =
+            ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        done += written;
+    }
+    return 0;
+}
