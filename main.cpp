@@ -1,8 +1,8 @@
 #include "cli/commandline.h"
 #include "cli/output.h"
 #include "cli/readingcommand.h"
-#include "core/language.h"
 #include "cli/standardstreams.h"
+#include "core/language.h"
 #include "shell/application.h"
 
 #include <unistd.h>

@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "core/ascendant.h"
+#include "core/language.h"
 #include "core/product.h"
 #include "core/readingreport.h"
 #include "core/text.h"
@@ -87,32 +88,39 @@ CommandLine WrongUse(const QString& what) {
 
 // The help, wrapped to 80 columns as a terminal shows it.
 QString HelpText() {
-    return QStringLiteral(
-               "Usage: tavrin [FILE.tvr]\n"
-               "  or:  tavrin --reading NAME --lines N [--format FORMAT] [--output PATH]\n"
-               "  or:  tavrin --file READING.tvr [--format FORMAT] [--output PATH]\n"
-               "Find your Vedic ascendant from the lines on your little finger. With no\n"
-               "option, open the window, and the reading file FILE.tvr if one is given.\n"
-               "\n"
-               "  --reading NAME      print the reading for NAME, with --lines, without a\n"
-               "                        window\n"
-               "  --lines N           how many strong vertical lines, 0 to %1\n"
-               "  --file READING.tvr  print the reading saved in a reading file\n"
-               "  --format FORMAT     text (the default), json or pdf; pdf needs --output\n"
-               "  --output PATH       write to PATH instead of standard output; - is\n"
-               "                        standard output; an old file stays as it was\n"
-               "                        unless the new one is written whole\n"
-               "  -h, --help          display this help and exit\n"
-               "  -v, --version       output version information and exit\n"
-               "\n"
-               "The window also takes Qt's options, such as -style NAME.\n"
-               "A PDF is on the paper LC_PAPER names, else Letter where the locale\n"
-               "measures in inches and A4 elsewhere.\n"
-               "\n"
-               "Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.\n"
-               "\n"
-               "Report bugs to: %2\n"
-               "%3 home page: <%4>\n")
+    return Translated("CommandLine",
+                      "Usage: tavrin [FILE.tvr]\n"
+                      "  or:  tavrin --reading NAME --lines N [--with NAME2 --with-lines M]\n"
+                      "                [--format FORMAT] [--output PATH]\n"
+                      "  or:  tavrin --file READING.tvr [--with-file READING2.tvr]\n"
+                      "                [--format FORMAT] [--output PATH]\n"
+                      "Find your Vedic ascendant from the lines on your little finger. With no\n"
+                      "option, open the window, and the reading file FILE.tvr if one is given.\n"
+                      "\n"
+                      "  --reading NAME      print the reading for NAME, with --lines, without a\n"
+                      "                        window\n"
+                      "  --lines N           how many strong vertical lines, 0 to %1\n"
+                      "  --file READING.tvr  print the reading saved in a reading file\n"
+                      "  --with NAME2        with --reading, a reading for two: how the two\n"
+                      "                        ascendants' profiles list each other\n"
+                      "  --with-lines M      the second person's lines, 0 to %1\n"
+                      "  --with-file READING2.tvr\n"
+                      "                      with --file, a reading for two from two files\n"
+                      "  --format FORMAT     text (the default), json or pdf; pdf needs --output\n"
+                      "  --output PATH       write to PATH instead of standard output; - is\n"
+                      "                        standard output; an old file stays as it was\n"
+                      "                        unless the new one is written whole\n"
+                      "  -h, --help          display this help and exit\n"
+                      "  -v, --version       output version information and exit\n"
+                      "\n"
+                      "The window also takes Qt's options, such as -style NAME.\n"
+                      "A PDF is on the paper LC_PAPER names, else Letter where the locale\n"
+                      "measures in inches and A4 elsewhere.\n"
+                      "\n"
+                      "Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.\n"
+                      "\n"
+                      "Report bugs to: %2\n"
+                      "%3 home page: <%4>\n")
         .arg(kLargestLineCount)
         .arg(QLatin1String(kBugAddress), QLatin1String(kProductName), QLatin1String(kHomePage));
 }
@@ -149,7 +157,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     const QCommandLineOption file(QStringLiteral("file"), QString(), QStringLiteral("READING"));
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("PATH"));
-    parser.addOptions({help, version, reading, lines, file, format, output});
+    const QCommandLineOption with(QStringLiteral("with"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption withLines(QStringLiteral("with-lines"), QString(),
+                                       QStringLiteral("N"));
+    const QCommandLineOption withFile(QStringLiteral("with-file"), QString(),
+                                      QStringLiteral("READING"));
+    parser.addOptions(
+        {help, version, reading, lines, file, format, output, with, withLines, withFile});
     // The window's options, known so that their values are stepped over
     // where they stand as options, and nowhere else.
     QStringList qtOptions;
@@ -191,9 +205,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     const bool byName = parser.isSet(reading);
     const bool byFile = parser.isSet(file);
     if (!byName && !byFile) {
-        for (const QCommandLineOption* needsReading : {&lines, &format, &output}) {
+        for (const QCommandLineOption* needsReading :
+             {&lines, &format, &output, &with, &withLines, &withFile}) {
             if (parser.isSet(*needsReading))
-                return WrongUse(QStringLiteral("--%1 needs --reading or --file")
+                return WrongUse(Translated("CommandLine", "--%1 needs --reading or --file")
                                     .arg(needsReading->names().constFirst()));
         }
         // The desktop passes at most one file; further arguments are not ours.
@@ -203,42 +218,78 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
 
     if (byName && byFile)
-        return WrongUse(QStringLiteral("--reading and --file cannot go together"));
+        return WrongUse(Translated("CommandLine", "--reading and --file cannot go together"));
     for (const QString& name : qtOptions) {
         if (parser.isSet(name))
             return WrongUse(
-                QStringLiteral("-%1 is an option of the window; it does not go with --%2")
+                Translated("CommandLine",
+                           "-%1 is an option of the window; it does not go with --%2")
                     .arg(name, byName ? QStringLiteral("reading") : QStringLiteral("file")));
     }
     if (!positional.isEmpty())
-        return WrongUse(QStringLiteral("unexpected argument '%1' with --%2")
+        return WrongUse(Translated("CommandLine", "unexpected argument '%1' with --%2")
                             .arg(Quoted(positional.constFirst()),
                                  byName ? QStringLiteral("reading") : QStringLiteral("file")));
     line.mode = CommandLine::Mode::Reading;
     if (byName) {
         if (!parser.isSet(lines))
-            return WrongUse(QStringLiteral("--reading needs --lines"));
+            return WrongUse(Translated("CommandLine", "--reading needs --lines"));
         const QString name = parser.value(reading);
         if (name.startsWith(QChar(kRawMarker)))
-            return WrongUse(QStringLiteral("the name is not UTF-8 text"));
+            return WrongUse(Translated("CommandLine", "the name is not UTF-8 text"));
         if (TrimBlanks(name).isEmpty())
-            return WrongUse(QStringLiteral("the name is empty"));
+            return WrongUse(Translated("CommandLine", "the name is empty"));
         line.name = name;
         // Only the list's own texts: "4", not "04", "+4", " 4" or "4x".
         const QString count = parser.value(lines);
         const std::optional<int> value = LineCountFromText(count);
         if (!value)
-            return WrongUse(QStringLiteral("--lines takes a whole number from 0 to %1, not '%2'")
-                                .arg(kLargestLineCount)
-                                .arg(Quoted(count)));
+            return WrongUse(
+                Translated("CommandLine", "--lines takes a whole number from 0 to %1, not '%2'")
+                    .arg(kLargestLineCount)
+                    .arg(Quoted(count)));
         line.lineCount = *value;
+        if (parser.isSet(withFile))
+            return WrongUse(
+                Translated("CommandLine", "--with-file goes with --file, not --reading"));
+        if (parser.isSet(withLines) && !parser.isSet(with))
+            return WrongUse(Translated("CommandLine", "--with-lines goes with --with"));
+        if (parser.isSet(with)) {
+            if (!parser.isSet(withLines))
+                return WrongUse(Translated("CommandLine", "--with needs --with-lines"));
+            const QString partner = parser.value(with);
+            if (partner.startsWith(QChar(kRawMarker)))
+                return WrongUse(Translated("CommandLine", "the second name is not UTF-8 text"));
+            if (TrimBlanks(partner).isEmpty())
+                return WrongUse(Translated("CommandLine", "the second name is empty"));
+            const QString partnerCount = parser.value(withLines);
+            const std::optional<int> partnerValue = LineCountFromText(partnerCount);
+            if (!partnerValue)
+                return WrongUse(
+                    Translated("CommandLine",
+                               "--with-lines takes a whole number from 0 to %1, not '%2'")
+                        .arg(kLargestLineCount)
+                        .arg(Quoted(partnerCount)));
+            line.forTwo = true;
+            line.withName = partner;
+            line.withLineCount = *partnerValue;
+        }
     } else {
         if (parser.isSet(lines))
-            return WrongUse(QStringLiteral("--lines goes with --reading, not --file"));
+            return WrongUse(Translated("CommandLine", "--lines goes with --reading, not --file"));
         line.fromFile = true;
         line.file = Bytes(args, parser.value(file));
         if (line.file.isEmpty())
-            return WrongUse(QStringLiteral("--file needs a file name"));
+            return WrongUse(Translated("CommandLine", "--file needs a file name"));
+        if (parser.isSet(with) || parser.isSet(withLines))
+            return WrongUse(Translated("CommandLine", "--with and --with-lines go with --reading; "
+                                                      "beside --file, use --with-file"));
+        if (parser.isSet(withFile)) {
+            line.forTwo = true;
+            line.withFile = Bytes(args, parser.value(withFile));
+            if (line.withFile.isEmpty())
+                return WrongUse(Translated("CommandLine", "--with-file needs a file name"));
+        }
     }
 
     const QString formatName = parser.isSet(format) ? parser.value(format) : QStringLiteral("text");
@@ -249,15 +300,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     else if (formatName == QLatin1String("pdf"))
         line.format = CommandLine::Format::Pdf;
     else
-        return WrongUse(
-            QStringLiteral("unknown format '%1': text, json or pdf").arg(Quoted(formatName)));
+        return WrongUse(Translated("CommandLine", "unknown format '%1': text, json or pdf")
+                            .arg(Quoted(formatName)));
     if (parser.isSet(output)) {
         line.output = Bytes(args, parser.value(output));
         if (line.output.isEmpty())
-            return WrongUse(QStringLiteral("--output needs a file name"));
+            return WrongUse(Translated("CommandLine", "--output needs a file name"));
     }
     if (line.format == CommandLine::Format::Pdf && line.output.isEmpty())
-        return WrongUse(QStringLiteral("--format pdf needs --output"));
+        return WrongUse(Translated("CommandLine", "--format pdf needs --output"));
     return line;
 }
 

@@ -24,6 +24,12 @@ struct CommandLine {
     bool fromFile = false;
     QString name;
     int lineCount = 0;
+    // A reading for two: the second person by --with and --with-lines, or
+    // by --with-file beside --file.
+    bool forTwo = false;
+    QString withName;
+    int withLineCount = 0;
+    QByteArray withFile;
     Format format = Format::Text;
     // Empty: standard output. Bytes as given.
     QByteArray output;

@@ -1,6 +1,7 @@
 #include "cli/output.h"
 
 #include "cli/standardstreams.h"
+#include "core/language.h"
 #include "core/text.h"
 
 #include <cerrno>
@@ -24,7 +25,7 @@ int ReportFailure(const QString& what) {
 }
 
 int ReportWrongUse(const QString& what) {
-    Say(QStringLiteral("%1 (see 'tavrin --help')").arg(what));
+    Say(Translated("ReadingCommand", "%1 (see 'tavrin --help')").arg(what));
     return 2;
 }
 
@@ -33,7 +34,7 @@ QString AboutFile(const QString& file, const QString& reason) {
 }
 
 QString StandardOutputName() {
-    return QStringLiteral("standard output");
+    return Translated("ReadingCommand", "standard output");
 }
 
 int WriteToDescriptor(int fd, const QByteArray& bytes) {

@@ -1,6 +1,7 @@
 #include "cli/readingcommand.h"
 
 #include "cli/output.h"
+#include "core/compatibility.h"
 #include "core/language.h"
 #include "core/readingreport.h"
 #include "core/text.h"
@@ -54,7 +55,8 @@ std::optional<ReadingSummary> ReadingFromFile(const QByteArray& path, QString& p
     const QString shown = Shown(path);
     if (!HasReadingFileExtension(shown)) {
         problem =
-            AboutFile(shown, QStringLiteral("not a reading file (its name does not end in .tvr)"));
+            AboutFile(shown, Translated("ReadingCommand",
+                                        "not a reading file (its name does not end in .tvr)"));
         return std::nullopt;
     }
     const ReadingFileResult loaded = LoadReadingFile(path);
@@ -65,17 +67,19 @@ std::optional<ReadingSummary> ReadingFromFile(const QByteArray& path, QString& p
         problem = AboutFile(shown, ReadFailure(path));
         return std::nullopt;
     case ReadingFileStatus::NotAReadingFile:
-        problem = AboutFile(shown, QStringLiteral("not a reading file"));
+        problem = AboutFile(shown, Translated("ReadingCommand", "not a reading file"));
         return std::nullopt;
     }
     if (TrimBlanks(loaded.content.name).isEmpty()) {
-        problem = AboutFile(shown, QStringLiteral("not a reading file: the name is empty"));
+        problem =
+            AboutFile(shown, Translated("ReadingCommand", "not a reading file: the name is empty"));
         return std::nullopt;
     }
     const std::optional<int> count = LineCountFromText(loaded.content.lineCount);
     if (!count) {
-        problem = AboutFile(shown, QStringLiteral("not a reading file: the line count '%1' is "
-                                                  "not a whole number from 0 to %2")
+        problem = AboutFile(shown, Translated("ReadingCommand",
+                                              "not a reading file: the line count '%1' is "
+                                              "not a whole number from 0 to %2")
                                        .arg(loaded.content.lineCount.left(40))
                                        .arg(kLargestLineCount));
         return std::nullopt;
@@ -220,10 +224,12 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
     Language::InstallInApplication();
 
     Target target = FindTarget(line.output);
-    if (line.fromFile && SameFile(line.file, target)) {
+    if ((line.fromFile && SameFile(line.file, target)) ||
+        (!line.withFile.isEmpty() && SameFile(line.withFile, target))) {
         if (target.own)
             ::close(target.fd);
-        return ReportWrongUse(QStringLiteral("--file and --output name the same file"));
+        return ReportWrongUse(
+            Translated("ReadingCommand", "--file and --output name the same file"));
     }
     const auto refuse = [&target](const QString& what) {
         if (target.own)
@@ -233,8 +239,8 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
     if (target.error != 0)
         return refuse(AboutFile(target.shown, SystemReason(target.error)));
     if (line.format == CommandLine::Format::Pdf && target.fd >= 0 && ::isatty(target.fd))
-        return refuse(
-            AboutFile(target.shown, QStringLiteral("a PDF is not written to a terminal")));
+        return refuse(AboutFile(
+            target.shown, Translated("ReadingCommand", "a PDF is not written to a terminal")));
 
     std::optional<ReadingSummary> reading;
     if (line.fromFile) {
@@ -245,7 +251,40 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
     } else {
         reading = SummarizeReading(line.name, line.lineCount);
         if (!reading)
-            return refuse(QStringLiteral("no reading for %1 lines").arg(line.lineCount));
+            return refuse(
+                Translated("ReadingCommand", "no reading for %1 lines").arg(line.lineCount));
+    }
+
+    if (line.forTwo) {
+        std::optional<ReadingSummary> partner;
+        if (line.fromFile) {
+            QString problem;
+            partner = ReadingFromFile(line.withFile, problem);
+            if (!partner)
+                return refuse(problem);
+        } else {
+            partner = SummarizeReading(line.withName, line.withLineCount);
+            if (!partner)
+                return refuse(Translated("ReadingCommand", "no reading for %1 lines")
+                                  .arg(line.withLineCount));
+        }
+        const ReadingForTwo pair = MakeReadingForTwo(*reading, *partner);
+        QByteArray bytes;
+        switch (line.format) {
+        case CommandLine::Format::Text:
+            bytes = ReadingForTwoAsText(pair);
+            break;
+        case CommandLine::Format::Json:
+            bytes = ReadingForTwoAsJson(pair);
+            break;
+        case CommandLine::Format::Pdf:
+            bytes = ReadingForTwoPdf(pair, ReadingPaperLocale());
+            if (bytes.isEmpty())
+                return refuse(AboutFile(
+                    target.shown, Translated("ReadingCommand", "the page could not be drawn")));
+            break;
+        }
+        return Write(target, bytes);
     }
 
     QByteArray bytes;
@@ -259,7 +298,8 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
     case CommandLine::Format::Pdf:
         bytes = ReadingPdf(*reading, ReadingPaperLocale());
         if (bytes.isEmpty())
-            return refuse(AboutFile(target.shown, QStringLiteral("the page could not be drawn")));
+            return refuse(AboutFile(target.shown,
+                                    Translated("ReadingCommand", "the page could not be drawn")));
         break;
     }
     return Write(target, bytes);

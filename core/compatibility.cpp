@@ -1,6 +1,7 @@
 #include "core/compatibility.h"
 
 #include "core/language.h"
+#include "core/orderedjson.h"
 #include "core/product.h"
 #include "core/signfields.h"
 #include "core/signprofile.h"
@@ -143,4 +144,35 @@ QByteArray ReadingForTwoAsText(const ReadingForTwo& pair) {
                 QStringLiteral(")\n") + FieldValue(*row, love) + QLatin1Char('\n');
     }
     return text.toUtf8();
+}
+
+QByteArray ReadingForTwoAsJson(const ReadingForTwo& pair) {
+    const SignProfile* firstRow = GetSignProfile(pair.first.sign);
+    const SignProfile* secondRow = GetSignProfile(pair.second.sign);
+    if (!firstRow || !secondRow)
+        return QByteArray();
+    const auto person = [](const ReadingSummary& reading, const SignProfile& row) {
+        return JsonObject({{"name", JsonValue(reading.name)},
+                           {"lines", JsonValue(reading.lineCount)},
+                           {"sign", JsonValue(QLatin1String(row.EnglishName))}},
+                          2);
+    };
+    const auto direction = [](const SignProfile& from, const SignProfile& to, Regard regard) {
+        return JsonObject({{"from", JsonValue(QLatin1String(from.EnglishName))},
+                           {"to", JsonValue(QLatin1String(to.EnglishName))},
+                           {"verdict", JsonValue(QLatin1String(RegardKey(regard)))}},
+                          2);
+    };
+    return JsonObject(
+               {
+                   {"language", JsonValue(Language::Code())},
+                   {"people",
+                    JsonArray({person(pair.first, *firstRow), person(pair.second, *secondRow)}, 1)},
+                   {"directions", JsonArray({direction(*firstRow, *secondRow, pair.firstToSecond),
+                                             direction(*secondRow, *firstRow, pair.secondToFirst)},
+                                            1)},
+                   {"summary", JsonValue(QLatin1String(SummaryKey(pair.summary)))},
+               },
+               0) +
+           '\n';
 }

@@ -45,3 +45,8 @@ QString ReadingForTwoTitle(const ReadingForTwo& pair);
 // UTF-8 text: a heading line per person, the two directions, the summary,
 // then each person's "Love And Domestic Life" under a caption naming them.
 QByteArray ReadingForTwoAsText(const ReadingForTwo& pair);
+
+// One JSON object: language, people (name, lines, sign for each), directions
+// (from, to, verdict, both ways) and summary; signs are English names and
+// verdicts and the summary stable keys.
+QByteArray ReadingForTwoAsJson(const ReadingForTwo& pair);

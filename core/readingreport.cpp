@@ -1,14 +1,11 @@
 #include "core/readingreport.h"
 
 #include "core/language.h"
+#include "core/orderedjson.h"
 #include "core/product.h"
 #include "core/reading.h"
 #include "core/signfields.h"
 #include "core/text.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
 
 #include <vector>
 
@@ -63,64 +60,30 @@ QByteArray ReadingAsText(const ReadingSummary& reading) {
     return text.toUtf8();
 }
 
-namespace {
-
-// One member of a JSON object: its key and its value, already written.
-struct JsonMember {
-    const char* key;
-    QByteArray value;
-};
-
-// A value as JSON writes it, escapes and all.
-QByteArray JsonValue(const QJsonValue& value) {
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
-QByteArray Indent(int depth) {
-    return QByteArray(4 * depth, ' ');
-}
-
-// An object with its members in the order given, which is the order scripts
-// and people read them in; QJsonObject would sort them.
-QByteArray JsonObject(const std::vector<JsonMember>& members, int depth) {
-    QByteArray out = "{\n";
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        out += Indent(depth + 1) + JsonValue(QLatin1String(members[i].key)) + ": " +
-               members[i].value + (i + 1 < members.size() ? ",\n" : "\n");
-    }
-    return out + Indent(depth) + '}';
-}
-
-} // namespace
-
 QByteArray ReadingAsJson(const ReadingSummary& reading) {
     const SignProfile* row = GetSignProfile(reading.sign);
     if (!row)
         return QByteArray();
-    QByteArray fields = "[\n";
+    std::vector<QByteArray> fields;
     for (int field = 0; field < kSignFieldCount; ++field) {
         const SignField& facts = kSignFields[std::size_t(field)];
-        fields +=
-            Indent(2) +
-            JsonObject(
-                {
-                    {"key", JsonValue(QLatin1String(facts.key))},
-                    {"page", JsonValue(PageTitle(facts.page))},
-                    {"caption", JsonValue(FieldCaption(field))},
-                    {"value", JsonValue(FieldValue(*row, field))},
-                },
-                2) +
-            (field + 1 < kSignFieldCount ? ",\n" : "\n");
+        fields.push_back(JsonObject(
+            {
+                {"key", JsonValue(QLatin1String(facts.key))},
+                {"page", JsonValue(PageTitle(facts.page))},
+                {"caption", JsonValue(FieldCaption(field))},
+                {"value", JsonValue(FieldValue(*row, field))},
+            },
+            2));
     }
-    fields += Indent(1) + ']';
     // The documented order: the scalars first, then the fields.
     return JsonObject(
                {
                    {"name", JsonValue(reading.name)},
                    {"lines", JsonValue(reading.lineCount)},
                    {"sign", JsonValue(QLatin1String(row->EnglishName))},
-                   {"fields", fields},
+                   {"language", JsonValue(Language::Code())},
+                   {"fields", JsonArray(fields, 1)},
                },
                0) +
            '\n';

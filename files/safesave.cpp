@@ -1,5 +1,7 @@
 #include "files/safesave.h"
 
+#include "core/language.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -78,23 +80,24 @@ QString SaveRefusalText(SaveTargetProblem problem, RefusalFor audience) {
     case SaveTargetProblem::None:
         break;
     case SaveTargetProblem::NoFolder:
-        return dialog ? QStringLiteral("The folder of this file does not exist.\n"
-                                       "Please choose another folder.")
-                      : QStringLiteral("The folder does not exist.");
+        return dialog ? Translated("SafeSave", "The folder of this file does not exist.\n"
+                                               "Please choose another folder.")
+                      : Translated("SafeSave", "The folder does not exist.");
     case SaveTargetProblem::FolderWriteProtected:
         if (!dialog)
-            return QStringLiteral("The folder is write-protected.");
+            return Translated("SafeSave", "The folder is write-protected.");
         [[fallthrough]];
     case SaveTargetProblem::FileWriteProtected:
-        return dialog ? QStringLiteral("This file or its folder is write-protected.\n"
-                                       "Please choose another file.")
-                      : QStringLiteral("The file is write-protected.");
+        return dialog ? Translated("SafeSave", "This file or its folder is write-protected.\n"
+                                               "Please choose another file.")
+                      : Translated("SafeSave", "The file is write-protected.");
     case SaveTargetProblem::NotARegularFile:
-        return dialog
-                   ? QStringLiteral("This name belongs to a folder, device, pipe or socket, not a "
-                                    "file.\nPlease choose another name.")
-                   : QStringLiteral(
-                         "This is not an ordinary file but a folder, device, pipe or socket.");
+        return dialog ? Translated("SafeSave",
+                                   "This name belongs to a folder, device, pipe or socket, not a "
+                                   "file.\nPlease choose another name.")
+                      : Translated(
+                            "SafeSave",
+                            "This is not an ordinary file but a folder, device, pipe or socket.");
     }
     return QString();
 }

@@ -1,8 +1,11 @@
 #include "print/readingpage.h"
 
+#include "core/compatibility.h"
+#include "core/language.h"
 #include "core/product.h"
 #include "core/signfields.h"
 #include "core/signprofile.h"
+#include "core/text.h"
 #include "resources/signpictures.h"
 
 #include <QBuffer>
@@ -145,8 +148,7 @@ QString DrawableText(const QString& text, const QFont& font, QPaintDevice* devic
 
 // The title as page and metadata show it: longer names are cut before they
 // are measured, with an ellipsis, and never inside a character.
-QString BoundedTitle(const ReadingSummary& reading) {
-    QString title = ReadingTitle(reading);
+QString BoundedTitle(QString title) {
     if (title.size() <= kLongestTitle)
         return title;
     qsizetype cut = kLongestTitle;
@@ -156,8 +158,40 @@ QString BoundedTitle(const ReadingSummary& reading) {
     return title + QChar(u'\u2026');
 }
 
-QString Latin1(const char* text) {
-    return QString::fromLatin1(text);
+// "4 lines counted on the Mercury (little) finger".
+QString CountLine(int lineCount) {
+    return (lineCount == 1
+                ? Translated("ReadingPage", "%1 line counted on the Mercury (little) finger")
+                : Translated("ReadingPage", "%1 lines counted on the Mercury (little) finger"))
+        .arg(lineCount);
+}
+
+// A text laid out in lines of `width` device pixels, `leadingPt` apart. Every
+// line's baseline sits where the page's own font puts it, so a taller fallback
+// font (Tamil, Devanagari) cannot push a line down into the next one.
+std::shared_ptr<QTextLayout> LayOutText(QPaintDevice& device, const QString& text,
+                                        const QFont& font, qreal width, qreal leadingPt,
+                                        const QList<QTextLayout::FormatRange>& formats = {},
+                                        int maxLines = 0) {
+    auto layout = std::make_shared<QTextLayout>(text, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    layout->setTextOption(option);
+    layout->setFormats(formats);
+    layout->setCacheEnabled(true);
+    const qreal leading = leadingPt * device.logicalDpiY() / 72.0;
+    const qreal ascent = QFontMetricsF(font, &device).ascent();
+    layout->beginLayout();
+    for (int lines = 0; maxLines <= 0 || lines < maxLines; ++lines) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, lines * leading + ascent - line.ascent()));
+    }
+    layout->endLayout();
+    return layout;
 }
 
 // One unit of the flow: a line of prose, a table row, a title. Placed whole,
@@ -242,27 +276,7 @@ std::shared_ptr<QTextLayout> PageMaker::LayOut(const QString& text, const QFont&
                                                qreal leadingPt,
                                                const QList<QTextLayout::FormatRange>& formats,
                                                int maxLines) const {
-    auto layout = std::make_shared<QTextLayout>(text, font, &m_device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    layout->setTextOption(option);
-    layout->setFormats(formats);
-    layout->setCacheEnabled(true);
-    // Every line's baseline sits where the page's own font puts it, so a
-    // taller fallback font (Tamil, Devanagari) cannot push a line down into
-    // the next one.
-    const qreal ascent = QFontMetricsF(font, &m_device).ascent();
-    layout->beginLayout();
-    for (int lines = 0; maxLines <= 0 || lines < maxLines; ++lines) {
-        QTextLine line = layout->createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, lines * Pt(leadingPt) + ascent - line.ascent()));
-    }
-    layout->endLayout();
-    return layout;
+    return LayOutText(m_device, text, font, width, leadingPt, formats, maxLines);
 }
 
 qreal PageMaker::LayoutHeight(const QTextLayout& layout, qreal leadingPt) const {
@@ -301,15 +315,18 @@ void PageMaker::BuildHeading() {
 
     QFont kicker = PageFont(8, true);
     kicker.setLetterSpacing(QFont::PercentageSpacing, 115);
-    add(QStringLiteral("ASCENDANT"), kicker, 12, kAccent);
-    add(Latin1(m_row.EnglishName), PageFont(30, true), 36, kAccent);
-    add(Latin1(m_row.VedicName), PageFont(14), 19, kSoftInk);
+    add(Translated("ReadingPage", "ASCENDANT"), kicker, 12, kAccent);
+    add(SignName(m_reading.sign), PageFont(30, true), 36, kAccent);
+    // In Hindi the two names are one word: said once.
+    const QString vedic = FieldValue(m_row, FieldNumber("vedicName"));
+    if (vedic != SignName(m_reading.sign))
+        add(vedic, PageFont(14), 19, kSoftInk);
     y += Pt(10);
 
     // The title names the person: wrapped, and cut short with an ellipsis
     // when even three lines cannot hold it.
     const QFont titleFont = PageFont(12, true);
-    QString title = DrawableText(BoundedTitle(m_reading), titleFont, &m_device);
+    QString title = DrawableText(BoundedTitle(ReadingTitle(m_reading)), titleFont, &m_device);
     const auto layout = LayOut(title, titleFont, textWidth, 16, {}, kTitleLines);
     const QTextLine last = layout->lineAt(layout->lineCount() - 1);
     if (last.textStart() + last.textLength() < title.size()) {
@@ -322,10 +339,7 @@ void PageMaker::BuildHeading() {
     // Room below the last title line for marks below and taller scripts.
     y += Pt(3);
 
-    const QString count = m_reading.lineCount == 1
-                              ? QStringLiteral("1 line counted on the Mercury (little) finger")
-                              : QStringLiteral("%1 lines counted on the Mercury (little) finger")
-                                    .arg(m_reading.lineCount);
+    const QString count = CountLine(m_reading.lineCount);
     add(count, PageFont(9), 13, kSoftInk);
 
     m_picture = QImage(SignPicturePath(m_reading.sign, true));
@@ -342,8 +356,7 @@ qreal PageMaker::NextGap(qreal gapPt) {
 
 void PageMaker::AddTitle(int page) {
     const qreal leadingPt = 17;
-    auto layout = LayOut(Latin1(kSignPageTitles[std::size_t(page)]), PageFont(11.5, true),
-                         m_columnWidth, leadingPt);
+    auto layout = LayOut(PageTitle(page), PageFont(11.5, true), m_columnWidth, leadingPt);
     const int lines = layout->lineCount();
     Piece piece;
     piece.height = LayoutHeight(*layout, leadingPt) + Pt(5);
@@ -366,10 +379,10 @@ void PageMaker::AddRow(int field) {
     const qreal leadingPt = 12.5;
     const QFont captionFont = PageFont(8.5, true);
     const QFont valueFont = PageFont(9);
-    auto caption = LayOut(Latin1(kSignFields[std::size_t(field)].caption), captionFont,
-                          m_captionWidth - Pt(kCaptionPaddingPt), leadingPt);
-    auto value = LayOut(Latin1(SignProfileField(m_row, field)), valueFont,
-                        m_columnWidth - m_captionWidth, leadingPt);
+    auto caption =
+        LayOut(FieldCaption(field), captionFont, m_captionWidth - Pt(kCaptionPaddingPt), leadingPt);
+    auto value =
+        LayOut(FieldValue(m_row, field), valueFont, m_columnWidth - m_captionWidth, leadingPt);
     Piece piece;
     piece.height = std::max(LayoutHeight(*caption, leadingPt), LayoutHeight(*value, leadingPt));
     piece.gapBefore = NextGap(kRowGapPt);
@@ -388,11 +401,10 @@ void PageMaker::AddRow(int field) {
 
 void PageMaker::AddParagraph(int field, bool runInCaption) {
     const qreal leadingPt = 12.5;
-    QString text = Latin1(SignProfileField(m_row, field));
+    QString text = FieldValue(m_row, field);
     QList<QTextLayout::FormatRange> formats;
     if (runInCaption) {
-        const QString caption =
-            Latin1(kSignFields[std::size_t(field)].caption) + QLatin1String(": ");
+        const QString caption = FieldCaption(field) + QLatin1String(": ");
         text.prepend(caption);
         QTextCharFormat bold;
         bold.setFont(PageFont(8.5, true));
@@ -411,9 +423,8 @@ void PageMaker::BuildSections() {
 
     // One caption column for every table row, as wide as the widest caption.
     const QFontMetricsF captions(PageFont(8.5, true), &m_device);
-    for (const SignField& field : kSignFields)
-        m_captionWidth =
-            std::max(m_captionWidth, captions.horizontalAdvance(Latin1(field.caption)));
+    for (int field = 0; field < kSignFieldCount; ++field)
+        m_captionWidth = std::max(m_captionWidth, captions.horizontalAdvance(FieldCaption(field)));
     m_captionWidth = std::min(m_captionWidth + Pt(kCaptionPaddingPt), m_columnWidth / 2);
 
     const QFontMetricsF values(PageFont(9), &m_device);
@@ -426,7 +437,7 @@ void PageMaker::BuildSections() {
         }
         // Short values sit in the table; prose runs on after its caption,
         // which the page title already gives when the two are the same.
-        const QString value = Latin1(SignProfileField(m_row, field));
+        const QString value = FieldValue(m_row, field);
         if (values.horizontalAdvance(value) <= 2 * (m_columnWidth - m_captionWidth))
             AddRow(field);
         else
@@ -500,7 +511,7 @@ void PageMaker::PaintFooter(QPainter& painter, int page, int pages) const {
     painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, ReadingCreator());
     if (pages > 1)
         painter.drawText(band, Qt::AlignRight | Qt::AlignTop,
-                         QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+                         Translated("ReadingPage", "Page %1 of %2").arg(page + 1).arg(pages));
 }
 
 bool PageMaker::Paint() {
@@ -548,6 +559,173 @@ bool PageMaker::Paint() {
         PaintFooter(painter, page, pages);
     }
     return painter.end();
+}
+
+// The page of a reading for two: both headings and pictures side by side,
+// how each sign's lists name the other, the summary, and each person's love
+// and domestic life. It always fits one page.
+class PairPageMaker {
+public:
+    PairPageMaker(QPagedPaintDevice& device, const ReadingForTwo& pair)
+        : m_device(device), m_pair(pair), m_width(device.width()), m_height(device.height()) {}
+
+    bool Paint();
+
+private:
+    qreal Pt(qreal points) const { return points * m_device.logicalDpiY() / 72.0; }
+    // Draws a text at the top left given and answers the height it took.
+    qreal Draw(QPainter& painter, const QString& text, const QFont& font, qreal leadingPt,
+               QRgb color, QPointF at, qreal width, int maxLines = 0) const;
+    void PaintPerson(QPainter& painter, const ReadingSummary& reading, qreal x, qreal y,
+                     qreal width, qreal& bottom) const;
+
+    QPagedPaintDevice& m_device;
+    const ReadingForTwo& m_pair;
+    const qreal m_width;
+    const qreal m_height;
+};
+
+qreal PairPageMaker::Draw(QPainter& painter, const QString& text, const QFont& font,
+                          qreal leadingPt, QRgb color, QPointF at, qreal width,
+                          int maxLines) const {
+    QString shown = DrawableText(text, font, &m_device);
+    auto layout = LayOutText(m_device, shown, font, width, leadingPt, {}, maxLines);
+    // Cut short with an ellipsis when even the lines allowed cannot hold it.
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    if (maxLines > 0 && last.textStart() + last.textLength() < shown.size()) {
+        shown = shown.left(last.textStart()) +
+                QFontMetricsF(font, &m_device)
+                    .elidedText(shown.mid(last.textStart()), Qt::ElideRight, width);
+        layout = LayOutText(m_device, shown, font, width, leadingPt, {}, maxLines);
+    }
+    painter.setPen(QColor(color));
+    layout->draw(&painter, at);
+    return layout->lineCount() * Pt(leadingPt);
+}
+
+void PairPageMaker::PaintPerson(QPainter& painter, const ReadingSummary& reading, qreal x, qreal y,
+                                qreal width, qreal& bottom) const {
+    const SignProfile* row = GetSignProfile(reading.sign);
+    const qreal picture = std::min(Pt(84), width / 3);
+    const QImage image(SignPicturePath(reading.sign, true));
+    if (!image.isNull()) {
+        const QRectF place(x, y, picture, picture);
+        painter.drawImage(place, image);
+        painter.setPen(QPen(QColor(kAccent), Pt(0.75)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(place);
+    }
+    const qreal textX = x + picture + Pt(10);
+    const qreal textWidth = width - picture - Pt(10);
+    qreal ty = y;
+    ty += Draw(painter, SignName(reading.sign), PageFont(20, true), 24, kAccent, QPointF(textX, ty),
+               textWidth);
+    const QString vedic = FieldValue(*row, FieldNumber("vedicName"));
+    if (vedic != SignName(reading.sign))
+        ty += Draw(painter, vedic, PageFont(11), 15, kSoftInk, QPointF(textX, ty), textWidth);
+    ty += Pt(4);
+    ty += Draw(painter, VisibleText(reading.name), PageFont(11, true), 15, kInk, QPointF(textX, ty),
+               textWidth, 2);
+    ty += Pt(2);
+    ty += Draw(painter, CountLine(reading.lineCount), PageFont(8.5), 12, kSoftInk,
+               QPointF(textX, ty), textWidth, 2);
+    bottom = std::max({bottom, ty, y + picture});
+}
+
+bool PairPageMaker::Paint() {
+    const SignProfile* rows[2] = {GetSignProfile(m_pair.first.sign),
+                                  GetSignProfile(m_pair.second.sign)};
+    if (m_width <= 0 || m_height <= 0 || !rows[0] || !rows[1])
+        return false;
+    QPainter painter;
+    if (!painter.begin(&m_device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    qreal y = 0;
+    QFont kicker = PageFont(8, true);
+    kicker.setLetterSpacing(QFont::PercentageSpacing, 115);
+    y += Draw(painter, Translated("ReadingPage", "READING FOR TWO"), kicker, 12, kAccent,
+              QPointF(0, y), m_width);
+    y += Draw(painter, BoundedTitle(ReadingForTwoTitle(m_pair)), PageFont(12, true), 16, kInk,
+              QPointF(0, y), m_width, 2);
+    y += Pt(10);
+
+    const qreal gutter = Pt(kGutterPt);
+    const qreal column = (m_width - gutter) / 2;
+    qreal bottom = y;
+    PaintPerson(painter, m_pair.first, 0, y, column, bottom);
+    PaintPerson(painter, m_pair.second, column + gutter, y, column, bottom);
+    y = bottom + Pt(kSectionGapPt);
+    painter.fillRect(QRectF(0, y, m_width, Pt(1)), QColor(kAccent));
+    y += Pt(kSectionGapPt);
+
+    y += Draw(painter, RegardText(m_pair.first.sign, m_pair.second.sign, m_pair.firstToSecond),
+              PageFont(10), 14, kInk, QPointF(0, y), m_width);
+    y += Draw(painter, RegardText(m_pair.second.sign, m_pair.first.sign, m_pair.secondToFirst),
+              PageFont(10), 14, kInk, QPointF(0, y), m_width);
+    y += Pt(4);
+    y += Draw(painter, SummaryText(m_pair.summary), PageFont(11.5, true), 16, kAccent,
+              QPointF(0, y), m_width);
+    y += Pt(kSectionGapPt) / 2;
+    painter.fillRect(QRectF(0, y, m_width, Pt(0.6)), QColor(kRule));
+    y += Pt(kSectionGapPt);
+
+    const int love = FieldNumber("loveAndDomesticLife");
+    for (int person = 0; person < 2; ++person) {
+        const qreal x = person * (column + gutter);
+        qreal ty = y;
+        ty += Draw(painter, FieldCaption(love), PageFont(8.5, true), 12.5, kSoftInk, QPointF(x, ty),
+                   column);
+        Draw(painter, FieldValue(*rows[person], love), PageFont(9), 12.5, kInk,
+             QPointF(x, ty + Pt(kRowGapPt)), column);
+    }
+
+    const qreal top = m_height - Pt(kFooterPt) + Pt(8);
+    painter.fillRect(QRectF(0, top, m_width, Pt(0.6)), QColor(kRule));
+    painter.setFont(PageFont(7.5));
+    painter.setPen(QColor(kSoftInk));
+    painter.drawText(QRectF(0, top + Pt(3), m_width, m_height - top - Pt(3)),
+                     Qt::AlignLeft | Qt::AlignTop, ReadingCreator());
+    return painter.end();
+}
+
+// The whole PDF document in memory, PDF/A-1b, with its title and creator set.
+QByteArray PdfDocument(const QString& title, const QLocale& locale,
+                       const std::function<bool(QPagedPaintDevice&)>& paint) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return QByteArray();
+    QPdfWriter writer(&buffer);
+    // PDF/A-1b: a reading people keep opens the same in years to come.
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    writer.setPageLayout(ReadingPageLayout(locale));
+    writer.setTitle(title);
+    writer.setCreator(ReadingCreator());
+    if (!paint(writer))
+        return QByteArray();
+    return pdf;
+}
+
+// A title as a file name: what a file name cannot hold replaced, bounded, ".pdf".
+QString PdfFileName(const QString& title) {
+    // A file name holds at most 255 bytes; a slash would name a folder.
+    constexpr qsizetype kLongestName = 200;
+    QString name;
+    for (qsizetype i = 0; i < title.size();) {
+        const qsizetype size = title.at(i).isHighSurrogate() && i + 1 < title.size() ? 2 : 1;
+        const QString character =
+            title.at(i) == QLatin1Char('/') ? QString(QChar(u'\u2215')) : title.mid(i, size);
+        if ((name + character).toUtf8().size() > kLongestName) {
+            name += QChar(u'\u2026');
+            break;
+        }
+        name += character;
+        i += size;
+    }
+    return name + QLatin1String(".pdf");
 }
 
 } // namespace
@@ -606,44 +784,45 @@ bool PaintReading(QPagedPaintDevice& device, const ReadingSummary& reading) {
 }
 
 QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale) {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return QByteArray();
-    QPdfWriter writer(&buffer);
-    // PDF/A-1b: a reading people keep opens the same in years to come.
-    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-    writer.setPageLayout(ReadingPageLayout(locale));
-    writer.setTitle(BoundedTitle(reading));
-    writer.setCreator(ReadingCreator());
-    if (!PaintReading(writer, reading))
-        return QByteArray();
-    return pdf;
+    return PdfDocument(
+        BoundedTitle(ReadingTitle(reading)), locale,
+        [&reading](QPagedPaintDevice& device) { return PaintReading(device, reading); });
 }
 
 QString ReadingPdfFileName(const ReadingSummary& reading) {
-    // A file name holds at most 255 bytes; a slash would name a folder.
-    constexpr qsizetype kLongestName = 200;
-    const QString title = BoundedTitle(reading);
-    QString name;
-    for (qsizetype i = 0; i < title.size();) {
-        const qsizetype size = title.at(i).isHighSurrogate() && i + 1 < title.size() ? 2 : 1;
-        const QString character =
-            title.at(i) == QLatin1Char('/') ? QString(QChar(u'\u2215')) : title.mid(i, size);
-        if ((name + character).toUtf8().size() > kLongestName) {
-            name += QChar(u'\u2026');
-            break;
-        }
-        name += character;
-        i += size;
-    }
-    return name + QLatin1String(".pdf");
+    return PdfFileName(BoundedTitle(ReadingTitle(reading)));
 }
 
 SaveResult ExportReadingPdf(const QString& path, const ReadingSummary& reading,
                             const QLocale& locale) {
     const QByteArray pdf = ReadingPdf(reading, locale);
     if (pdf.isEmpty())
-        return SaveResult{false, QStringLiteral("The page could not be drawn.")};
+        return SaveResult{false, Translated("ReadingPage", "The page could not be drawn.")};
+    return SaveFileSafely(path, pdf);
+}
+
+bool PaintReadingForTwo(QPagedPaintDevice& device, const ReadingForTwo& pair) {
+    return PairPageMaker(device, pair).Paint();
+}
+
+QString ReadingForTwoPageTitle(const ReadingForTwo& pair) {
+    return BoundedTitle(ReadingForTwoTitle(pair));
+}
+
+QByteArray ReadingForTwoPdf(const ReadingForTwo& pair, const QLocale& locale) {
+    return PdfDocument(ReadingForTwoPageTitle(pair), locale, [&pair](QPagedPaintDevice& device) {
+        return PaintReadingForTwo(device, pair);
+    });
+}
+
+QString ReadingForTwoPdfFileName(const ReadingForTwo& pair) {
+    return PdfFileName(ReadingForTwoPageTitle(pair));
+}
+
+SaveResult ExportReadingForTwoPdf(const QString& path, const ReadingForTwo& pair,
+                                  const QLocale& locale) {
+    const QByteArray pdf = ReadingForTwoPdf(pair, locale);
+    if (pdf.isEmpty())
+        return SaveResult{false, Translated("ReadingPage", "The page could not be drawn.")};
     return SaveFileSafely(path, pdf);
 }

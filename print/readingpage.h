@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/compatibility.h"
 #include "core/readingreport.h"
 #include "files/safesave.h"
 
@@ -48,3 +49,14 @@ QString ReadingPdfFileName(const ReadingSummary& reading);
 // Writes the PDF through safe saving: a failure leaves any old file as it was.
 SaveResult ExportReadingPdf(const QString& path, const ReadingSummary& reading,
                             const QLocale& locale);
+
+// The page of a reading for two, on one sheet: both headings with their
+// pictures side by side, how each sign's lists name the other, the summary,
+// and each person's love and domestic life. Same fonts and rules as above.
+bool PaintReadingForTwo(QPagedPaintDevice& device, const ReadingForTwo& pair);
+// Its title, bounded as the page shows it, for the PDF and a print job.
+QString ReadingForTwoPageTitle(const ReadingForTwo& pair);
+QByteArray ReadingForTwoPdf(const ReadingForTwo& pair, const QLocale& locale);
+QString ReadingForTwoPdfFileName(const ReadingForTwo& pair);
+SaveResult ExportReadingForTwoPdf(const QString& path, const ReadingForTwo& pair,
+                                  const QLocale& locale);

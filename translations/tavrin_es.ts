@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tavrin [FILE.tvr]
+  or:  tavrin --reading NAME --lines N [--with NAME2 --with-lines M]
+                [--format FORMAT] [--output PATH]
+  or:  tavrin --file READING.tvr [--with-file READING2.tvr]
+                [--format FORMAT] [--output PATH]
+Find your Vedic ascendant from the lines on your little finger. With no
+option, open the window, and the reading file FILE.tvr if one is given.
+
+  --reading NAME      print the reading for NAME, with --lines, without a
+                        window
+  --lines N           how many strong vertical lines, 0 to %1
+  --file READING.tvr  print the reading saved in a reading file
+  --with NAME2        with --reading, a reading for two: how the two
+                        ascendants&apos; profiles list each other
+  --with-lines M      the second person&apos;s lines, 0 to %1
+  --with-file READING2.tvr
+                      with --file, a reading for two from two files
+  --format FORMAT     text (the default), json or pdf; pdf needs --output
+  --output PATH       write to PATH instead of standard output; - is
+                        standard output; an old file stays as it was
+                        unless the new one is written whole
+  -h, --help          display this help and exit
+  -v, --version       output version information and exit
+
+The window also takes Qt&apos;s options, such as -style NAME.
+A PDF is on the paper LC_PAPER names, else Letter where the locale
+measures in inches and A4 elsewhere.
+
+Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.
+
+Report bugs to: %2
+%3 home page: &lt;%4&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs --reading or --file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--reading and --file cannot go together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-%1 is an option of the window; it does not go with --%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; with --%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--reading needs --lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--with-file goes with --file, not --reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--with-lines goes with --with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--with needs --with-lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second name is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--with-lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines goes with --reading, not --file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--file needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--with and --with-lines go with --reading; beside --file, use --with-file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--with-file needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos;: text, json or pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format pdf needs --output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>A reading file cannot keep these characters of the name:
@@ -333,6 +456,49 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
 </context>
 <context>
+    <name>ReadingCommand</name>
+    <message>
+        <source>%1 (see &apos;tavrin --help&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a reading file (its name does not end in .tvr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a reading file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a reading file: the name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a reading file: the line count &apos;%1&apos; is not a whole number from 0 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--file and --output name the same file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a PDF is not written to a terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no reading for %1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReadingForTwo</name>
     <message>
         <source>%1 names %2 in neither of its lists.</source>
@@ -409,6 +575,33 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <message>
         <source>Compatible one way only: one sign lists the other, which does not list it back.</source>
         <translation>Compatibles en un solo sentido: un signo incluye al otro, que no lo incluye a él.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingPage</name>
+    <message>
+        <source>%1 line counted on the Mercury (little) finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lines counted on the Mercury (little) finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCENDANT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>READING FOR TWO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -527,6 +720,40 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Volver</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>The folder of this file does not exist.
+Please choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder is write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file or its folder is write-protected.
+Please choose another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name belongs to a folder, device, pipe or socket, not a file.
+Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but a folder, device, pipe or socket.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

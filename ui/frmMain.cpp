@@ -287,6 +287,32 @@ ReadingSummary frmMain::ShownReading() const {
                           m_reading.Sign()};
 }
 
+void frmMain::PrintPage(QWidget* parent, const PrintJob& job) {
+    if (m_services.printers.Print(parent, job) == Printers::Outcome::Failed)
+        m_services.messages.Error(parent,
+                                  Translated("frmMain", "The reading could not be printed."));
+}
+
+void frmMain::ExportPage(QWidget* parent, const QString& proposedName,
+                         const std::function<SaveResult(const QString& path)>& write) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = Translated("frmMain", "Export Reading as PDF");
+    request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.proposedName = proposedName;
+    // The dialog answers with the suffix already on the name.
+    const QString path = m_services.files.Ask(parent, request);
+    if (path.isEmpty())
+        return;
+    const SaveResult saved = write(path);
+    if (!saved) {
+        m_services.messages.Error(
+            parent, Translated("frmMain", "The reading could not be exported to\n%1\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), saved.reason));
+    }
+}
+
 void frmMain::mnuPrint_Click() {
     if (FrontPanel() != Panel::Results)
         return;
@@ -297,35 +323,38 @@ void frmMain::mnuPrint_Click() {
     job.creator = ReadingCreator();
     job.layout = ReadingPageLayout(ReadingPaperLocale());
     job.paint = [reading](QPagedPaintDevice& device) { return PaintReading(device, reading); };
-    if (m_services.printers.Print(this, job) == Printers::Outcome::Failed)
-        m_services.messages.Error(this, Translated("frmMain", "The reading could not be printed."));
+    PrintPage(this, job);
 }
 
 void frmMain::mnuExportPdf_Click() {
     if (FrontPanel() != Panel::Results)
         return;
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    request.title = Translated("frmMain", "Export Reading as PDF");
-    request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
-    request.defaultSuffix = QStringLiteral("pdf");
-    request.proposedName = ReadingPdfFileName(ShownReading());
-    // The dialog answers with the suffix already on the name.
-    const QString path = m_services.files.Ask(this, request);
-    if (path.isEmpty())
-        return;
-    const SaveResult saved = ExportReadingPdf(path, ShownReading(), QLocale());
-    if (!saved) {
-        m_services.messages.Error(
-            this, Translated("frmMain", "The reading could not be exported to\n%1\n\n%2")
-                      .arg(QDir::toNativeSeparators(path), saved.reason));
-    }
+    const ReadingSummary reading = ShownReading();
+    ExportPage(this, ReadingPdfFileName(reading), [reading](const QString& path) {
+        return ExportReadingPdf(path, reading, ReadingPaperLocale());
+    });
 }
 
 frmReadingForTwo& frmMain::ReadingForTwoDialog() {
     if (!m_readingForTwo) {
-        m_readingForTwo =
-            new frmReadingForTwo(ReadingForTwoServices{m_services.messages, {}, {}}, this);
+        const auto print = [this](QWidget* parent, const ReadingForTwo& pair) {
+            PrintJob job;
+            job.title = ReadingForTwoPageTitle(pair);
+            job.fileName = ReadingForTwoPdfFileName(pair);
+            job.creator = ReadingCreator();
+            job.layout = ReadingPageLayout(ReadingPaperLocale());
+            job.paint = [pair](QPagedPaintDevice& device) {
+                return PaintReadingForTwo(device, pair);
+            };
+            PrintPage(parent, job);
+        };
+        const auto exportPdf = [this](QWidget* parent, const ReadingForTwo& pair) {
+            ExportPage(parent, ReadingForTwoPdfFileName(pair), [pair](const QString& path) {
+                return ExportReadingForTwoPdf(path, pair, ReadingPaperLocale());
+            });
+        };
+        m_readingForTwo = new frmReadingForTwo(
+            ReadingForTwoServices{m_services.messages, print, exportPdf}, this);
     }
     return *m_readingForTwo;
 }

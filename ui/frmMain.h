@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/readingreport.h"
+#include "files/safesave.h"
 #include "ui/modTavrin.h"
 
 #include <QMainWindow>
@@ -12,6 +13,7 @@ class InputPanel;
 class LinkLabel;
 class MessageBoxes;
 class Printers;
+struct PrintJob;
 class QAction;
 class QDialog;
 class QGroupBox;
@@ -91,6 +93,11 @@ private:
     void BuildBrandStrip(QWidget* client);
     // The reading on the result panel, with the count from the line-count list.
     ReadingSummary ShownReading() const;
+    // A page to the printer or to a PDF file chosen in the save dialog, with
+    // the messages of a failure.
+    void PrintPage(QWidget* parent, const PrintJob& job);
+    void ExportPage(QWidget* parent, const QString& proposedName,
+                    const std::function<SaveResult(const QString& path)>& write);
 
     Reading& m_reading;
     MainWindowServices m_services;

@@ -39,6 +39,9 @@ public:
         m_env.remove(QStringLiteral("DISPLAY"));
         m_env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // The program's own English, whatever language the person running the tests reads.
+        m_env.remove(QStringLiteral("LANGUAGE"));
+        m_env.remove(QStringLiteral("LC_MESSAGES"));
         // The system's reasons in the words the rows hold.
         m_env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         m_env.insert(QStringLiteral("HOME"), m_home.filePath(QStringLiteral("home")));
@@ -315,8 +318,47 @@ void TestCommandLine::arguments_data() {
         "Tavrin 1.0\nCopyright (C) 2026 Velmora\nAll rights reserved. Velmora gives this program "
         "away free of charge; no\nother right to it is granted.\n");
     row("short version", {"-v"}, 0, "Tavrin 1.0\n");
-    row("help", {"--help"}, 0,
-        "  or:  tavrin --file READING.tvr [--format FORMAT] [--output PATH]\n");
+    // A reading for two: its lines, its JSON, and wrong use of its options.
+    row("two, text", {"--reading", "Asha", "--lines", "4", "--with", "Ravi", "--with-lines", "11"},
+        0,
+        "Tavrin reading for Asha (4 lines): Capricorn\nTavrin reading for Ravi (11 lines): Leo\n\n"
+        "Capricorn names Leo in neither of its lists.\n"
+        "Leo names Capricorn in neither of its lists.\nNeither sign lists the other.\n");
+    row("two, json",
+        {"--reading", "Ann", "--lines", "7", "--with", "Bo", "--with-lines", "5", "--format",
+         "json"},
+        0,
+        "\"directions\": [\n        {\n            \"from\": \"Aries\",\n            \"to\": "
+        "\"Aquarius\",\n            \"verdict\": \"compatible\"\n        },\n        {\n"
+        "            \"from\": \"Aquarius\",\n            \"to\": \"Aries\",\n"
+        "            \"verdict\": \"unlisted\"\n        }\n    ],\n    \"summary\": "
+        "\"oneWay\"\n}\n");
+    row("two from files", {"--file", "@/asha.tvr", "--with-file", "@/eleven.tvr"}, 0,
+        "Capricorn names Leo in neither of its lists.\n");
+    row("two, partner count missing", {"--reading", "Ann", "--lines", "4", "--with", "Bo"}, 2,
+        "--with needs --with-lines");
+    row("two, partner count wrong",
+        {"--reading", "Ann", "--lines", "4", "--with", "Bo", "--with-lines", "12"}, 2,
+        "--with-lines takes a whole number from 0 to 11, not '12'");
+    row("two, partner name blank",
+        {"--reading", "Ann", "--lines", "4", "--with", "  ", "--with-lines", "1"}, 2,
+        "the second name is empty");
+    row("with without reading", {"--with", "Bo", "--with-lines", "3"}, 2,
+        "--with needs --reading or --file");
+    row("with-lines without with", {"--reading", "Ann", "--lines", "4", "--with-lines", "3"}, 2,
+        "--with-lines goes with --with");
+    row("with-file with with",
+        {"--file", "@/asha.tvr", "--with-file", "@/eleven.tvr", "--with", "Bo"}, 2,
+        "beside --file, use --with-file");
+    row("with-file beside reading",
+        {"--reading", "Ann", "--lines", "4", "--with-file", "@/eleven.tvr"}, 2,
+        "--with-file goes with --file, not --reading");
+    row("with-file not a reading", {"--file", "@/asha.tvr", "--with-file", "@/empty.tvr"}, 1,
+        "empty.tvr: not a reading file: the name is empty");
+    row("with-file is the output",
+        {"--file", "@/asha.tvr", "--with-file", "@/eleven.tvr", "--output", "@/eleven.tvr"}, 2,
+        "name the same file");
+    row("help", {"--help"}, 0, "  or:  tavrin --file READING.tvr [--with-file READING2.tvr]\n");
     row("short help", {"-h"}, 0, "Report bugs to: support@velmora.example\n");
     // Once --help or --version is seen, nothing else counts.
     row("version before wrong use", {"--version", "--colour", "--lines"}, 0, "Tavrin 1.0\n");
@@ -374,11 +416,12 @@ void TestCommandLine::jsonIsTheProfileTable() {
     QStringList keys;
     for (auto it = key.globalMatch(QString::fromUtf8(run.out)); it.hasNext();)
         keys << it.next().captured(1);
-    QCOMPARE(keys.mid(0, 8),
-             (QStringList{QStringLiteral("name"), QStringLiteral("lines"), QStringLiteral("sign"),
-                          QStringLiteral("fields"), QStringLiteral("key"), QStringLiteral("page"),
-                          QStringLiteral("caption"), QStringLiteral("value")}));
-    QCOMPARE(keys.size(), 4 + 4 * kSignFieldCount);
+    QCOMPARE(keys.mid(0, 8), (QStringList{QStringLiteral("name"), QStringLiteral("lines"),
+                                          QStringLiteral("sign"), QStringLiteral("language"),
+                                          QStringLiteral("fields"), QStringLiteral("key"),
+                                          QStringLiteral("page"), QStringLiteral("caption")}));
+    QCOMPARE(keys.size(), 5 + 4 * kSignFieldCount);
+    QCOMPARE(object.value(QStringLiteral("language")).toString(), QStringLiteral("en"));
     QCOMPARE(object.value(QStringLiteral("name")).toString(), QStringLiteral("Asha Rao"));
     QCOMPARE(object.value(QStringLiteral("lines")).toInt(-1), count);
     QCOMPARE(object.value(QStringLiteral("sign")).toString(), Value(sign, 2));

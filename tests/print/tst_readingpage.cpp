@@ -1,5 +1,6 @@
 #include "print/readingpage.h"
 
+#include "core/language.h"
 #include "core/product.h"
 #include "core/signfields.h"
 #include "core/signprofile.h"
@@ -96,6 +97,8 @@ private slots:
     void proposedFileName();
     void everyFieldIsOnThePage_data();
     void everyFieldIsOnThePage();
+    void pageInTheLanguage_data();
+    void pageInTheLanguage();
     void metadataAndEmbeddedFonts_data();
     void metadataAndEmbeddedFonts();
     void longNamesStayOnThePage_data();
@@ -270,6 +273,49 @@ void TestReadingPage::everyFieldIsOnThePage() {
         QVERIFY2(next > at, title);
         at = next;
     }
+}
+
+void TestReadingPage::pageInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("font");
+    // Written out as a reader sees them. Devanagari is checked word by word
+    // where a text layer keeps the word whole: vowel signs before their
+    // consonant come out of any extraction apart.
+    QTest::newRow("English") << "en"
+                             << QStringList{QStringLiteral("Capricorn"),
+                                            QStringLiteral("Sign Characteristics"),
+                                            QStringLiteral("Vedic Name Makara")}
+                             << "DejaVuSans";
+    QTest::newRow("Hindi") << "hi"
+                           << QStringList{QStringLiteral("मकर"), QStringLiteral("बहुरंगी"),
+                                          QStringLiteral("बंजर / फलदायी बंजर"),
+                                          QStringLiteral("चर")}
+                           << "Lohit-Devanagari";
+    QTest::newRow("Spanish") << "es"
+                             << QStringList{QStringLiteral("Capricornio"),
+                                            QStringLiteral("Rasgos del signo"),
+                                            QStringLiteral("Nombre védico Makara"),
+                                            QStringLiteral("Planeta regente Saturno")}
+                             << "DejaVuSans";
+}
+
+void TestReadingPage::pageInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, words);
+    QFETCH(QString, font);
+    Language::Select(language);
+    const QByteArray pdf = ReadingPdf(ReadingFor(QStringLiteral("Asha Rao"), 4), kGermany);
+    Language::Select(QStringLiteral("en"));
+    const PdfFile file(pdf);
+    const ToolRun text = PdfText(file.path());
+    QVERIFY2(text.ok, qPrintable(text.error));
+    const QString page = WithoutSpace(text.output);
+    for (const QString& word : words)
+        QVERIFY2(page.contains(WithoutSpace(word)), qPrintable(word));
+    // The script's own font is in the file, not a stand-in.
+    const ToolRun fonts = RunPdfTool(QStringLiteral("pdffonts"), {file.path()});
+    QVERIFY2(fonts.output.contains(font), qPrintable(fonts.output));
 }
 
 void TestReadingPage::metadataAndEmbeddedFonts_data() {

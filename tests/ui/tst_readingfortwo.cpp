@@ -1,10 +1,12 @@
 // The reading for two, driven from the keyboard as a person would.
 
 #include "core/language.h"
+#include "tests/print/pdftools.h"
 #include "tests/ui/harness.h"
 #include "ui/frmReadingForTwo.h"
 
 #include <QAccessible>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -47,6 +49,7 @@ private slots:
     void changingAnInputClearsTheResult();
     void escapeCloses();
     void controlsAreNamedByTheirWords();
+    void printAndExportTheSamePage();
     void everyLanguageSaysTheSame_data();
     void everyLanguageSaysTheSame();
 };
@@ -152,6 +155,41 @@ void TestReadingForTwo::controlsAreNamedByTheirWords() {
              QStringLiteral("First person: Lines"));
     QCOMPARE(name("cmdRead"), QStringLiteral("Read Both Signs"));
     QCOMPARE(name("cmdClose"), QStringLiteral("Close"));
+}
+
+void TestReadingForTwo::printAndExportTheSamePage() {
+    ForTwo t;
+    t.h.Calculate(QStringLiteral("Asha"), 4);
+    frmReadingForTwo* dialog = t.Open();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ravi"));
+    t.In<QComboBox>(dialog, QStringLiteral("cboLines_1"))->setCurrentIndex(11);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    // Return on a button presses it, as everywhere in the program.
+    QTest::keyClick(t.In(dialog, QStringLiteral("cmdPrint")), Qt::Key_Return);
+    QCOMPARE(t.h.printers.jobs.size(), std::size_t(1));
+    QCOMPARE(t.h.printers.jobs.back().title, QStringLiteral("Tavrin reading for Asha and Ravi"));
+    QCOMPARE(t.h.printers.jobs.back().fileName,
+             QStringLiteral("Tavrin reading for Asha and Ravi.pdf"));
+
+    QTemporaryDir dir;
+    t.h.files.answers.push_back(dir.filePath(QStringLiteral("pair")));
+    QTest::keyClick(t.In(dialog, QStringLiteral("cmdExport")), Qt::Key_Return);
+    QCOMPARE(t.h.files.requests.back().proposedName,
+             QStringLiteral("Tavrin reading for Asha and Ravi.pdf"));
+    QVERIFY(t.h.messages.shown.empty());
+    const ToolRun text = PdfText(dir.filePath(QStringLiteral("pair.pdf")));
+    QVERIFY2(text.ok, qPrintable(text.error));
+    const QString page = WithoutSpace(text.output);
+    for (const char* wanted :
+         {"Tavrin reading for Asha and Ravi", "Capricorn", "Leo", "Asha", "Ravi",
+          "Capricorn names Leo in neither of its lists.",
+          "Leo names Capricorn in neither of its lists.", "Neither sign lists the other.",
+          "Love And Domestic Life", "You may be cautious in love", "Tavrin 1.0"})
+        QVERIFY2(page.contains(WithoutSpace(QString::fromUtf8(wanted))), wanted);
+    // The printed page is the exported one.
+    const PdfFile printed(t.h.printers.printed);
+    QCOMPARE(WithoutSpace(PdfText(printed.path()).output), page);
 }
 
 void TestReadingForTwo::everyLanguageSaysTheSame_data() {
