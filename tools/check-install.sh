@@ -165,8 +165,11 @@ expect_completion "[x].tvr a.tvr my reading.tvr sub" --file ""
 expect_completion "[x].tvr a.tvr my reading.tvr sub" ""
 expect_completion "my reading.tvr" my
 expect_completion "[x].tvr a.tvr b.TVR my reading.tvr notes.txt sub" --reading Asha --lines 4 --output ""
-expect_completion "--format --lines --output" --reading Asha --
-expect_completion "--format --output" --file a.tvr --
+expect_completion "--format --lines --output --with --with-lines" --reading Asha --
+expect_completion "--format --output --with-file" --file a.tvr --
+expect_completion "--with-file" --file a.tvr --with-
+expect_completion "[x].tvr a.tvr my reading.tvr sub" --file a.tvr --with-file ""
+expect_completion "1 10 11" --reading Asha --lines 4 --with Ravi --with-lines 1
 expect_completion "1 10 11" --lines 1
 expect_completion "" --version ""
 expect_completion "" -h ""

@@ -37,91 +37,123 @@ Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.
 Report bugs to: %2
 %3 home page: &lt;%4&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tavrin [FILE.tvr]
+  o:   tavrin --reading NAME --lines N [--with NAME2 --with-lines M]
+                [--format FORMAT] [--output PATH]
+  o:   tavrin --file READING.tvr [--with-file READING2.tvr]
+                [--format FORMAT] [--output PATH]
+Averigua tu ascendente védico a partir de las líneas de tu dedo meñique. Sin
+opciones, abre la ventana y, si se indica, el archivo de lectura FILE.tvr.
+
+  --reading NAME      muestra la lectura de NAME, con --lines, sin
+                        ventana
+  --lines N           cuántas líneas verticales marcadas, de 0 a %1
+  --file READING.tvr  muestra la lectura guardada en un archivo de lectura
+  --with NAME2        con --reading, una lectura para dos: cómo figura cada
+                        ascendente en las listas del perfil del otro
+  --with-lines M      las líneas de la segunda persona, de 0 a %1
+  --with-file READING2.tvr
+                      con --file, una lectura para dos desde dos archivos
+  --format FORMAT     text (predeterminado), json o pdf; pdf requiere --output
+  --output PATH       escribe en PATH en vez de en la salida estándar; - es
+                        la salida estándar; un archivo existente queda
+                        intacto salvo que el nuevo se escriba completo
+  -h, --help          muestra esta ayuda y termina
+  -v, --version       muestra la información de la versión y termina
+
+La ventana también acepta las opciones de Qt, como -style NAME.
+Un PDF usa el papel que indica LC_PAPER; si no, Letter donde la configuración
+regional mide en pulgadas, y A4 en los demás casos.
+
+Estado de salida: 0 hecho, 1 no se pudo leer o escribir un archivo, 2 mal uso.
+
+Informa de los errores a: %2
+Página web de %3: &lt;%4&gt;
+</translation>
     </message>
     <message>
         <source>--%1 needs --reading or --file</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 requiere --reading o --file</translation>
     </message>
     <message>
         <source>--reading and --file cannot go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--reading y --file no pueden ir juntas</translation>
     </message>
     <message>
         <source>-%1 is an option of the window; it does not go with --%2</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 es una opción de la ventana; no va con --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; with --%2</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos; con --%2</translation>
     </message>
     <message>
         <source>--reading needs --lines</source>
-        <translation type="unfinished"></translation>
+        <translation>--reading requiere --lines</translation>
     </message>
     <message>
         <source>the name is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre no es texto UTF-8</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre está vacío</translation>
     </message>
     <message>
         <source>--lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines admite un número entero de 0 a %1, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--with-file goes with --file, not --reading</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-file va con --file, no con --reading</translation>
     </message>
     <message>
         <source>--with-lines goes with --with</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-lines va con --with</translation>
     </message>
     <message>
         <source>--with needs --with-lines</source>
-        <translation type="unfinished"></translation>
+        <translation>--with requiere --with-lines</translation>
     </message>
     <message>
         <source>the second name is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>el segundo nombre no es texto UTF-8</translation>
     </message>
     <message>
         <source>the second name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el segundo nombre está vacío</translation>
     </message>
     <message>
         <source>--with-lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-lines admite un número entero de 0 a %1, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--lines goes with --reading, not --file</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines va con --reading, no con --file</translation>
     </message>
     <message>
         <source>--file needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--file requiere un nombre de archivo</translation>
     </message>
     <message>
         <source>--with and --with-lines go with --reading; beside --file, use --with-file</source>
-        <translation type="unfinished"></translation>
+        <translation>--with y --with-lines van con --reading; junto a --file, usa --with-file</translation>
     </message>
     <message>
         <source>--with-file needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-file requiere un nombre de archivo</translation>
     </message>
     <message>
         <source>unknown format &apos;%1&apos;: text, json or pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>formato desconocido &apos;%1&apos;: text, json o pdf</translation>
     </message>
     <message>
         <source>--output needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--output requiere un nombre de archivo</translation>
     </message>
     <message>
         <source>--format pdf needs --output</source>
-        <translation type="unfinished"></translation>
+        <translation>--format pdf requiere --output</translation>
     </message>
 </context>
 <context>
@@ -459,43 +491,43 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <name>ReadingCommand</name>
     <message>
         <source>%1 (see &apos;tavrin --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (consulta &apos;tavrin --help&apos;)</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>salida estándar</translation>
     </message>
     <message>
         <source>not a reading file (its name does not end in .tvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de lectura (su nombre no termina en .tvr)</translation>
     </message>
     <message>
         <source>not a reading file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de lectura</translation>
     </message>
     <message>
         <source>not a reading file: the name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de lectura: el nombre está vacío</translation>
     </message>
     <message>
         <source>not a reading file: the line count &apos;%1&apos; is not a whole number from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de lectura: el número de líneas &apos;%1&apos; no es un entero de 0 a %2</translation>
     </message>
     <message>
         <source>--file and --output name the same file</source>
-        <translation type="unfinished"></translation>
+        <translation>--file y --output indican el mismo archivo</translation>
     </message>
     <message>
         <source>a PDF is not written to a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>un PDF no se escribe en una terminal</translation>
     </message>
     <message>
         <source>no reading for %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay lectura para %1 líneas</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo dibujar la página</translation>
     </message>
 </context>
 <context>
@@ -581,27 +613,27 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <name>ReadingPage</name>
     <message>
         <source>%1 line counted on the Mercury (little) finger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 línea contada en el dedo de Mercurio (meñique)</translation>
     </message>
     <message>
         <source>%1 lines counted on the Mercury (little) finger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 líneas contadas en el dedo de Mercurio (meñique)</translation>
     </message>
     <message>
         <source>ASCENDANT</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCENDENTE</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>READING FOR TWO</source>
-        <translation type="unfinished"></translation>
+        <translation>LECTURA PARA DOS</translation>
     </message>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar la página.</translation>
     </message>
 </context>
 <context>
@@ -727,33 +759,36 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <message>
         <source>The folder of this file does not exist.
 Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de este archivo no existe.
+Elige otra carpeta.</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no existe.</translation>
     </message>
     <message>
         <source>The folder is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta está protegida contra escritura.</translation>
     </message>
     <message>
         <source>This file or its folder is write-protected.
 Please choose another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo o su carpeta están protegidos contra escritura.
+Elige otro archivo.</translation>
     </message>
     <message>
         <source>The file is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está protegido contra escritura.</translation>
     </message>
     <message>
         <source>This name belongs to a folder, device, pipe or socket, not a file.
 Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre corresponde a una carpeta, un dispositivo, una tubería o un socket, no a un archivo.
+Elige otro nombre.</translation>
     </message>
     <message>
         <source>This is not an ordinary file but a folder, device, pipe or socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un archivo normal, sino una carpeta, un dispositivo, una tubería o un socket.</translation>
     </message>
 </context>
 <context>

@@ -37,91 +37,123 @@ Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.
 Report bugs to: %2
 %3 home page: &lt;%4&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोग: tavrin [FILE.tvr]
+  या:  tavrin --reading NAME --lines N [--with NAME2 --with-lines M]
+                [--format FORMAT] [--output PATH]
+  या:  tavrin --file READING.tvr [--with-file READING2.tvr]
+                [--format FORMAT] [--output PATH]
+अपनी छोटी उंगली की रेखाओं से अपना वैदिक लग्न जानें। कोई विकल्प न हो,
+तो विंडो खुलती है, और FILE.tvr दिया हो तो वह फलादेश फ़ाइल भी।
+
+  --reading NAME      NAME का फलादेश दिखाता है, --lines के साथ, बिना
+                        विंडो खोले
+  --lines N           कितनी स्पष्ट खड़ी रेखाएँ हैं, 0 से %1 तक
+  --file READING.tvr  फलादेश फ़ाइल में सहेजा गया फलादेश दिखाता है
+  --with NAME2        --reading के साथ, दो लोगों का फलादेश: दोनों लग्नों
+                        की सूचियों में एक-दूसरे का स्थान
+  --with-lines M      दूसरे व्यक्ति की रेखाएँ, 0 से %1 तक
+  --with-file READING2.tvr
+                      --file के साथ, दो फ़ाइलों से दो लोगों का फलादेश
+  --format FORMAT     text (डिफ़ॉल्ट), json या pdf; pdf के लिए --output ज़रूरी
+  --output PATH       मानक आउटपुट के बजाय PATH में लिखता है; - मानक
+                        आउटपुट है; पुरानी फ़ाइल तब तक जैसी थी वैसी ही
+                        रहती है जब तक नई फ़ाइल पूरी न लिखी जाए
+  -h, --help          यह सहायता दिखाकर बाहर निकलता है
+  -v, --version       संस्करण की जानकारी दिखाकर बाहर निकलता है
+
+विंडो Qt के विकल्प भी लेती है, जैसे -style NAME।
+PDF उस काग़ज़ पर बनता है जिसका नाम LC_PAPER में है; वरना जहाँ लोकेल
+इंचों में मापता है वहाँ Letter, और बाक़ी जगह A4।
+
+निकास स्थिति: 0 पूरा हुआ, 1 फ़ाइल पढ़ी या लिखी नहीं जा सकी, 2 ग़लत उपयोग।
+
+बग की रिपोर्ट यहाँ भेजें: %2
+%3 का होम पेज: &lt;%4&gt;
+</translation>
     </message>
     <message>
         <source>--%1 needs --reading or --file</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 के लिए --reading या --file ज़रूरी है</translation>
     </message>
     <message>
         <source>--reading and --file cannot go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--reading और --file एक साथ नहीं दिए जा सकते</translation>
     </message>
     <message>
         <source>-%1 is an option of the window; it does not go with --%2</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 विंडो का विकल्प है; यह --%2 के साथ नहीं दिया जा सकता</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; with --%2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%2 के साथ अनपेक्षित तर्क &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--reading needs --lines</source>
-        <translation type="unfinished"></translation>
+        <translation>--reading के लिए --lines ज़रूरी है</translation>
     </message>
     <message>
         <source>the name is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम UTF-8 टेक्स्ट नहीं है</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम खाली है</translation>
     </message>
     <message>
         <source>--lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines को 0 से %1 तक की पूर्ण संख्या चाहिए, &apos;%2&apos; नहीं</translation>
     </message>
     <message>
         <source>--with-file goes with --file, not --reading</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-file को --file के साथ दें, --reading के साथ नहीं</translation>
     </message>
     <message>
         <source>--with-lines goes with --with</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-lines को --with के साथ दें</translation>
     </message>
     <message>
         <source>--with needs --with-lines</source>
-        <translation type="unfinished"></translation>
+        <translation>--with के लिए --with-lines ज़रूरी है</translation>
     </message>
     <message>
         <source>the second name is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरा नाम UTF-8 टेक्स्ट नहीं है</translation>
     </message>
     <message>
         <source>the second name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरा नाम खाली है</translation>
     </message>
     <message>
         <source>--with-lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-lines को 0 से %1 तक की पूर्ण संख्या चाहिए, &apos;%2&apos; नहीं</translation>
     </message>
     <message>
         <source>--lines goes with --reading, not --file</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines को --reading के साथ दें, --file के साथ नहीं</translation>
     </message>
     <message>
         <source>--file needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--file के लिए फ़ाइल का नाम ज़रूरी है</translation>
     </message>
     <message>
         <source>--with and --with-lines go with --reading; beside --file, use --with-file</source>
-        <translation type="unfinished"></translation>
+        <translation>--with और --with-lines को --reading के साथ दें; --file के साथ --with-file दें</translation>
     </message>
     <message>
         <source>--with-file needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-file के लिए फ़ाइल का नाम ज़रूरी है</translation>
     </message>
     <message>
         <source>unknown format &apos;%1&apos;: text, json or pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>अज्ञात फ़ॉर्मेट &apos;%1&apos;: text, json या pdf</translation>
     </message>
     <message>
         <source>--output needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--output के लिए फ़ाइल का नाम ज़रूरी है</translation>
     </message>
     <message>
         <source>--format pdf needs --output</source>
-        <translation type="unfinished"></translation>
+        <translation>--format pdf के लिए --output ज़रूरी है</translation>
     </message>
 </context>
 <context>
@@ -459,43 +491,43 @@ Please verify the correct directory name was given.</source>
     <name>ReadingCommand</name>
     <message>
         <source>%1 (see &apos;tavrin --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (&apos;tavrin --help&apos; देखें)</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>मानक आउटपुट</translation>
     </message>
     <message>
         <source>not a reading file (its name does not end in .tvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश फ़ाइल नहीं है (इसका नाम .tvr पर ख़त्म नहीं होता)</translation>
     </message>
     <message>
         <source>not a reading file</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश फ़ाइल नहीं है</translation>
     </message>
     <message>
         <source>not a reading file: the name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश फ़ाइल नहीं है: नाम खाली है</translation>
     </message>
     <message>
         <source>not a reading file: the line count &apos;%1&apos; is not a whole number from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>फलादेश फ़ाइल नहीं है: रेखाओं की संख्या &apos;%1&apos; 0 से %2 तक की पूर्ण संख्या नहीं है</translation>
     </message>
     <message>
         <source>--file and --output name the same file</source>
-        <translation type="unfinished"></translation>
+        <translation>--file और --output में एक ही फ़ाइल का नाम है</translation>
     </message>
     <message>
         <source>a PDF is not written to a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF टर्मिनल पर नहीं लिखा जाता</translation>
     </message>
     <message>
         <source>no reading for %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 रेखाओं के लिए कोई फलादेश नहीं है</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>पृष्ठ नहीं बनाया जा सका</translation>
     </message>
 </context>
 <context>
@@ -581,27 +613,27 @@ Please verify the correct directory name was given.</source>
     <name>ReadingPage</name>
     <message>
         <source>%1 line counted on the Mercury (little) finger</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध की उंगली (छोटी उंगली) पर %1 रेखा गिनी गई</translation>
     </message>
     <message>
         <source>%1 lines counted on the Mercury (little) finger</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध की उंगली (छोटी उंगली) पर %1 रेखाएँ गिनी गईं</translation>
     </message>
     <message>
         <source>ASCENDANT</source>
-        <translation type="unfinished"></translation>
+        <translation>लग्न</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>पृष्ठ %1 / %2</translation>
     </message>
     <message>
         <source>READING FOR TWO</source>
-        <translation type="unfinished"></translation>
+        <translation>दो लोगों का फलादेश</translation>
     </message>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>पृष्ठ नहीं बनाया जा सका।</translation>
     </message>
 </context>
 <context>
@@ -727,33 +759,36 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>The folder of this file does not exist.
 Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस फ़ाइल का फ़ोल्डर मौजूद नहीं है।
+कृपया कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर मौजूद नहीं है।</translation>
     </message>
     <message>
         <source>The folder is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर लेखन-सुरक्षित है।</translation>
     </message>
     <message>
         <source>This file or its folder is write-protected.
 Please choose another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह फ़ाइल या इसका फ़ोल्डर लेखन-सुरक्षित है।
+कृपया कोई दूसरी फ़ाइल चुनें।</translation>
     </message>
     <message>
         <source>The file is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल लेखन-सुरक्षित है।</translation>
     </message>
     <message>
         <source>This name belongs to a folder, device, pipe or socket, not a file.
 Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह नाम किसी फ़ोल्डर, डिवाइस, पाइप या सॉकेट का है, फ़ाइल का नहीं।
+कृपया कोई दूसरा नाम चुनें।</translation>
     </message>
     <message>
         <source>This is not an ordinary file but a folder, device, pipe or socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह साधारण फ़ाइल नहीं, बल्कि फ़ोल्डर, डिवाइस, पाइप या सॉकेट है।</translation>
     </message>
 </context>
 <context>
