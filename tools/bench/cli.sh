@@ -3,6 +3,7 @@
 # the same way, alternating runs so both see the same machine.
 #   text and JSON of a reading   against a bare QCoreApplication that prints a line
 #   a PDF of a reading           against a bare offscreen QGuiApplication writing a one-line PDF
+#   a reading for two            against a single reading
 #   tools/bench/cli.sh [RUNS]     (default 15; builds the "bench" preset)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -57,6 +58,9 @@ compare text "$build/tools/bench/tavrin-bareprint" -- \
   "$app" --reading "Asha Rao" --lines 4
 compare json "$build/tools/bench/tavrin-bareprint" -- \
   "$app" --reading "Asha Rao" --lines 4 --format json
+# A reading for two against a single reading, the "floor" here.
+compare two "$app" --reading "Asha Rao" --lines 4 --format json -- \
+  "$app" --reading "Asha Rao" --lines 4 --with Ravi --with-lines 11 --format json
 compare pdf "$build/tools/bench/tavrin-barepdf" "$work/floor.pdf" -- \
   "$app" --reading "Asha Rao" --lines 4 --format pdf --output "$work/reading.pdf"
 echo "PDF of a reading: $(stat -c %s "$work/reading.pdf") bytes; floor PDF: $(stat -c %s "$work/floor.pdf") bytes"
