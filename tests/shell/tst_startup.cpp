@@ -395,6 +395,7 @@ void TestStartup::handedFilesWaitForModalWindows_data() {
     QTest::newRow("save dialog") << "save dialog";
     QTest::newRow("name question") << "name question";
     QTest::newRow("about box") << "about box";
+    QTest::newRow("reading for two") << "reading for two";
     // Opened by none of our services: a plain QDialog::exec().
     QTest::newRow("plain dialog") << "plain dialog";
 }
@@ -457,7 +458,8 @@ void TestStartup::handedFilesWaitForModalWindows() {
             handOverNow();
             box->reject();
         });
-        h.child<QAction>("mnuAbout")->trigger();
+        h.child<QAction>(modal == QLatin1String("about box") ? "mnuAbout" : "mnuReadingForTwo")
+            ->trigger();
     }
     QCOMPARE(checked, 1);
     QCOMPARE(h.reading.Name(), own);

@@ -10,6 +10,7 @@
 #include "ui/frmReadingForTwo.h"
 #include "ui/modTavrin.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -209,6 +210,10 @@ void TestLanguages::textsInTheLanguage() {
     // A screen reader finds the buttons by the words they show.
     QFETCH(QString, calculate);
     QCOMPARE(h.button("cmdCalculate")->text(), calculate);
+    // A screen reader finds it by those words, without the access key's mark.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(h.button("cmdCalculate"));
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), QString(calculate).remove(QLatin1Char('&')));
     QFETCH(QString, open);
     QCOMPARE(h.button("cmdOpen")->text(), open);
     QFETCH(QString, fileMenu);
