@@ -289,8 +289,7 @@ void TestReadingPage::pageInTheLanguage_data() {
                              << "DejaVuSans";
     QTest::newRow("Hindi") << "hi"
                            << QStringList{QStringLiteral("मकर"), QStringLiteral("बहुरंगी"),
-                                          QStringLiteral("बंजर / फलदायी बंजर"),
-                                          QStringLiteral("चर")}
+                                          QStringLiteral("बंजर / फलदायी बंजर"), QStringLiteral("चर")}
                            << "Lohit-Devanagari";
     QTest::newRow("Spanish") << "es"
                              << QStringList{QStringLiteral("Capricornio"),
