@@ -198,7 +198,11 @@ void frmReadingForTwo::ShowPair(const ReadingForTwo& pair) {
         shown.picture->setPixmap(
             picture.scaled(picture.size() * 2 / 5, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         shown.picture->setAccessibleName(SignName(reading.sign));
-        shown.heading->setText(reading.name + QLatin1Char('\n') +
+        // A name of any length keeps to its line, so the sign below stays in view.
+        const QString name =
+            QFontMetrics(shown.heading->font())
+                .elidedText(reading.name, Qt::ElideRight, shown.heading->contentsRect().width());
+        shown.heading->setText(name + QLatin1Char('\n') +
                                QStringLiteral("%1 (%2)").arg(SignName(reading.sign),
                                                              LineCountText(reading.lineCount)));
         shown.loveCaption->setText(FieldCaption(love));

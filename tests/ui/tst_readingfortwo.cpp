@@ -83,6 +83,13 @@ void TestReadingForTwo::shownReadingIsTheFirstPerson() {
     QVERIFY(t.Text(dialog, "lblLove_0").startsWith(QStringLiteral("You")));
     QVERIFY(!t.In<QLabel>(dialog, QStringLiteral("picSign_1"))->pixmap().isNull());
     QVERIFY(t.In<QPushButton>(dialog, QStringLiteral("cmdPrint"))->isEnabled());
+    // A very long name keeps to its line: the sign stays in view.
+    t.In<QLineEdit>(dialog, QStringLiteral("txtName_1"))->setText(QString(500, QLatin1Char('W')));
+    dialog->cmdRead_Click();
+    const QStringList heading = t.Text(dialog, "lblHeading_1").split(QLatin1Char('\n'));
+    QCOMPARE(heading.size(), 2);
+    QVERIFY(heading.front().endsWith(QChar(0x2026)));
+    QCOMPARE(heading.back(), QStringLiteral("Leo (11 lines)"));
     // Nothing of it reaches the main window's reading.
     QCOMPARE(t.h.reading.Name(), QStringLiteral("Asha"));
 }
