@@ -655,7 +655,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <name>ResultPanel</name>
     <message>
         <source>About Software</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca del programa</translation>
     </message>
     <message>
         <source>This signifies the attitude of the people under this sign.</source>
@@ -687,7 +687,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>This signifies the general stature of people born under this sign. </source>
-        <translation>Indica la complexión general de las personas nacidas bajo este signo. </translation>
+        <translation>Indica la estatura general de las personas nacidas bajo este signo. </translation>
     </message>
     <message>
         <source>This signifies the physical appearance of people born under this sign.</source>

@@ -655,7 +655,7 @@ Please verify the correct directory name was given.</source>
     <name>ResultPanel</name>
     <message>
         <source>About Software</source>
-        <translation>सॉफ़्टवेयर परिचय</translation>
+        <translation>सॉफ़्टवेयर के बारे में</translation>
     </message>
     <message>
         <source>This signifies the attitude of the people under this sign.</source>
@@ -1850,7 +1850,7 @@ Please choose another name.</source>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>इस सॉफ़्टवेयर का नया संस्करण उपलब्ध हो सकता है<byte value="xd"/>क्या आप नया संस्करण देखना चाहते हैं?</translation>
+        <translation>इस सॉफ़्टवेयर का अपडेट उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट जाँचना चाहते हैं?</translation>
     </message>
 </context>
 <context>
