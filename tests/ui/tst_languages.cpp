@@ -309,6 +309,13 @@ void TestLanguages::accessKeysStayUnique() {
                          QStringList{h.button("cmdSave")->text(), h.button("cmdBack")->text()})
                 .isEmpty());
 
+    h.action("mnuReadingForTwo")->trigger();
+    QStringList forTwoCaptions;
+    for (const QPushButton* button : h.modal->findChildren<QPushButton*>())
+        forTwoCaptions << button->text();
+    QCOMPARE(forTwoCaptions.size(), 4);
+    QVERIFY(RepeatedKeys(forTwoCaptions).isEmpty());
+
     ExitHarness exit;
     QStringList exitCaptions;
     for (const QPushButton* button : exit.screen->findChildren<QPushButton*>())
