@@ -242,61 +242,40 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
         return refuse(AboutFile(
             target.shown, Translated("ReadingCommand", "a PDF is not written to a terminal")));
 
-    std::optional<ReadingSummary> reading;
-    if (line.fromFile) {
-        QString problem;
-        reading = ReadingFromFile(line.file, problem);
+    // The person from a reading file, or from a name and a count.
+    QString problem;
+    const auto person = [&line, &problem](const QByteArray& file, const QString& name,
+                                          int count) -> std::optional<ReadingSummary> {
+        if (line.fromFile)
+            return ReadingFromFile(file, problem);
+        std::optional<ReadingSummary> reading = SummarizeReading(name, count);
         if (!reading)
-            return refuse(problem);
-    } else {
-        reading = SummarizeReading(line.name, line.lineCount);
-        if (!reading)
-            return refuse(
-                Translated("ReadingCommand", "no reading for %1 lines").arg(line.lineCount));
-    }
-
+            problem = Translated("ReadingCommand", "no reading for %1 lines").arg(count);
+        return reading;
+    };
+    const std::optional<ReadingSummary> reading = person(line.file, line.name, line.lineCount);
+    if (!reading)
+        return refuse(problem);
+    std::optional<ReadingForTwo> pair;
     if (line.forTwo) {
-        std::optional<ReadingSummary> partner;
-        if (line.fromFile) {
-            QString problem;
-            partner = ReadingFromFile(line.withFile, problem);
-            if (!partner)
-                return refuse(problem);
-        } else {
-            partner = SummarizeReading(line.withName, line.withLineCount);
-            if (!partner)
-                return refuse(Translated("ReadingCommand", "no reading for %1 lines")
-                                  .arg(line.withLineCount));
-        }
-        const ReadingForTwo pair = MakeReadingForTwo(*reading, *partner);
-        QByteArray bytes;
-        switch (line.format) {
-        case CommandLine::Format::Text:
-            bytes = ReadingForTwoAsText(pair);
-            break;
-        case CommandLine::Format::Json:
-            bytes = ReadingForTwoAsJson(pair);
-            break;
-        case CommandLine::Format::Pdf:
-            bytes = ReadingForTwoPdf(pair, ReadingPaperLocale());
-            if (bytes.isEmpty())
-                return refuse(AboutFile(
-                    target.shown, Translated("ReadingCommand", "the page could not be drawn")));
-            break;
-        }
-        return Write(target, bytes);
+        const std::optional<ReadingSummary> partner =
+            person(line.withFile, line.withName, line.withLineCount);
+        if (!partner)
+            return refuse(problem);
+        pair = MakeReadingForTwo(*reading, *partner);
     }
 
     QByteArray bytes;
     switch (line.format) {
     case CommandLine::Format::Text:
-        bytes = ReadingAsText(*reading);
+        bytes = pair ? ReadingForTwoAsText(*pair) : ReadingAsText(*reading);
         break;
     case CommandLine::Format::Json:
-        bytes = ReadingAsJson(*reading);
+        bytes = pair ? ReadingForTwoAsJson(*pair) : ReadingAsJson(*reading);
         break;
     case CommandLine::Format::Pdf:
-        bytes = ReadingPdf(*reading, ReadingPaperLocale());
+        bytes = pair ? ReadingForTwoPdf(*pair, ReadingPaperLocale())
+                     : ReadingPdf(*reading, ReadingPaperLocale());
         if (bytes.isEmpty())
             return refuse(AboutFile(target.shown,
                                     Translated("ReadingCommand", "the page could not be drawn")));

@@ -194,6 +194,38 @@ std::shared_ptr<QTextLayout> LayOutText(QPaintDevice& device, const QString& tex
     return layout;
 }
 
+// A length in points as device pixels on `device`.
+qreal Points(const QPaintDevice& device, qreal points) {
+    return points * device.logicalDpiY() / 72.0;
+}
+
+// A sign's picture with its thin brown frame.
+void PaintPicture(QPainter& painter, const QPaintDevice& device, const QRectF& place,
+                  const QImage& picture) {
+    if (picture.isNull())
+        return;
+    painter.drawImage(place, picture);
+    painter.setPen(QPen(QColor(kAccent), Points(device, 0.75)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(place);
+}
+
+// The footer at the foot of a page: who made it, and the page count where
+// there is more than one page.
+void PaintFooterBand(QPainter& painter, const QPaintDevice& device, int page, int pages) {
+    const qreal width = device.width();
+    const qreal height = device.height();
+    const qreal top = height - Points(device, kFooterPt) + Points(device, 8);
+    painter.fillRect(QRectF(0, top, width, Points(device, 0.6)), QColor(kRule));
+    painter.setFont(PageFont(7.5));
+    painter.setPen(QColor(kSoftInk));
+    const QRectF band(0, top + Points(device, 3), width, height - top - Points(device, 3));
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, ReadingCreator());
+    if (pages > 1)
+        painter.drawText(band, Qt::AlignRight | Qt::AlignTop,
+                         Translated("ReadingPage", "Page %1 of %2").arg(page + 1).arg(pages));
+}
+
 // One unit of the flow: a line of prose, a table row, a title. Placed whole,
 // one after the other down a column.
 struct Piece {
@@ -245,7 +277,6 @@ private:
     qreal ColumnBottom() const { return m_height - Pt(kFooterPt); }
 
     void PaintHeading(QPainter& painter) const;
-    void PaintFooter(QPainter& painter, int page, int pages) const;
 
     QPagedPaintDevice& m_device;
     const ReadingSummary& m_reading;
@@ -490,28 +521,10 @@ void PageMaker::PaintHeading(QPainter& painter) const {
         painter.setPen(QColor(line.color));
         line.layout->draw(&painter, QPointF(0, line.top));
     }
-    if (!m_picture.isNull()) {
-        const qreal size = m_pictureSize;
-        const QRectF place(m_width - size, 0, size, size);
-        painter.drawImage(place, m_picture);
-        painter.setPen(QPen(QColor(kAccent), Pt(0.75)));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(place);
-    }
+    PaintPicture(painter, m_device,
+                 QRectF(m_width - m_pictureSize, 0, m_pictureSize, m_pictureSize), m_picture);
     painter.fillRect(QRectF(0, m_headingBottom - Pt(kSectionGapPt) / 2, m_width, Pt(1)),
                      QColor(kAccent));
-}
-
-void PageMaker::PaintFooter(QPainter& painter, int page, int pages) const {
-    const qreal top = m_height - Pt(kFooterPt) + Pt(8);
-    painter.fillRect(QRectF(0, top, m_width, Pt(0.6)), QColor(kRule));
-    painter.setFont(PageFont(7.5));
-    painter.setPen(QColor(kSoftInk));
-    const QRectF band(0, top + Pt(3), m_width, m_height - top - Pt(3));
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, ReadingCreator());
-    if (pages > 1)
-        painter.drawText(band, Qt::AlignRight | Qt::AlignTop,
-                         Translated("ReadingPage", "Page %1 of %2").arg(page + 1).arg(pages));
 }
 
 bool PageMaker::Paint() {
@@ -556,7 +569,7 @@ bool PageMaker::Paint() {
             if (placed[i].page == page)
                 m_pieces[i].paint(painter, placed[i].at);
         }
-        PaintFooter(painter, page, pages);
+        PaintFooterBand(painter, m_device, page, pages);
     }
     return painter.end();
 }
@@ -607,14 +620,8 @@ void PairPageMaker::PaintPerson(QPainter& painter, const ReadingSummary& reading
                                 qreal width, qreal& bottom) const {
     const SignProfile* row = GetSignProfile(reading.sign);
     const qreal picture = std::min(Pt(84), width / 3);
-    const QImage image(SignPicturePath(reading.sign, true));
-    if (!image.isNull()) {
-        const QRectF place(x, y, picture, picture);
-        painter.drawImage(place, image);
-        painter.setPen(QPen(QColor(kAccent), Pt(0.75)));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(place);
-    }
+    PaintPicture(painter, m_device, QRectF(x, y, picture, picture),
+                 QImage(SignPicturePath(reading.sign, true)));
     const qreal textX = x + picture + Pt(10);
     const qreal textWidth = width - picture - Pt(10);
     qreal ty = y;
@@ -682,12 +689,7 @@ bool PairPageMaker::Paint() {
              QPointF(x, ty + Pt(kRowGapPt)), column);
     }
 
-    const qreal top = m_height - Pt(kFooterPt) + Pt(8);
-    painter.fillRect(QRectF(0, top, m_width, Pt(0.6)), QColor(kRule));
-    painter.setFont(PageFont(7.5));
-    painter.setPen(QColor(kSoftInk));
-    painter.drawText(QRectF(0, top + Pt(3), m_width, m_height - top - Pt(3)),
-                     Qt::AlignLeft | Qt::AlignTop, ReadingCreator());
+    PaintFooterBand(painter, m_device, 0, 1);
     return painter.end();
 }
 
@@ -707,6 +709,13 @@ QByteArray PdfDocument(const QString& title, const QLocale& locale,
     if (!paint(writer))
         return QByteArray();
     return pdf;
+}
+
+// A document made in memory, saved safely; nothing is written when it is empty.
+SaveResult SavePdf(const QString& path, const QByteArray& pdf) {
+    if (pdf.isEmpty())
+        return SaveResult{false, Translated("ReadingPage", "The page could not be drawn.")};
+    return SaveFileSafely(path, pdf);
 }
 
 // A title as a file name: what a file name cannot hold replaced, bounded, ".pdf".
@@ -795,10 +804,7 @@ QString ReadingPdfFileName(const ReadingSummary& reading) {
 
 SaveResult ExportReadingPdf(const QString& path, const ReadingSummary& reading,
                             const QLocale& locale) {
-    const QByteArray pdf = ReadingPdf(reading, locale);
-    if (pdf.isEmpty())
-        return SaveResult{false, Translated("ReadingPage", "The page could not be drawn.")};
-    return SaveFileSafely(path, pdf);
+    return SavePdf(path, ReadingPdf(reading, locale));
 }
 
 bool PaintReadingForTwo(QPagedPaintDevice& device, const ReadingForTwo& pair) {
@@ -821,8 +827,5 @@ QString ReadingForTwoPdfFileName(const ReadingForTwo& pair) {
 
 SaveResult ExportReadingForTwoPdf(const QString& path, const ReadingForTwo& pair,
                                   const QLocale& locale) {
-    const QByteArray pdf = ReadingForTwoPdf(pair, locale);
-    if (pdf.isEmpty())
-        return SaveResult{false, Translated("ReadingPage", "The page could not be drawn.")};
-    return SaveFileSafely(path, pdf);
+    return SavePdf(path, ReadingForTwoPdf(pair, locale));
 }
