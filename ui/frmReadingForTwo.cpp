@@ -199,9 +199,9 @@ void frmReadingForTwo::ShowPair(const ReadingForTwo& pair) {
             picture.scaled(picture.size() * 2 / 5, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         shown.picture->setAccessibleName(SignName(reading.sign));
         // A name of any length keeps to its line, so the sign below stays in view.
-        const QString name =
-            QFontMetrics(shown.heading->font())
-                .elidedText(reading.name, Qt::ElideRight, shown.heading->contentsRect().width());
+        const QString name = QFontMetrics(shown.heading->font())
+                                 .elidedText(VisibleText(reading.name), Qt::ElideRight,
+                                             shown.heading->contentsRect().width());
         shown.heading->setText(name + QLatin1Char('\n') +
                                QStringLiteral("%1 (%2)").arg(SignName(reading.sign),
                                                              LineCountText(reading.lineCount)));

@@ -90,6 +90,10 @@ void TestReadingForTwo::shownReadingIsTheFirstPerson() {
     QCOMPARE(heading.size(), 2);
     QVERIFY(heading.front().endsWith(QChar(0x2026)));
     QCOMPARE(heading.back(), QStringLiteral("Leo (11 lines)"));
+    // A pasted line break or escape shows as a stand-in, on the heading's one line.
+    t.In<QLineEdit>(dialog, QStringLiteral("txtName_1"))->setText(QStringLiteral("Ra\nvi\x1b"));
+    dialog->cmdRead_Click();
+    QCOMPARE(t.Text(dialog, "lblHeading_1"), QStringLiteral("Ra\u240avi\u241b\nLeo (11 lines)"));
     // Nothing of it reaches the main window's reading.
     QCOMPARE(t.h.reading.Name(), QStringLiteral("Asha"));
 }
