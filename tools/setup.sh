@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  # translations: lupdate and lrelease, Qt's own Spanish texts, and a font for Hindi
-  qt6-l10n-tools qt6-translations-l10n fonts-lohit-deva
+  # translations: lupdate and lrelease, CMake's LinguistTools package that runs
+  # them, Qt's own Spanish texts, and a font for Hindi
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-lohit-deva
   # launch feedback on X11 for a start that hands its file over
   libxcb1-dev
   fonts-dejavu-core
