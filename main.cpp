@@ -29,5 +29,7 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Window:
         break;
     }
-    return RunApplication(argc, argv, line.file, WindowSystemReachable(line));
+    const WindowSystem windows = FindWindowSystem(line);
+    return RunApplication(
+        argc, argv, WindowLaunch{line.file, windows.reachable, windows.seen, windows.namedBy});
 }

@@ -312,13 +312,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     return line;
 }
 
-bool WindowSystemReachable(const CommandLine& line) {
+WindowSystem FindWindowSystem(const CommandLine& line) {
     const bool x11 = !line.display.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     const QByteArray platforms =
         line.platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : line.platform;
-    if (platforms.trimmed().isEmpty())
-        return x11 || wayland;
+    WindowSystem found;
+    if (platforms.trimmed().isEmpty()) {
+        found.reachable = found.seen = x11 || wayland;
+        return found;
+    }
+    found.namedBy =
+        line.platform.isEmpty() ? QStringLiteral("QT_QPA_PLATFORM") : QStringLiteral("-platform");
     // Qt tries each in turn; a name may carry options after ':'.
     for (const QByteArray& entry : platforms.split(';')) {
         const qsizetype colon = entry.indexOf(':');
@@ -326,16 +331,18 @@ bool WindowSystemReachable(const CommandLine& line) {
         if (name.isEmpty())
             continue;
         if (name == "xcb") {
-            if (x11)
-                return true;
+            found.reachable = found.seen = x11;
         } else if (name.startsWith("wayland")) {
-            if (wayland)
-                return true;
+            found.reachable = found.seen = wayland;
         } else {
             // One that needs no display (offscreen, vnc, linuxfb and the
-            // like), or one we do not know: Qt decides.
-            return true;
+            // like), or one we do not know: Qt decides. Offscreen and
+            // minimal draw where nobody sees it.
+            found.reachable = true;
+            found.seen = name != "offscreen" && !name.startsWith("minimal");
         }
+        if (found.reachable)
+            break;
     }
-    return false;
+    return found;
 }

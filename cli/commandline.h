@@ -43,7 +43,16 @@ struct CommandLine {
 // window's mode, and are wrong use in the others.
 CommandLine ParseCommandLine(int argc, char** argv);
 
-// Whether the window could be shown: the window system named by -platform
-// (or else QT_QPA_PLATFORM) needs no display, as offscreen does, or the
-// display it needs is named (-display, DISPLAY, WAYLAND_DISPLAY).
-bool WindowSystemReachable(const CommandLine& line);
+// Where the window would be shown, as -platform (or else QT_QPA_PLATFORM),
+// -display, DISPLAY and WAYLAND_DISPLAY say.
+struct WindowSystem {
+    // A window could be shown: the window system needs no display, as
+    // offscreen does, or the display it needs is named.
+    bool reachable = false;
+    // What is shown reaches a screen a person looks at: not offscreen or minimal.
+    bool seen = false;
+    // "-platform" or "QT_QPA_PLATFORM" where one of them names the window
+    // system, empty where Qt chooses.
+    QString namedBy;
+};
+WindowSystem FindWindowSystem(const CommandLine& line);

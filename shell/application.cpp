@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "core/random.h"
 #include "core/reading.h"
+#include "core/text.h"
 #include "shell/launchfeedback.h"
 #include "shell/settingsstore.h"
 #include "shell/singleinstance.h"
@@ -56,21 +57,43 @@ void PrintError(const QString& text) {
 }
 
 // Qt ends the process with abort() when its window system cannot be reached
-// (an X server out of connections, a display gone). While the application
-// object is made, what Qt says is held back: if it gives up, the start says
-// its own line instead, if any, and ends with a failing status.
+// (an X server out of connections, a display gone, no such window system).
+// While the application object is made, what Qt says is held back: if it
+// gives up, the start says its own line instead, if any, and ends with a
+// failing status.
 struct ApplicationMaking {
     static inline QtMessageHandler previous = nullptr;
     static inline std::vector<std::tuple<QtMsgType, QString, QString>> held;
     static inline QString lineOnFailure;
+    static inline QString platformNamedBy;
 
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (type == QtFatalMsg) {
             if (!lineOnFailure.isEmpty())
-                PrintError(lineOnFailure);
+                PrintError(MissingPlatformText().value_or(lineOnFailure));
             EndProcess(EXIT_FAILURE);
         }
         held.emplace_back(type, QString::fromUtf8(context.category), text);
+    }
+
+    // Where Qt found no plugin for the window system asked for, that is the
+    // cause rather than the display.
+    static std::optional<QString> MissingPlatformText() {
+        static const QLatin1String notFound("Could not find the Qt platform plugin \"");
+        for (const auto& [type, category, text] : held) {
+            if (!text.startsWith(notFound))
+                continue;
+            const QString name = text.mid(notFound.size()).section(QLatin1Char('"'), 0, 0);
+            if (platformNamedBy.isEmpty())
+                //: %1 is the name of a window system, such as xcb or wayland.
+                return Translated("Startup", "the window system \"%1\" is not installed")
+                    .arg(VisibleText(name));
+            //: %1 is the name of a window system, such as xcb or wayland; %2 is
+            //: the option or variable that named it, -platform or QT_QPA_PLATFORM.
+            return Translated("Startup", "the window system \"%1\" named by %2 is not installed")
+                .arg(VisibleText(name), platformNamedBy);
+        }
+        return std::nullopt;
     }
 };
 
@@ -83,6 +106,11 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv,
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(ApplicationMaking::previous);
     for (const auto& [type, category, text] : ApplicationMaking::held) {
+        // Qt looks in the runtime folder for a Wayland display and warns when
+        // none is set; Tavrin keeps its own places elsewhere then, and a start
+        // that works says nothing.
+        if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+            continue;
         const QByteArray name = category.toUtf8();
         const QMessageLogContext context(nullptr, 0, nullptr, name.constData());
         qt_message_output(type, context, text);
@@ -96,13 +124,15 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv,
 
 } // namespace
 
-int RunApplication(int argc, char** argv, const QByteArray& file, bool displayReachable) {
+int RunApplication(int argc, char** argv, const WindowLaunch& window) {
+    ApplicationMaking::platformNamedBy = window.platformNamedBy;
+    const bool displayReachable = window.displayReachable;
     // Read before the window system plugin takes them for this process's own
     // window: a start that hands over passes them on instead.
     HandedFile launch;
     launch.startupId = qgetenv("DESKTOP_STARTUP_ID");
     launch.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
-    launch.path = file;
+    launch.path = window.file;
     const bool printedMessages = qEnvironmentVariableIntValue("TAVRIN_MESSAGES_TO_STDERR") == 1;
     LocalInstanceGuard instance(LocalInstanceGuard::DefaultFolder(QStringLiteral(TAVRIN_APP_ID)));
 
@@ -114,7 +144,8 @@ int RunApplication(int argc, char** argv, const QByteArray& file, bool displayRe
             StderrMessageBoxes().Show(nullptr, text, icon, QMessageBox::Ok, QMessageBox::Ok);
             return true;
         }
-        if (!displayReachable || !instance.ClaimMessageBox())
+        // A box on a screen nobody sees would wait for ever.
+        if (!window.boxesSeen || !instance.ClaimMessageBox())
             return false;
         // An error has been said on standard error already; a notice has not.
         boxApp = MakeApplication(argc, argv, icon == MessageBoxes::Icon::Error ? QString() : text);

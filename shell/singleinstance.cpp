@@ -61,15 +61,42 @@ bool SocketAddress(const QString& folder, int folderFd, sockaddr_un& address) {
     return true;
 }
 
-// Every missing folder on the way is made for the user alone.
-bool MakeFolders(const QByteArray& path) {
-    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
-        const QByteArray part = slash < 0 ? path : path.left(slash);
-        if (!part.isEmpty() && ::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-        if (slash < 0)
-            return true;
+// Our folder, opened, and made where missing: every missing folder on the
+// way is made for the user alone. Where the path is too long for the system
+// to take whole, it is walked one name at a time. -1 with errno set on failure.
+int OpenFolders(const QByteArray& path) {
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    // Our own folder, not a link to somebody else's.
+    const int fd = ::open(path.constData(), kFlags | O_NOFOLLOW);
+    if (fd >= 0 || (errno != ENOENT && errno != ENAMETOOLONG))
+        return fd;
+    QList<QByteArray> names = path.split('/');
+    names.removeAll(QByteArray());
+    int at = ::open(path.startsWith('/') ? "/" : ".", kFlags);
+    for (qsizetype i = 0; at >= 0 && i < names.size(); ++i) {
+        const char* name = names[i].constData();
+        const bool last = i == names.size() - 1;
+        int next = -1;
+        if (::mkdirat(at, name, 0700) == 0 || errno == EEXIST)
+            next = ::openat(at, name, kFlags | (last ? O_NOFOLLOW : 0));
+        const int error = errno;
+        ::close(at);
+        errno = error;
+        at = next;
     }
+    return at;
+}
+
+// Takes away whatever bears one of our names but is not what we put there:
+// a link, a socket or an empty folder goes, anything else is moved aside.
+void ClearName(int folderFd, const char* name) {
+    if (::unlinkat(folderFd, name, 0) == 0 || errno == ENOENT ||
+        ::unlinkat(folderFd, name, AT_REMOVEDIR) == 0)
+        return;
+    const QByteArray aside = QByteArray(name) + ".in-the-way-" +
+                             QByteArray::number(qint64(::getpid())) + '-' +
+                             QByteArray::number(QDeadlineTimer::current().deadlineNSecs());
+    ::renameat(folderFd, name, folderFd, aside.constData());
 }
 
 void CloseFd(int& fd) {
@@ -137,8 +164,10 @@ LocalInstanceGuard::~LocalInstanceGuard() {
 }
 
 QString LocalInstanceGuard::DefaultFolder(const QString& appId) {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty())
+    // Read here rather than through QStandardPaths, which warns on standard
+    // error when it is unset and makes up a folder in /tmp.
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!base.startsWith(QLatin1Char('/')))
         base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (base.isEmpty())
         return QString();
@@ -146,57 +175,81 @@ QString LocalInstanceGuard::DefaultFolder(const QString& appId) {
 }
 
 bool LocalInstanceGuard::OpenFolder() {
-    if (m_folder.isEmpty())
+    if (m_folder.isEmpty()) {
+        errno = ENOENT;
         return false;
-    const QByteArray path = QFile::encodeName(m_folder);
-    if (!MakeFolders(path))
-        return false;
-    // Our own folder, not a link to somebody else's, entered only by us.
-    m_folderFd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
+    m_folderFd = OpenFolders(QFile::encodeName(m_folder));
     if (m_folderFd < 0)
         return false;
+    // Entered only by us.
     struct stat info {};
     if (::fstat(m_folderFd, &info) != 0 || info.st_uid != getuid() ||
         ((info.st_mode & 077) != 0 && ::fchmod(m_folderFd, 0700) != 0)) {
+        const int error = info.st_uid != getuid() ? EPERM : errno;
         CloseFd(m_folderFd);
+        errno = error;
         return false;
     }
     return true;
 }
 
-bool LocalInstanceGuard::Claim() {
-    if (m_lockFd >= 0)
-        return true;
-    // Without a place for the lock we cannot tell; running twice is better
-    // than not running at all.
-    if (m_folderFd < 0 && !OpenFolder())
-        return true;
-    // Close-on-exec, so a browser started from here does not inherit the lock
+int LocalInstanceGuard::OpenLockFile(const char* name) {
+    // Close-on-exec, so a browser started from here does not inherit a lock
     // and keep it after we end.
-    m_lockFd = ::openat(m_folderFd, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::openat(m_folderFd, name, kFlags, 0600);
+    if (fd >= 0 || (errno != EISDIR && errno != ELOOP && errno != ENXIO))
+        return fd;
+    // Something else in its place, left by a crash or a hand. Starts that
+    // find it take turns, holding the folder itself, so that none moves
+    // aside a lock file another has just made.
+    const QDeadlineTimer deadline(kSettingUpMs);
+    while (::flock(m_folderFd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || deadline.hasExpired())
+            return -1;
+        Pause();
+    }
+    struct stat info {};
+    if (::fstatat(m_folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode))
+        ClearName(m_folderFd, name);
+    fd = ::openat(m_folderFd, name, kFlags, 0600);
+    const int error = errno;
+    ::flock(m_folderFd, LOCK_UN);
+    errno = error;
+    return fd;
+}
+
+ClaimResult LocalInstanceGuard::Unknown(int error) const {
+    return ClaimResult{ClaimResult::Status::Unknown, m_folder,
+                       QString::fromLocal8Bit(std::strerror(error))};
+}
+
+ClaimResult LocalInstanceGuard::Claim() {
+    if (m_lockFd >= 0)
+        return ClaimResult{ClaimResult::Status::Claimed, {}, {}};
+    if (m_folderFd < 0 && !OpenFolder())
+        return Unknown(errno);
+    m_lockFd = OpenLockFile(kLockName);
     if (m_lockFd < 0)
-        return true;
+        return Unknown(errno);
     if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
-        const bool taken = errno == EWOULDBLOCK;
+        const int error = errno;
         CloseFd(m_lockFd);
-        return !taken;
+        if (error == EWOULDBLOCK)
+            return ClaimResult{ClaimResult::Status::Running, {}, {}};
+        return Unknown(error);
     }
     StartServer();
-    return true;
+    return ClaimResult{ClaimResult::Status::Claimed, {}, {}};
 }
 
 void LocalInstanceGuard::StartServer() {
     sockaddr_un address;
     if (!SocketAddress(m_folder, m_folderFd, address))
         return;
-    // Holding the lock, whatever bears the socket's name is left over: an old
-    // socket or an empty folder goes, anything else is moved aside.
-    if (::unlinkat(m_folderFd, kSocketName, 0) != 0 && errno != ENOENT &&
-        ::unlinkat(m_folderFd, kSocketName, AT_REMOVEDIR) != 0) {
-        const QByteArray aside =
-            QByteArray(kSocketName) + ".in-the-way-" + QByteArray::number(qint64(::getpid()));
-        ::renameat(m_folderFd, kSocketName, m_folderFd, aside.constData());
-    }
+    // Holding the lock, whatever bears the socket's name is left over.
+    ClearName(m_folderFd, kSocketName);
     m_serverFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_serverFd < 0)
         return;
@@ -211,18 +264,15 @@ void LocalInstanceGuard::StartServer() {
 bool LocalInstanceGuard::ClaimMessageBox() {
     if (m_messageBoxFd >= 0)
         return true;
-    // Without the place, a box is better than none.
+    // Without the place at all, a box is better than none.
     if (m_folderFd < 0 && !OpenFolder())
         return true;
-    m_messageBoxFd =
-        ::openat(m_folderFd, kMessageBoxLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (m_messageBoxFd < 0)
+    // Without the turn, better no box than one for every start.
+    m_messageBoxFd = OpenLockFile(kMessageBoxLockName);
+    if (m_messageBoxFd >= 0 && ::flock(m_messageBoxFd, LOCK_EX | LOCK_NB) == 0)
         return true;
-    if (::flock(m_messageBoxFd, LOCK_EX | LOCK_NB) == 0)
-        return true;
-    const bool taken = errno == EWOULDBLOCK;
     CloseFd(m_messageBoxFd);
-    return !taken;
+    return false;
 }
 
 // Whether the lock has no holder, or loses it within a while: an instance

@@ -34,13 +34,28 @@ struct HandOverResult {
     QString problem;
 };
 
+// Whether a start may run as the one instance.
+struct ClaimResult {
+    enum class Status {
+        // No other instance runs; from then on this process is the one.
+        Claimed,
+        // Another instance runs.
+        Running,
+        // The place for the lock cannot be used, so nobody can tell.
+        Unknown,
+    };
+    Status status = Status::Unknown;
+    // For Unknown: the place, and why it cannot be used in the system's words.
+    QString where;
+    QString problem;
+};
+
 // Whether this process is the one running instance for this user, and the
 // road by which a later start hands a file to it.
 class InstanceGuard {
 public:
     virtual ~InstanceGuard() = default;
-    // True when no other instance runs; from then on this process is the one.
-    virtual bool Claim() = 0;
+    virtual ClaimResult Claim() = 0;
     // In a later start: passes a file to the running instance and waits (a few
     // seconds at most) until it has taken it, or has ended.
     virtual HandOverResult HandOver(const HandedFile& file) = 0;
@@ -77,10 +92,10 @@ public:
     LocalInstanceGuard& operator=(const LocalInstanceGuard&) = delete;
 
     // The user's runtime folder (XDG_RUNTIME_DIR), or the user's cache folder
-    // where there is none, with a folder named after the application id.
+    // where none is set, with a folder named after the application id.
     static QString DefaultFolder(const QString& appId);
 
-    bool Claim() override;
+    ClaimResult Claim() override;
     HandOverResult HandOver(const HandedFile& file) override;
     bool ClaimMessageBox() override;
     void Listen(std::function<bool(const HandedFile&)> onFile) override;
@@ -98,6 +113,10 @@ public:
 private:
     struct Connection;
     bool OpenFolder();
+    // Opens one of the folder's lock files; whatever else bears its name (a
+    // folder, a link) is moved aside first. Sets errno on failure.
+    int OpenLockFile(const char* name);
+    ClaimResult Unknown(int error) const;
     void StartServer();
     void AcceptConnections();
     void ReadConnection(Connection* connection);

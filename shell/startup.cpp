@@ -156,16 +156,22 @@ QString NoDisplayText() {
 }
 
 std::optional<int> ClaimOrHandOver(const HandedFile& launch, LaunchServices services) {
-    // Nothing to hand over and nowhere to show a window: nothing to do.
-    if (!services.displayReachable && launch.path.isEmpty()) {
-        services.printError(NoDisplayText());
-        return EXIT_FAILURE;
-    }
     HandedFile file = launch;
     file.path = AbsolutePath(launch.path);
     HandOverResult result;
     for (int ended = 0;; ++ended) {
-        if (services.instance.Claim()) {
+        const ClaimResult claim = services.instance.Claim();
+        if (claim.status == ClaimResult::Status::Unknown) {
+            //: %1 is a folder, %2 the system's reason it cannot be used.
+            const QString text =
+                Translated("Startup", "cannot make sure that only one Tavrin runs: %1: %2")
+                    .arg(claim.where, claim.problem);
+            services.printError(text);
+            services.endLaunchFeedback(launch.startupId);
+            services.showBox(text, MessageBoxes::Icon::Error);
+            return EXIT_FAILURE;
+        }
+        if (claim.status == ClaimResult::Status::Claimed) {
             if (services.displayReachable)
                 return std::nullopt;
             // No window to open the file in; the place is left to others.
@@ -176,8 +182,9 @@ std::optional<int> ClaimOrHandOver(const HandedFile& launch, LaunchServices serv
             }
             break;
         }
-        // A plain second start is refused.
+        // A plain second start is refused, with or without a display.
         if (launch.path.isEmpty()) {
+            services.endLaunchFeedback(launch.startupId);
             if (!services.showBox(Translated("Startup", kAlreadyRunning),
                                   MessageBoxes::Icon::Information))
                 services.printError(Translated("Startup", kAlreadyRunning));

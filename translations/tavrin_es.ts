@@ -1794,6 +1794,21 @@ Elige otro nombre.</translation>
         <source>The reading %1 could not be handed to the Tavrin already running: %2.</source>
         <translation>No se pudo entregar la lectura %1 al Tavrin que ya se está ejecutando: %2.</translation>
     </message>
+    <message>
+        <source>the window system &quot;%1&quot; is not installed</source>
+        <extracomment>%1 is the name of a window system, such as xcb or wayland.</extracomment>
+        <translation>el sistema de ventanas &quot;%1&quot; no está instalado</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot; named by %2 is not installed</source>
+        <extracomment>%1 is the name of a window system, such as xcb or wayland; %2 is the option or variable that named it, -platform or QT_QPA_PLATFORM.</extracomment>
+        <translation>el sistema de ventanas &quot;%1&quot; indicado por %2 no está instalado</translation>
+    </message>
+    <message>
+        <source>cannot make sure that only one Tavrin runs: %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason it cannot be used.</extracomment>
+        <translation>no se puede asegurar que solo se ejecute un Tavrin: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TellAFriend</name>

@@ -1794,6 +1794,21 @@ Please choose another name.</source>
         <source>The reading %1 could not be handed to the Tavrin already running: %2.</source>
         <translation>फलादेश %1 पहले से चल रहे Tavrin को नहीं सौंपा जा सका: %2।</translation>
     </message>
+    <message>
+        <source>the window system &quot;%1&quot; is not installed</source>
+        <extracomment>%1 is the name of a window system, such as xcb or wayland.</extracomment>
+        <translation>विंडो सिस्टम &quot;%1&quot; इंस्टॉल नहीं है</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot; named by %2 is not installed</source>
+        <extracomment>%1 is the name of a window system, such as xcb or wayland; %2 is the option or variable that named it, -platform or QT_QPA_PLATFORM.</extracomment>
+        <translation>%2 द्वारा बताया गया विंडो सिस्टम &quot;%1&quot; इंस्टॉल नहीं है</translation>
+    </message>
+    <message>
+        <source>cannot make sure that only one Tavrin runs: %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason it cannot be used.</extracomment>
+        <translation>यह पक्का नहीं किया जा सकता कि केवल एक ही Tavrin चले: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TellAFriend</name>

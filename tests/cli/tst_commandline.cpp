@@ -698,28 +698,46 @@ void TestCommandLine::windowSystemReachable_data() {
     QTest::addColumn<QByteArray>("x11");
     QTest::addColumn<QByteArray>("wayland");
     QTest::addColumn<bool>("reachable");
+    // Whether a box shown there reaches a screen someone looks at.
+    QTest::addColumn<bool>("seen");
+    QTest::addColumn<QString>("namedBy");
     const QStringList none;
-    QTest::newRow("nothing") << none << QByteArray() << QByteArray() << QByteArray() << false;
-    QTest::newRow("DISPLAY") << none << QByteArray() << QByteArray(":0") << QByteArray() << true;
-    QTest::newRow("WAYLAND_DISPLAY")
-        << none << QByteArray() << QByteArray() << QByteArray("wayland-0") << true;
+    const QString variable = QStringLiteral("QT_QPA_PLATFORM");
+    const QString option = QStringLiteral("-platform");
+    QTest::newRow("nothing") << none << QByteArray() << QByteArray() << QByteArray() << false
+                             << false << QString();
+    QTest::newRow("DISPLAY") << none << QByteArray() << QByteArray(":0") << QByteArray() << true
+                             << true << QString();
+    QTest::newRow("WAYLAND_DISPLAY") << none << QByteArray() << QByteArray()
+                                     << QByteArray("wayland-0") << true << true << QString();
     QTest::newRow("offscreen") << none << QByteArray("offscreen") << QByteArray() << QByteArray()
-                               << true;
+                               << true << false << variable;
     QTest::newRow("offscreen with options")
-        << none << QByteArray("offscreen:fontconfig") << QByteArray() << QByteArray() << true;
-    QTest::newRow("xcb without DISPLAY")
-        << none << QByteArray("xcb") << QByteArray() << QByteArray("wayland-0") << false;
-    QTest::newRow("wayland, then xcb")
-        << none << QByteArray("wayland;xcb") << QByteArray(":0") << QByteArray() << true;
+        << none << QByteArray("offscreen:fontconfig") << QByteArray() << QByteArray() << true
+        << false << variable;
+    QTest::newRow("minimal, with a display") << none << QByteArray("minimal") << QByteArray(":0")
+                                             << QByteArray() << true << false << variable;
+    QTest::newRow("xcb without DISPLAY") << none << QByteArray("xcb") << QByteArray()
+                                         << QByteArray("wayland-0") << false << false << variable;
+    QTest::newRow("wayland-egl without WAYLAND_DISPLAY")
+        << none << QByteArray("wayland-egl") << QByteArray(":0") << QByteArray() << false << false
+        << variable;
+    QTest::newRow("wayland-egl with WAYLAND_DISPLAY")
+        << none << QByteArray("wayland-egl") << QByteArray() << QByteArray("wayland-0") << true
+        << true << variable;
+    QTest::newRow("wayland, then xcb") << none << QByteArray("wayland;xcb") << QByteArray(":0")
+                                       << QByteArray() << true << true << variable;
+    QTest::newRow("unknown to us: Qt decides")
+        << none << QByteArray("bogus") << QByteArray() << QByteArray() << true << true << variable;
     QTest::newRow("-platform over the variable")
         << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
-        << QByteArray("xcb") << QByteArray() << QByteArray() << true;
+        << QByteArray("xcb") << QByteArray() << QByteArray() << true << false << option;
     QTest::newRow("-platform=xcb over the variable")
         << QStringList{QStringLiteral("-platform=xcb")} << QByteArray("offscreen") << QByteArray()
-        << QByteArray() << false;
+        << QByteArray() << false << false << option;
     QTest::newRow("-display names one")
         << QStringList{QStringLiteral("-display"), QStringLiteral(":3"), QStringLiteral("f.tvr")}
-        << QByteArray() << QByteArray() << QByteArray() << true;
+        << QByteArray() << QByteArray() << QByteArray() << true << true << QString();
 }
 
 void TestCommandLine::windowSystemReachable() {
@@ -728,6 +746,8 @@ void TestCommandLine::windowSystemReachable() {
     QFETCH(QByteArray, x11);
     QFETCH(QByteArray, wayland);
     QFETCH(bool, reachable);
+    QFETCH(bool, seen);
+    QFETCH(QString, namedBy);
     const auto set = [](const char* name, const QByteArray& value) {
         if (value.isEmpty())
             qunsetenv(name);
@@ -745,7 +765,10 @@ void TestCommandLine::windowSystemReachable() {
         argv.push_back(arg.data());
     const CommandLine line = ParseCommandLine(int(argv.size()), argv.data());
     QCOMPARE(line.mode, CommandLine::Mode::Window);
-    QCOMPARE(WindowSystemReachable(line), reachable);
+    const WindowSystem found = FindWindowSystem(line);
+    QCOMPARE(found.reachable, reachable);
+    QCOMPARE(found.seen, seen);
+    QCOMPARE(found.namedBy, namedBy);
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

@@ -59,9 +59,11 @@ public:
 
 class FakeInstanceGuard : public InstanceGuard {
 public:
-    bool Claim() override {
+    ClaimResult Claim() override {
         ++claims;
-        return first;
+        if (!unknownWhy.isEmpty())
+            return {ClaimResult::Status::Unknown, QStringLiteral("/run/place"), unknownWhy};
+        return {first ? ClaimResult::Status::Claimed : ClaimResult::Status::Running, {}, {}};
     }
     HandOverResult HandOver(const HandedFile& file) override {
         handedOver.push_back(file);
@@ -85,6 +87,8 @@ public:
         return onFile && onFile({QFile::encodeName(path), startupId, {}});
     }
     bool first = true;
+    // Set: the place for the lock cannot be used, for this reason.
+    QString unknownWhy;
     int claims = 0;
     QString handOverProblem;
     // Hand-overs that find the instance has ended, before the rest go as above.

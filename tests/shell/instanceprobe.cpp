@@ -1,12 +1,13 @@
 // Runs the single-instance guard alone, for the process tests, and prints what
 // happens, one line each:
-//   tavrin-instance-probe FOLDER [--spawn-child] [--refuse] [FILE]
+//   tavrin-instance-probe FOLDER [--spawn-child] [--refuse] [--end-unanswered] [FILE]
 // "first" (then "child PID", and "file HEX" for each path handed over, with
 // " HEX HEX" for its launch tokens when it has any), "running", "handed",
 // "ended" or "not handed: WHY". A later start passes DESKTOP_STARTUP_ID and
 // XDG_ACTIVATION_TOKEN on. The file's name is taken as the bytes given.
 // With --refuse the first instance answers every hand-over that it could not
-// take the file.
+// take the file; with --end-unanswered it ends as it reads the first one,
+// without an answer, as an instance that is closing does.
 #include "shell/singleinstance.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -32,16 +35,24 @@ int main(int argc, char** argv) {
     LocalInstanceGuard guard(QString::fromLocal8Bit(argv[1]));
     bool spawnChild = false;
     bool refuse = false;
+    bool endUnanswered = false;
     HandedFile file;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--spawn-child") == 0)
             spawnChild = true;
         else if (std::strcmp(argv[i], "--refuse") == 0)
             refuse = true;
+        else if (std::strcmp(argv[i], "--end-unanswered") == 0)
+            endUnanswered = true;
         else
             file.path = argv[i];
     }
-    if (!guard.Claim()) {
+    const ClaimResult claim = guard.Claim();
+    if (claim.status == ClaimResult::Status::Unknown) {
+        Print("unknown: " + claim.problem.toUtf8());
+        return 0;
+    }
+    if (claim.status == ClaimResult::Status::Running) {
         if (file.path.isEmpty()) {
             Print("running");
             return 0;
@@ -64,11 +75,13 @@ int main(int argc, char** argv) {
         QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("60")}, QString(), &pid);
         Print("child " + QByteArray::number(pid));
     }
-    guard.Listen([refuse](const HandedFile& handed) {
+    guard.Listen([refuse, endUnanswered](const HandedFile& handed) {
         QByteArray line = "file " + handed.path.toHex();
         if (!handed.startupId.isEmpty() || !handed.activationToken.isEmpty())
             line += ' ' + handed.startupId.toHex() + ' ' + handed.activationToken.toHex();
         Print(line);
+        if (endUnanswered)
+            ::_exit(0);
         return !refuse;
     });
     return app.exec();

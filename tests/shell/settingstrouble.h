@@ -15,7 +15,8 @@
 
 // Puts one kind of trouble in place for the settings file at a path:
 // "lock folder", "lock fifo", "lock zero" (a link to /dev/zero), "lock live"
-// (held by this process until it ends), "huge" (a sparse file of hugeSize bytes) or "zero"
+// (held by this process until it ends), "lock live shared" (the same, held
+// shared, as a reader would), "huge" (a sparse file of hugeSize bytes) or "zero"
 // (the file itself a link to /dev/zero). True when it is in place.
 inline bool MakeSettingsTrouble(const QString& trouble, const QByteArray& settings,
                                 qint64 hugeSize) {
@@ -26,11 +27,12 @@ inline bool MakeSettingsTrouble(const QString& trouble, const QByteArray& settin
         return ::mkfifo(lock.constData(), 0600) == 0;
     if (trouble == QLatin1String("lock zero"))
         return ::symlink("/dev/zero", lock.constData()) == 0;
-    if (trouble == QLatin1String("lock live")) {
-        // Held the kernel's way, as a live writer holds it, for as long as
-        // this process lives.
+    if (trouble.startsWith(QLatin1String("lock live"))) {
+        // Held the kernel's way, as a live writer or reader holds it, for as
+        // long as this process lives.
         const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const int how = trouble.endsWith(QLatin1String("shared")) ? LOCK_SH : LOCK_EX;
+        return fd >= 0 && ::flock(fd, how | LOCK_NB) == 0;
     }
     if (trouble == QLatin1String("huge")) {
         QFile file(QFile::decodeName(settings));

@@ -334,15 +334,25 @@ private slots:
     void missingFoldersAreMade();
     void handOverPlaceInTheWay_data();
     void handOverPlaceInTheWay();
+    void noSureSingleInstance_data();
+    void noSureSingleInstance();
+    void noRuntimeFolderIsQuiet();
     void nonTextFileNameTravelsAsBytes();
     void floodOfHandOversIsTaken();
     void stoppedReceiverFailsTheSender();
+    void handOverOutlastsReceiverTrouble_data();
+    void handOverOutlastsReceiverTrouble();
     void settingsTroubleDoesNotHoldStartUp_data();
     void settingsTroubleDoesNotHoldStartUp();
     void burstOfSendersNeedsNoDisplay_data();
     void burstOfSendersNeedsNoDisplay();
     void startWithoutDisplay_data();
     void startWithoutDisplay();
+    void windowSystemMissing_data();
+    void windowSystemMissing();
+    void secondStartOnUnseenScreenEnds_data();
+    void secondStartOnUnseenScreenEnds();
+    void refusedSendersShowOneBoxAtATime_data();
     void refusedSendersShowOneBoxAtATime();
     void receiverKilledWhileSendersWait();
     void handOverDuringDialogAsksForAttention();
@@ -549,13 +559,13 @@ void TestInstance::socketGoesAtNormalEnd() {
     const QString socket = world.folder() + QStringLiteral("/socket");
     {
         LocalInstanceGuard guard(world.folder());
-        QVERIFY(guard.Claim());
+        QCOMPARE(guard.Claim().status, ClaimResult::Status::Claimed);
         QVERIFY(QFileInfo(socket).exists());
         guard.Release();
         QVERIFY(!QFileInfo(socket).exists());
     }
     LocalInstanceGuard next(world.folder());
-    QVERIFY(next.Claim());
+    QCOMPARE(next.Claim().status, ClaimResult::Status::Claimed);
     QVERIFY(QFileInfo(socket).exists());
 }
 
@@ -578,26 +588,105 @@ void TestInstance::missingFoldersAreMade() {
 
 void TestInstance::handOverPlaceInTheWay_data() {
     QTest::addColumn<QString>("runtimeName");
-    QTest::addColumn<bool>("socketFolder");
+    // What a crash or a hand left where the lock, the socket or the box's
+    // turn live: "socket folder", "lock folder", "lock link" or nothing.
+    QTest::addColumn<QString>("inTheWay");
     // Together with the folders above, far past the 108 bytes of a socket address.
     QTest::newRow("long runtime path")
-        << QStringLiteral("run/") + QString(120, QLatin1Char('r')) << false;
-    QTest::newRow("folder named socket") << QStringLiteral("run") << true;
+        << QStringLiteral("run/") + QString(120, QLatin1Char('r')) << QString();
+    // Past the 4096 bytes the system takes in one path.
+    QString deep = QStringLiteral("run");
+    for (int i = 0; i < 24; ++i)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    QTest::newRow("runtime path too long for mkdir") << deep << QString();
+    QTest::newRow("folder named socket")
+        << QStringLiteral("run") << QStringLiteral("socket folder");
+    QTest::newRow("folder named lock") << QStringLiteral("run") << QStringLiteral("lock folder");
+    QTest::newRow("lock links elsewhere") << QStringLiteral("run") << QStringLiteral("lock link");
 }
 
 void TestInstance::handOverPlaceInTheWay() {
     QFETCH(QString, runtimeName);
-    QFETCH(bool, socketFolder);
+    QFETCH(QString, inTheWay);
     World world(runtimeName);
-    if (socketFolder)
-        QVERIFY(QDir().mkpath(world.folder() + QStringLiteral("/socket/inside")));
+    const QString elsewhere = world.path("elsewhere");
+    QVERIFY(WriteFile(QFile::encodeName(elsewhere), "kept\n"));
+    if (inTheWay.endsWith(QLatin1String(" folder")))
+        QVERIFY(QDir().mkpath(world.folder() + QLatin1Char('/') +
+                              inTheWay.section(QLatin1Char(' '), 0, 0) +
+                              QStringLiteral("/inside")));
+    if (inTheWay == QLatin1String("lock link")) {
+        QVERIFY(QDir().mkpath(world.folder()));
+        QVERIFY(QFile::link(elsewhere, world.folder() + QStringLiteral("/lock")));
+    }
+    // QTemporaryDir cannot take away a path the system does not take whole.
+    struct RemoveDeep {
+        QString root;
+        ~RemoveDeep() { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), root}); }
+    } removeDeep{
+        world.runtime().section(QLatin1Char('/'), 0, -1 - runtimeName.count(QLatin1Char('/')))};
     Child* first = world.probe();
     QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), QByteArray("first\n"), kWaitMs);
+    // One instance: a later start hands its file over.
     Child* handing = world.probe({QStringLiteral("/r.tvr")});
     QVERIFY(handing->finish());
     QCOMPARE(handing->stdOut(), QByteArray("handed\n"));
     QTRY_COMPARE_WITH_TIMEOUT(first->stdOut(), "first\n" + Handed(QStringLiteral("/r.tvr")),
                               kWaitMs);
+    // What a link pointed to is left alone.
+    QCOMPARE(ReadAll(elsewhere), QByteArray("kept\n"));
+}
+
+void TestInstance::noSureSingleInstance_data() {
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QByteArray>("why");
+    QTest::newRow("out of descriptors") << "descriptors" << QByteArray("Too many open files");
+    QTest::newRow("our folder links elsewhere") << "folder link" << QByteArray("Not a directory");
+}
+
+void TestInstance::noSureSingleInstance() {
+    QFETCH(QString, trouble);
+    QFETCH(QByteArray, why);
+    // Nobody can tell whether Tavrin runs already: rather than a second
+    // instance, or a message that blames the display, one line says why.
+    World world;
+    Child* start = nullptr;
+    if (trouble == QLatin1String("descriptors")) {
+        // Descriptors the test runner passed down are closed first, so the
+        // limit leaves Tavrin one beyond its standard streams.
+        start = world.start(
+            QStringLiteral("bash"),
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "for fd in $(ls /proc/$$/fd); do [ $fd -gt 2 ] && eval \"exec $fd>&-\"; "
+                 "done; exec prlimit --nofile=4:4 \"$0\" \"$1\""),
+             QStringLiteral(TAVRIN_EXECUTABLE), world.path("f.tvr")});
+    } else {
+        QVERIFY(QDir().mkpath(world.path("elsewhere")));
+        QVERIFY(QFile::link(world.path("elsewhere"), world.folder()));
+        start = world.tavrin({world.path("f.tvr")});
+    }
+    QVERIFY(start->process.waitForFinished(kWaitMs));
+    QCOMPARE(start->process.exitCode(), 1);
+    const QByteArray line =
+        "cannot make sure that only one Tavrin runs: " + QFile::encodeName(world.folder()) + ": " +
+        why;
+    QCOMPARE(start->stdErr(), "tavrin: " + line + "\nmessage: " + line + '\n');
+}
+
+void TestInstance::noRuntimeFolderIsQuiet() {
+    // Without XDG_RUNTIME_DIR the place lies in the cache folder, and a
+    // start that works says nothing about it.
+    World world;
+    world.extraEnv = {{QStringLiteral("XDG_RUNTIME_DIR"), QString()},
+                      {QStringLiteral("XDG_CACHE_HOME"), world.path("cache")}};
+    Child* running = world.tavrin();
+    const QString folder = world.path("cache/" TAVRIN_APP_ID);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/socket")), kWaitMs);
+    QCOMPARE(Send(folder, QFile::encodeName(world.path("f.tvr")) + '\0'), 'y');
+    QTRY_VERIFY_WITH_TIMEOUT(running->stdErr().contains(kCheckFile), kWaitMs);
+    // The offscreen window system's own notes aside.
+    QCOMPARE(running->stdErr().replace("This plugin does not support raise()\n", ""), kCheckFile);
 }
 
 void TestInstance::nonTextFileNameTravelsAsBytes() {
@@ -685,6 +774,68 @@ void TestInstance::stoppedReceiverFailsTheSender() {
         QTRY_COMPARE_WITH_TIMEOUT(running->stdErr().count(kCheckFile), handed, kWaitMs);
     }
     QCOMPARE(running->stdErr().count(kCheckFile), 2);
+}
+
+void TestInstance::handOverOutlastsReceiverTrouble_data() {
+    QTest::addColumn<QString>("trouble");
+    QTest::newRow("it reads the file, then ends without answering") << "ends";
+    QTest::newRow("it holds the lock, its socket not made yet") << "starting";
+}
+
+void TestInstance::handOverOutlastsReceiverTrouble() {
+    QFETCH(QString, trouble);
+    World world;
+    const QString file = world.path("late.tvr");
+    if (trouble == QLatin1String("ends")) {
+        Child* ending = world.probe({QStringLiteral("--end-unanswered")});
+        QTRY_COMPARE_WITH_TIMEOUT(ending->stdOut(), QByteArray("first\n"), kWaitMs);
+        Child* sender = world.tavrin({file});
+        QVERIFY(ending->process.waitForFinished(kWaitMs));
+        QCOMPARE(ending->stdOut(), "first\n" + Handed(file));
+        // The sender takes the place and opens its file itself; nothing
+        // else is said but the offscreen window system's own notes.
+        QTRY_VERIFY_WITH_TIMEOUT(sender->stdErr().contains(kCheckFile), kWaitMs);
+        QCOMPARE(sender->stdErr().replace("This plugin does not support raise()\n", ""),
+                 kCheckFile);
+        QVERIFY(sender->running());
+        return;
+    }
+    // The lock held as a start that is still setting up holds it.
+    const QByteArray folder = QFile::encodeName(world.folder());
+    QVERIFY(QDir().mkpath(world.folder()));
+    QCOMPARE(::chmod(folder.constData(), 0700), 0);
+    const int lock = ::open((folder + "/lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0);
+    Child* sender = world.tavrin({file});
+    // A while into the sender's wait, the socket comes and takes the file.
+    QTest::qWait(400);
+    QVERIFY(sender->running());
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = folder + "/socket";
+    QVERIFY(path.size() < qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    QCOMPARE(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    QCOMPARE(::listen(server, 4), 0);
+    pollfd waiting{server, POLLIN, 0};
+    QCOMPARE(::poll(&waiting, 1, kWaitMs), 1);
+    const int connection = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+    QVERIFY(connection >= 0);
+    QByteArray message;
+    char buffer[512];
+    for (ssize_t count = 1; count > 0;) {
+        pollfd entry{connection, POLLIN, 0};
+        count = ::poll(&entry, 1, kWaitMs) == 1 ? ::read(connection, buffer, sizeof buffer) : -1;
+        message.append(buffer, std::max<qsizetype>(count, 0));
+    }
+    QVERIFY(message.startsWith(QFile::encodeName(file) + '\0'));
+    QCOMPARE(::send(connection, "y", 1, MSG_NOSIGNAL), 1);
+    QVERIFY(sender->finish());
+    QCOMPARE(sender->stdErr(), QByteArray());
+    ::close(connection);
+    ::close(server);
+    ::close(lock);
 }
 
 void TestInstance::settingsTroubleDoesNotHoldStartUp_data() {
@@ -785,25 +936,113 @@ void TestInstance::startWithoutDisplay() {
         QTRY_COMPARE_WITH_TIMEOUT(instance->stdErr().count(kCheckFile), 1, kWaitMs);
         return;
     }
+    // Refused as a start with a display is: the cause is the running Tavrin.
+    if (running) {
+        QCOMPARE(start->process.exitCode(), 0);
+        QCOMPARE(start->stdErr(), kAlreadyRunning);
+        return;
+    }
     // One line, and no lock left behind: a start with a display runs.
     QCOMPARE(start->process.exitCode(), 1);
     QCOMPARE(start->stdErr(), QByteArray("tavrin: no display for the window; --reading or "
                                          "--file print a reading without one\n"));
-    if (!running) {
-        world.extraEnv.clear();
-        Child* next = world.tavrin();
-        QVERIFY(world.ready());
-        QVERIFY(next->running());
+    world.extraEnv.clear();
+    Child* next = world.tavrin();
+    QVERIFY(world.ready());
+    QVERIFY(next->running());
+}
+
+void TestInstance::windowSystemMissing_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("QT_QPA_PLATFORM")
+        << QStringList()
+        << QByteArray(
+               "tavrin: the window system \"bogus\" named by QT_QPA_PLATFORM is not installed\n");
+    QTest::newRow("-platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")}
+                               << QByteArray("tavrin: the window system \"bogus\" named by "
+                                             "-platform is not installed\n");
+}
+
+void TestInstance::windowSystemMissing() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, said);
+    World world;
+    world.extraEnv = {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus")}};
+    Child* start = world.tavrin(args);
+    QVERIFY(start->process.waitForFinished(kWaitMs));
+    QCOMPARE(start->process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(start->process.exitCode(), 1);
+    QCOMPARE(start->stdErr(), said);
+}
+
+void TestInstance::secondStartOnUnseenScreenEnds_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("offscreen") << QStringLiteral("offscreen") << QStringList() << false;
+    QTest::newRow("minimal") << QStringLiteral("minimal") << QStringList() << false;
+    QTest::newRow("-platform offscreen")
+        << QString() << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+        << false;
+    QTest::newRow("offscreen, a file refused")
+        << QStringLiteral("offscreen") << QStringList() << true;
+}
+
+void TestInstance::secondStartOnUnseenScreenEnds() {
+    QFETCH(QString, platform);
+    QFETCH(QStringList, args);
+    QFETCH(bool, withFile);
+    // A box there would wait for a click nobody can give: the start says
+    // its line on standard error and ends.
+    World world;
+    Child* running = world.probe({QStringLiteral("--refuse")});
+    QTRY_COMPARE_WITH_TIMEOUT(running->stdOut(), QByteArray("first\n"), kWaitMs);
+    world.extraEnv = {{QStringLiteral("TAVRIN_MESSAGES_TO_STDERR"), QString()},
+                      {QStringLiteral("QT_QPA_PLATFORM"), platform},
+                      {QStringLiteral("DISPLAY"), QString()},
+                      {QStringLiteral("WAYLAND_DISPLAY"), QString()}};
+    const QString file = world.path("refused.tvr");
+    Child* start = world.tavrin(withFile ? args + QStringList{file} : args);
+    QVERIFY(start->process.waitForFinished(kWaitMs));
+    if (withFile) {
+        QCOMPARE(start->process.exitCode(), 1);
+        QCOMPARE(start->stdErr(), "tavrin: The reading " + QFile::encodeName(file) +
+                                      " could not be handed to the Tavrin already running: it "
+                                      "could not take the file.\n");
+    } else {
+        QCOMPARE(start->process.exitCode(), 0);
+        QCOMPARE(start->stdErr(), QByteArray("tavrin: Application is already running\n"));
     }
 }
 
+void TestInstance::refusedSendersShowOneBoxAtATime_data() {
+    // What a crash or a hand left where the box's turn lives.
+    QTest::addColumn<QString>("inTheWay");
+    QTest::newRow("its turn free") << QString();
+    QTest::newRow("a folder in its place") << QStringLiteral("folder");
+    QTest::newRow("a link in its place") << QStringLiteral("link");
+}
+
 void TestInstance::refusedSendersShowOneBoxAtATime() {
+    QFETCH(QString, inTheWay);
     // Each refused sender says so in one line; only one of them at a time
-    // shows its box (a real one: it stays until clicked away).
+    // shows its box (a real one, on a real X server: it stays until clicked
+    // away).
+    XServer x(256);
+    if (!x.running())
+        QSKIP("Xvfb is missing (tools/setup.sh installs it)");
     World world;
     Child* refusing = world.probe({QStringLiteral("--refuse")});
     QTRY_COMPARE_WITH_TIMEOUT(refusing->stdOut(), QByteArray("first\n"), kWaitMs);
-    world.extraEnv = {{QStringLiteral("TAVRIN_MESSAGES_TO_STDERR"), QString()}};
+    const QString turn = world.folder() + QStringLiteral("/message-box");
+    if (inTheWay == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(turn + QStringLiteral("/inside")));
+    if (inTheWay == QLatin1String("link"))
+        QVERIFY(QFile::link(world.path("elsewhere"), turn));
+    world.extraEnv = {{QStringLiteral("TAVRIN_MESSAGES_TO_STDERR"), QString()},
+                      {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                      {QStringLiteral("DISPLAY"), x.display()}};
     constexpr int kSenders = 30;
     std::vector<Child*> senders;
     for (int i = 0; i < kSenders; ++i)
@@ -826,12 +1065,13 @@ void TestInstance::refusedSendersShowOneBoxAtATime() {
         QCOMPARE(said.size(), 1);
     }
     QVERIFY(boxShown);
+    QTRY_COMPARE_WITH_TIMEOUT(x.shownWindows().size(), std::size_t(1), kWaitMs);
     // The box goes with its process; the next refused sender shows its own.
     boxShown->process.kill();
     QVERIFY(boxShown->process.waitForFinished(kWaitMs));
     Child* next = world.tavrin({world.path("refused.tvr")});
     QTRY_VERIFY_WITH_TIMEOUT(next->stdErr().contains("tavrin: The reading "), kWaitMs);
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(x.shownWindows().size(), std::size_t(1), kWaitMs);
     QVERIFY(next->running());
 }
 

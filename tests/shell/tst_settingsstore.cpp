@@ -159,6 +159,7 @@ void TestSettingsStore::troubleFailsAtOnce_data() {
     QTest::newRow("lock is a FIFO") << "lock fifo" << true << over;
     QTest::newRow("lock links to /dev/zero") << "lock zero" << true << over;
     QTest::newRow("lock held by a live process") << "lock live" << true << over;
+    QTest::newRow("lock held shared by a live process") << "lock live shared" << true << over;
     QTest::newRow("file over the bound") << "huge" << false << over;
     QTest::newRow("file of exactly the bound")
         << "huge" << true << QtSettingsStore::kMaxSettingsBytes;

@@ -141,6 +141,8 @@ private slots:
     void instanceEndedWhileHandingOver();
     void startWithoutDisplay_data();
     void startWithoutDisplay();
+    void lockPlaceUnusable_data();
+    void lockPlaceUnusable();
     void fileNamedAtLaunchOpens();
     void handedFileOpensInRunningWindow();
     void handedFilesWaitForModalWindows_data();
@@ -326,28 +328,58 @@ void TestStartup::startWithoutDisplay_data() {
     QTest::addColumn<bool>("running");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("status");
-    QTest::newRow("nothing to hand over") << false << QByteArray() << 1;
-    QTest::newRow("nothing to hand over, Tavrin runs") << true << QByteArray() << 1;
-    QTest::newRow("file, nobody to take it") << false << QByteArray("/f.tvr") << 1;
-    QTest::newRow("file, Tavrin runs") << true << QByteArray("/f.tvr") << 0;
+    QTest::addColumn<QString>("said");
+    const QString noDisplay =
+        QStringLiteral("no display for the window; --reading or --file print a reading "
+                       "without one");
+    QTest::newRow("nothing to hand over") << false << QByteArray() << 1 << noDisplay;
+    // Refused as with a display: the cause is the running Tavrin.
+    QTest::newRow("nothing to hand over, Tavrin runs")
+        << true << QByteArray() << 0 << kAlreadyRunning;
+    QTest::newRow("file, nobody to take it") << false << QByteArray("/f.tvr") << 1 << noDisplay;
+    QTest::newRow("file, Tavrin runs") << true << QByteArray("/f.tvr") << 0 << QString();
 }
 
 void TestStartup::startWithoutDisplay() {
     QFETCH(bool, running);
     QFETCH(QByteArray, file);
     QFETCH(int, status);
+    QFETCH(QString, said);
     Launch l;
     l.display = false;
+    // No box reaches a screen without a display.
+    l.boxFree = false;
     l.instance.first = !running;
     QCOMPARE(l.run({file, {}, {}}), std::optional<int>(status));
-    QVERIFY(l.boxes.empty());
-    QCOMPARE(l.printed, status == 0 ? QStringList() : QStringList{NoDisplayText()});
-    QCOMPARE(NoDisplayText(),
-             QStringLiteral("no display for the window; --reading or --file print a reading "
-                            "without one"));
-    // Nothing to hand over: the lock is not even looked at.
-    if (file.isEmpty())
-        QCOMPARE(l.instance.claims, 0);
+    QCOMPARE(l.printed, said.isEmpty() ? QStringList() : QStringList{said});
+    // Claimed only to look: the place is left to a start with a display.
+    QCOMPARE(l.instance.released, running ? 0 : 1);
+}
+
+void TestStartup::lockPlaceUnusable_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("display");
+    QTest::newRow("a plain start") << QByteArray() << true;
+    QTest::newRow("a file to open") << QByteArray("/f.tvr") << true;
+    QTest::newRow("no display") << QByteArray() << false;
+}
+
+void TestStartup::lockPlaceUnusable() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, display);
+    // Nobody can tell whether Tavrin runs already: rather than a second
+    // instance, one line says why, and the start fails.
+    Launch l;
+    l.display = display;
+    l.instance.unknownWhy = QStringLiteral("Too many open files");
+    QCOMPARE(l.run({file, "id_TIME1", {}}), std::optional<int>(1));
+    const QString line = QStringLiteral(
+        "cannot make sure that only one Tavrin runs: /run/place: Too many open files");
+    QCOMPARE(l.printed, QStringList{line});
+    QCOMPARE(int(l.boxes.size()), 1);
+    QVERIFY((l.boxes.front() == std::pair{line, MessageBoxes::Icon::Error}));
+    QVERIFY(l.instance.handedOver.empty());
+    QCOMPARE(l.feedbackEnded, QList<QByteArray>{"id_TIME1"});
 }
 
 void TestStartup::fileNamedAtLaunchOpens() {
