@@ -20,7 +20,9 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -87,31 +89,59 @@ std::optional<ReadingSummary> ReadingFromFile(const QByteArray& path, QString& p
     return SummarizeReading(loaded.content.name, *count);
 }
 
-// The descriptor a path names through /dev/fd, /dev/stdout or /proc/self/fd,
-// link by link; -1 for any other path. Such a path reaches whatever the shell
-// put there, and replacing the file behind it would lose what it holds.
-int DescriptorNamedBy(QByteArray path) {
-    const QByteArray own = "/proc/" + QByteArray::number(::getpid()) + "/fd";
+// Whether a folder, links resolved, is a process's descriptor folder in
+// /proc ("PID/fd", or "PID/task/TID/fd" for one of its threads), and whose.
+bool IsDescriptorFolder(const QByteArray& folder, QByteArray& process) {
+    struct statfs kind;
+    if (!folder.endsWith("/fd") || ::statfs(folder.constData(), &kind) != 0 ||
+        kind.f_type != PROC_SUPER_MAGIC)
+        return false;
+    QList<QByteArray> parts = folder.split('/');
+    parts.removeLast();
+    if (parts.size() >= 3 && parts.at(parts.size() - 2) == "task")
+        parts.resize(parts.size() - 2);
+    if (parts.isEmpty())
+        return false;
+    process = parts.constLast();
+    return true;
+}
+
+// Where a path leads that names a descriptor, through /dev/fd, /dev/stdout,
+// /proc/self/fd, /proc/PID/fd or links to any of them.
+struct DescriptorLink {
+    int own = -1;     // >= 0: this process's descriptor, written straight through
+    QByteArray other; // else, when not empty: another process's, opened through this link
+};
+
+// Such a path reaches whatever a shell put there, often a log that already
+// holds other lines: writing a new file and renaming it over the path would
+// replace the log. Followed link by link; no descriptor for any other path.
+DescriptorLink DescriptorNamedBy(QByteArray path) {
+    const QByteArray self = QByteArray::number(::getpid());
     for (int links = 0; links < 40; ++links) {
         const qsizetype slash = path.lastIndexOf('/');
         const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? "/" : path.left(slash);
         const QByteArray leaf = path.mid(slash + 1);
-        if (char* real = ::realpath(folder.constData(), nullptr)) {
-            const bool inOwnFolder = own == real;
-            std::free(real);
-            bool number = false;
-            const int fd = leaf.toInt(&number);
-            if (inOwnFolder && number && fd >= 0 && leaf == QByteArray::number(fd))
-                return fd;
+        bool number = false;
+        const int fd = leaf.toInt(&number);
+        if (number && fd >= 0 && leaf == QByteArray::number(fd)) {
+            if (char* real = ::realpath(folder.constData(), nullptr)) {
+                const QByteArray resolved(real);
+                std::free(real);
+                QByteArray process;
+                if (IsDescriptorFolder(resolved, process))
+                    return process == self ? DescriptorLink{fd, {}}
+                                           : DescriptorLink{-1, resolved + '/' + leaf};
+            }
         }
         char target[PATH_MAX];
         const ssize_t size = ::readlink(path.constData(), target, sizeof target);
         if (size <= 0)
-            return -1;
+            return {};
         const QByteArray next(target, size);
         path = next.startsWith('/') ? next : folder + '/' + next;
     }
-    return -1;
+    return {};
 }
 
 // Where the bytes go: a descriptor written straight through, or a regular
@@ -124,6 +154,25 @@ struct Target {
     int error = 0;    // why the target cannot be written
 };
 
+// Opens a path that is written as it is, never replaced: a pipe, a terminal,
+// a device, another process's descriptor. A pipe with no reader is refused
+// at once instead of waited on. Another process's descriptor is opened
+// anew, at the start of whatever file it has: appending keeps what the file
+// holds, as that process's own writes would.
+void OpenStraightThrough(const QByteArray& path, bool append, Target& target) {
+    const int fd = ::open(path.constData(),
+                          O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0));
+    const int flags = fd < 0 ? -1 : ::fcntl(fd, F_GETFL);
+    if (fd < 0 || flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        target.error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    target.fd = fd;
+    target.own = true;
+}
+
 Target FindTarget(const QByteArray& output) {
     Target target;
     if (output.isEmpty() || output == "-") {
@@ -132,13 +181,17 @@ Target FindTarget(const QByteArray& output) {
         return target;
     }
     target.shown = Shown(output);
-    const int named = DescriptorNamedBy(output);
-    if (named >= 0) {
-        target.fd = named;
-        if (named == STDOUT_FILENO)
+    const DescriptorLink link = DescriptorNamedBy(output);
+    if (link.own >= 0) {
+        target.fd = link.own;
+        if (link.own == STDOUT_FILENO)
             target.shown = StandardOutputName();
-        if (::fcntl(named, F_GETFD) == -1)
+        if (::fcntl(link.own, F_GETFD) == -1)
             target.error = errno;
+        return target;
+    }
+    if (!link.other.isEmpty()) {
+        OpenStraightThrough(link.other, true, target);
         return target;
     }
     struct stat info;
@@ -150,18 +203,7 @@ Target FindTarget(const QByteArray& output) {
         target.error = EISDIR;
         return target;
     }
-    // A pipe, a terminal, a device: written as it is, never replaced. A pipe
-    // with no reader is refused at once instead of waited on.
-    const int fd = ::open(output.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    const int flags = fd < 0 ? -1 : ::fcntl(fd, F_GETFL);
-    if (fd < 0 || flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        target.error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        return target;
-    }
-    target.fd = fd;
-    target.own = true;
+    OpenStraightThrough(output, false, target);
     return target;
 }
 
@@ -210,6 +252,10 @@ int Write(const Target& target, const QByteArray& bytes) {
 } // namespace
 
 int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
+    // Before anything opens a descriptor: --output /dev/fd/N must find N as
+    // the caller left it, not a number the application object took since.
+    Target target = FindTarget(line.output);
+
     // Standard error carries our one-line messages only; Qt's own notes
     // (a missing runtime folder, say) are not the user's business here.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -223,13 +269,22 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
     }
     Language::InstallInApplication();
 
-    Target target = FindTarget(line.output);
-    if ((line.fromFile && SameFile(line.file, target)) ||
-        (!line.withFile.isEmpty() && SameFile(line.withFile, target))) {
+    // A reading file written over with its own reading: named by the option
+    // that gave it, and by --output or standard output, whichever is the file.
+    const std::pair<const QByteArray*, const char*> inputs[] = {{&line.file, "file"},
+                                                                {&line.withFile, "with-file"}};
+    for (const auto& [input, option] : inputs) {
+        if (input->isEmpty() || !SameFile(*input, target))
+            continue;
         if (target.own)
             ::close(target.fd);
+        //: %1 is file or with-file: the option that gave the reading file.
+        const QString named = Translated("ReadingCommand", "--%1 and --output name the same file");
+        //: %1 is file or with-file: the option that gave the reading file.
+        const QString standard =
+            Translated("ReadingCommand", "standard output is the reading file given to --%1");
         return ReportWrongUse(
-            Translated("ReadingCommand", "--file and --output name the same file"));
+            (line.output.isEmpty() ? standard : named).arg(QLatin1String(option)));
     }
     const auto refuse = [&target](const QString& what) {
         if (target.own)

@@ -514,10 +514,6 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
         <translation>no es un archivo de lectura: el número de líneas &apos;%1&apos; no es un entero de 0 a %2</translation>
     </message>
     <message>
-        <source>--file and --output name the same file</source>
-        <translation>--file y --output indican el mismo archivo</translation>
-    </message>
-    <message>
         <source>a PDF is not written to a terminal</source>
         <translation>un PDF no se escribe en una terminal</translation>
     </message>
@@ -528,6 +524,16 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <message>
         <source>the page could not be drawn</source>
         <translation>no se pudo dibujar la página</translation>
+    </message>
+    <message>
+        <source>standard output is the reading file given to --%1</source>
+        <extracomment>%1 is file or with-file: the option that gave the reading file.</extracomment>
+        <translation>la salida estándar es el archivo de lectura dado a --%1</translation>
+    </message>
+    <message>
+        <source>--%1 and --output name the same file</source>
+        <extracomment>%1 is file or with-file: the option that gave the reading file.</extracomment>
+        <translation>--%1 y --output indican el mismo archivo</translation>
     </message>
 </context>
 <context>

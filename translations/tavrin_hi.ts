@@ -514,10 +514,6 @@ Please verify the correct directory name was given.</source>
         <translation>फलादेश फ़ाइल नहीं है: रेखाओं की संख्या &apos;%1&apos; 0 से %2 तक की पूर्ण संख्या नहीं है</translation>
     </message>
     <message>
-        <source>--file and --output name the same file</source>
-        <translation>--file और --output में एक ही फ़ाइल का नाम है</translation>
-    </message>
-    <message>
         <source>a PDF is not written to a terminal</source>
         <translation>PDF टर्मिनल पर नहीं लिखा जाता</translation>
     </message>
@@ -528,6 +524,16 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>the page could not be drawn</source>
         <translation>पृष्ठ नहीं बनाया जा सका</translation>
+    </message>
+    <message>
+        <source>standard output is the reading file given to --%1</source>
+        <extracomment>%1 is file or with-file: the option that gave the reading file.</extracomment>
+        <translation>मानक आउटपुट वही फलादेश फ़ाइल है जो --%1 को दी गई है</translation>
+    </message>
+    <message>
+        <source>--%1 and --output name the same file</source>
+        <extracomment>%1 is file or with-file: the option that gave the reading file.</extracomment>
+        <translation>--%1 और --output में एक ही फ़ाइल का नाम है</translation>
     </message>
 </context>
 <context>

@@ -328,11 +328,35 @@ void TestCommandLine::arguments_data() {
         {"--reading", "Ann", "--lines", "7", "--with", "Bo", "--with-lines", "5", "--format",
          "json"},
         0,
-        "\"directions\": [\n        {\n            \"from\": \"Aries\",\n            \"to\": "
-        "\"Aquarius\",\n            \"verdict\": \"compatible\"\n        },\n        {\n"
-        "            \"from\": \"Aquarius\",\n            \"to\": \"Aries\",\n"
-        "            \"verdict\": \"unlisted\"\n        }\n    ],\n    \"summary\": "
-        "\"oneWay\"\n}\n");
+        // All of it: the keys in the documented order, language first.
+        "{\n"
+        "    \"language\": \"en\",\n"
+        "    \"people\": [\n"
+        "        {\n"
+        "            \"name\": \"Ann\",\n"
+        "            \"lines\": 7,\n"
+        "            \"sign\": \"Aries\"\n"
+        "        },\n"
+        "        {\n"
+        "            \"name\": \"Bo\",\n"
+        "            \"lines\": 5,\n"
+        "            \"sign\": \"Aquarius\"\n"
+        "        }\n"
+        "    ],\n"
+        "    \"directions\": [\n"
+        "        {\n"
+        "            \"from\": \"Aries\",\n"
+        "            \"to\": \"Aquarius\",\n"
+        "            \"verdict\": \"compatible\"\n"
+        "        },\n"
+        "        {\n"
+        "            \"from\": \"Aquarius\",\n"
+        "            \"to\": \"Aries\",\n"
+        "            \"verdict\": \"unlisted\"\n"
+        "        }\n"
+        "    ],\n"
+        "    \"summary\": \"oneWay\"\n"
+        "}\n");
     row("two from files", {"--file", "@/asha.tvr", "--with-file", "@/eleven.tvr"}, 0,
         "Capricorn names Leo in neither of its lists.\n");
     row("two, partner count missing", {"--reading", "Ann", "--lines", "4", "--with", "Bo"}, 2,
@@ -345,6 +369,13 @@ void TestCommandLine::arguments_data() {
         "the second name is empty");
     row("with without reading", {"--with", "Bo", "--with-lines", "3"}, 2,
         "--with needs --reading or --file");
+    row("with-file alone", {"--with-file", "@/eleven.tvr"}, 2,
+        "tavrin: --with-file needs --reading or --file (see 'tavrin --help')\n");
+    row("with-lines beside file", {"--file", "@/asha.tvr", "--with-lines", "3"}, 2,
+        "--with and --with-lines go with --reading; beside --file, use --with-file");
+    row("with-lines beside two files",
+        {"--file", "@/asha.tvr", "--with-file", "@/eleven.tvr", "--with-lines", "3"}, 2,
+        "--with and --with-lines go with --reading; beside --file, use --with-file");
     row("with-lines without with", {"--reading", "Ann", "--lines", "4", "--with-lines", "3"}, 2,
         "--with-lines goes with --with");
     row("with-file with with",
@@ -357,7 +388,7 @@ void TestCommandLine::arguments_data() {
         "empty.tvr: not a reading file: the name is empty");
     row("with-file is the output",
         {"--file", "@/asha.tvr", "--with-file", "@/eleven.tvr", "--output", "@/eleven.tvr"}, 2,
-        "name the same file");
+        "tavrin: --with-file and --output name the same file (see 'tavrin --help')\n");
     row("help", {"--help"}, 0, "  or:  tavrin --file READING.tvr [--with-file READING2.tvr]\n");
     row("short help", {"-h"}, 0, "Report bugs to: support@velmora.example\n");
     // Once --help or --version is seen, nothing else counts.
@@ -380,6 +411,9 @@ void TestCommandLine::arguments() {
             QVERIFY2(QString::fromUtf8(line).size() <= 80, line.constData());
     }
     if (status == 0) {
+        // A row holding a whole JSON document holds all that is written.
+        if (expected.startsWith(QLatin1Char('{')))
+            QCOMPARE(QString::fromUtf8(run.out), expected);
         QVERIFY2(run.out.contains(expected.toUtf8()), run.out.left(300).constData());
         QCOMPARE(run.err, QByteArray());
     } else {
@@ -480,30 +514,49 @@ void TestCommandLine::namesAreData_data() {
     QTest::newRow("very long") << QByteArray(100000, 'a') << 0 << QByteArray(100000, 'a');
     QTest::newRow("non-latin") << QByteArray("\xd0\x90\xd0\xbd\xd1\x8f") << 0
                                << QByteArray("\xd0\x90\xd0\xbd\xd1\x8f (3 lines)");
+    // What JSON itself escapes: given back as typed.
+    QTest::newRow("quotes") << QByteArray("Ann \"Bo\" Rao") << 0
+                            << QByteArray("Tavrin reading for Ann \"Bo\" Rao (3 lines)");
+    QTest::newRow("backslashes") << QByteArray("Ann\\Rao\\") << 0
+                                 << QByteArray("Tavrin reading for Ann\\Rao\\ (3 lines)");
 }
 
 // Control characters never reach the terminal raw: text shows stand-ins,
-// JSON escapes them and gives the name back exactly.
+// JSON escapes them and gives the name back exactly, for one or for two.
 void TestCommandLine::namesAreData() {
     QFETCH(QByteArray, name);
     QFETCH(int, status);
     QFETCH(QByteArray, textHeading);
     const Run text = m_program.StartRaw({"--lines", "3", "--reading", name});
     const Run json = m_program.StartRaw({"--lines", "3", "--reading", name, "--format", "json"});
+    const Run two = m_program.StartRaw({"--reading", name, "--lines", "3", "--with", name,
+                                        "--with-lines", "3", "--format", "json"});
     QCOMPARE(text.status, status);
     QCOMPARE(json.status, status);
+    QCOMPARE(two.status, status);
     if (status != 0) {
         QVERIFY2(text.err.contains(textHeading), text.err.constData());
         QCOMPARE(text.out, QByteArray());
+        QCOMPARE(two.out, QByteArray());
         return;
     }
     QVERIFY(text.out.contains(textHeading));
     const QString heading = QString::fromUtf8(text.out.left(text.out.indexOf('\n')));
     for (const QChar c : heading)
         QVERIFY2(c.category() != QChar::Other_Control, qPrintable(QString::number(c.unicode())));
-    const QJsonObject object = QJsonDocument::fromJson(json.out).object();
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(json.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(object.value(QStringLiteral("name")).toString(), QString::fromUtf8(name));
     QVERIFY(!json.out.contains('\x1b'));
+    const QJsonArray people =
+        QJsonDocument::fromJson(two.out, &error).object().value(QStringLiteral("people")).toArray();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(people.size(), 2);
+    for (const QJsonValue& person : people)
+        QCOMPARE(person.toObject().value(QStringLiteral("name")).toString(),
+                 QString::fromUtf8(name));
+    QVERIFY(!two.out.contains('\x1b'));
 }
 
 void TestCommandLine::pdfGoesToItsFile_data() {
@@ -575,7 +628,9 @@ void TestCommandLine::standardStreams_data() {
     QTest::addColumn<QByteArrayList>("args");
     // What the child gets: "append" puts standard output on the end of a
     // file holding "keep me", "full" on /dev/full, "closed N" closes N,
-    // "terminal" puts it on a terminal.
+    // "terminal" puts it on a terminal; "held" has this process hold a
+    // descriptor on a file holding "keep me", as a calling shell holds its
+    // log, named @held through /proc and @link through a link to that.
     QTest::addColumn<QString>("streams");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("error");
@@ -627,6 +682,33 @@ void TestCommandLine::standardStreams_data() {
     QTest::newRow("reading file appended to itself")
         << QByteArrayList{"--file", "@in.tvr", "--output", "/dev/stdout"} << "append input" << 2
         << QByteArray("--file and --output name the same file") << QByteArray();
+    QTest::newRow("reading file as standard output")
+        << QByteArrayList{"--file", "@in.tvr"} << "append input" << 2
+        << QByteArray("tavrin: standard output is the reading file given to --file (see 'tavrin "
+                      "--help')\n")
+        << QByteArray();
+    QTest::newRow("second reading file as standard output")
+        << QByteArrayList{"--file", "@other.tvr", "--with-file", "@in.tvr"} << "append input" << 2
+        << QByteArray("tavrin: standard output is the reading file given to --with-file (see "
+                      "'tavrin --help')\n")
+        << QByteArray();
+    // Another process's descriptor reaches its file anew: appended to, never
+    // replaced by a new file, so the log keeps its earlier lines.
+    QTest::newRow("another process's descriptor on a log")
+        << reading + QByteArrayList{"--output", "@held"} << "held" << 0 << QByteArray() << text;
+    QTest::newRow("a link to another process's descriptor on a log")
+        << reading + QByteArrayList{"--output", "@link"} << "held" << 0 << QByteArray() << text;
+    QTest::newRow("pdf through a link to another process's descriptor")
+        << reading + QByteArrayList{"--format", "pdf", "--output", "@link"} << "held" << 0
+        << QByteArray() << QByteArray("keep me\n%PDF-1.4");
+    // Found before the application object opens descriptors of its own, one
+    // of which would otherwise take the number.
+    QTest::newRow("closed descriptor 3")
+        << reading + QByteArrayList{"--output", "/dev/fd/3"} << "closed 3" << 1
+        << QByteArray("tavrin: /dev/fd/3: Bad file descriptor\n") << QByteArray();
+    QTest::newRow("pdf to closed descriptor 3")
+        << reading + QByteArrayList{"--format", "pdf", "--output", "/dev/fd/3"} << "closed 3" << 1
+        << QByteArray("tavrin: /dev/fd/3: Bad file descriptor\n") << QByteArray();
 }
 
 // Standard streams as a shell may hand them over: closed, full, a file
@@ -644,6 +726,8 @@ void TestCommandLine::standardStreams() {
     QCOMPARE(MakeSpecialFile(SpecialFile::Fifo, dir.filePath(QStringLiteral("pipe"))), QString());
     const QByteArray reading = FormatReadingFile(QStringLiteral("Ann"), QStringLiteral("4"));
     QVERIFY(WriteBytes(QFile::decodeName(place("in.tvr")), reading));
+    QVERIFY(WriteBytes(QFile::decodeName(place("other.tvr")),
+                       FormatReadingFile(QStringLiteral("Bo"), QStringLiteral("7"))));
     QByteArray target = place("out");
     if (streams.startsWith(QLatin1String("append"))) {
         if (streams.endsWith(QLatin1String("input")))
@@ -651,8 +735,20 @@ void TestCommandLine::standardStreams() {
         else
             QVERIFY(WriteBytes(QFile::decodeName(target), "keep me\n"));
     }
+    // Held at the start of the file, not for appending, as '>' leaves it.
+    int held = -1;
+    if (streams == QLatin1String("held")) {
+        QVERIFY(WriteBytes(QFile::decodeName(target), "keep me\n"));
+        held = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        const QByteArray path =
+            "/proc/" + QByteArray::number(::getpid()) + "/fd/" + QByteArray::number(held);
+        QVERIFY(QFile::link(QFile::decodeName(path), QFile::decodeName(place("link"))));
+    }
     for (QByteArray& arg : args) {
-        if (arg.startsWith('@'))
+        if (arg == "@held")
+            arg = "/proc/" + QByteArray::number(::getpid()) + "/fd/" + QByteArray::number(held);
+        else if (arg.startsWith('@'))
             arg = QFile::encodeName(dir.path()) + '/' + arg.mid(1);
     }
     if (streams.isEmpty() && args.last().startsWith(QFile::encodeName(dir.path())))
@@ -679,6 +775,8 @@ void TestCommandLine::standardStreams() {
         });
     if (terminal >= 0)
         ::close(terminal);
+    if (held >= 0)
+        ::close(held);
     QCOMPARE(run.status, status);
     QVERIFY2(error.isEmpty() ? run.err.isEmpty() : run.err.contains(error), run.err.constData());
     if (status != 0 && streams.startsWith(QLatin1String("append")))

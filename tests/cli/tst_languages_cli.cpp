@@ -101,6 +101,8 @@ void TestLanguagesCli::englishStaysByteForByte_data() {
     // Scripts ask for untranslated output this way, whatever else is set.
     QTest::newRow("LC_ALL=C over LANGUAGE")
         << QStringList{QStringLiteral("LC_ALL=C"), QStringLiteral("LANGUAGE=hi")};
+    QTest::newRow("LC_ALL=POSIX over LANGUAGE")
+        << QStringList{QStringLiteral("LC_ALL=POSIX"), QStringLiteral("LANGUAGE=hi")};
 }
 
 void TestLanguagesCli::englishStaysByteForByte() {

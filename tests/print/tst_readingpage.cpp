@@ -402,32 +402,61 @@ void TestReadingPage::metadataAndEmbeddedFonts() {
 
 void TestReadingPage::longNamesStayOnThePage_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("one long word") << QString(2000, QLatin1Char('W'));
-    QTest::newRow("many words")
-        << QStringLiteral("Maria Josefina Alexandra Bartholomew ").repeated(60).trimmed();
-    QTest::newRow("a hundred thousand characters")
-        << QStringLiteral("Wm\u0007 ").repeated(25000).trimmed();
+    // The page for two, the name given to both people.
+    QTest::addColumn<bool>("forTwo");
+    // The PDF's title, bounded as the page bounds the name.
+    QTest::addColumn<QString>("title");
+    const QString words = QStringLiteral("Maria Josefina Alexandra Bartholomew ").repeated(60);
+    const QString cutWords = QStringLiteral("Tavrin reading for ") +
+                             QStringLiteral("Maria Josefina Alexandra Bartholomew ").repeated(15) +
+                             QStringLiteral("Maria Josefina Alexandra B\u2026");
+    const QString cutWord =
+        QStringLiteral("Tavrin reading for %1\u2026").arg(QString(581, QLatin1Char('W')));
+    // 600 UTF-16 units would end inside the 291st emoji: the title keeps 290.
+    const QString emoji = QStringLiteral("\U0001F600").repeated(400);
+    const QString cutEmoji = QStringLiteral("Tavrin reading for %1\u2026")
+                                 .arg(QStringLiteral("\U0001F600").repeated(290));
+    for (const bool forTwo : {false, true}) {
+        const auto row = [forTwo](const char* name) {
+            return &QTest::addRow("%s%s", forTwo ? "for two, " : "", name);
+        };
+        *row("one long word") << QString(2000, QLatin1Char('W')) << forTwo << cutWord;
+        *row("many words") << words.trimmed() << forTwo << cutWords;
+        *row("a hundred thousand characters")
+            << QStringLiteral("Wm\u0007 ").repeated(25000).trimmed() << forTwo
+            << QStringLiteral("Tavrin reading for %1W\u2026")
+                   .arg(QStringLiteral("Wm\u2407 ").repeated(145));
+        *row("four hundred emoji") << emoji << forTwo << cutEmoji;
+    }
 }
 
 void TestReadingPage::longNamesStayOnThePage() {
     QFETCH(QString, name);
+    QFETCH(bool, forTwo);
+    QFETCH(QString, title);
     const ReadingSummary reading{name, 4, 9};
-    const PdfFile file(ReadingPdf(reading, kUnitedStates));
+    const ReadingForTwo pair = MakeReadingForTwo(reading, reading);
+    const PdfFile file(forTwo ? ReadingForTwoPdf(pair, kUnitedStates)
+                              : ReadingPdf(reading, kUnitedStates));
     QCOMPARE(Pages(file.path()), 1);
 
     const ToolRun text = PdfText(file.path());
     QVERIFY2(text.ok, qPrintable(text.error));
     const QString page = Searchable(text.output);
     // The start of the name, cut short with an ellipsis; the reading follows.
-    QVERIFY(page.contains(Searchable(ReadingTitle(reading).left(40))));
+    // Emoji are drawn but not in the text layer.
+    if (!name.startsWith(QStringLiteral("\U0001F600")))
+        QVERIFY(page.contains(Searchable(ReadingTitle(reading).left(40))));
     QVERIFY(page.contains(QChar(0x2026)));
-    QVERIFY(page.contains(WithoutSpace(Field(9, kSignFieldCount - 1))));
+    const int last = forTwo ? FieldNumber("loveAndDomesticLife") : kSignFieldCount - 1;
+    QVERIFY(page.contains(WithoutSpace(Field(9, last))));
+    // One page, so no page count in the footer.
+    QVERIFY(page.contains(QStringLiteral("Tavrin1.0")));
+    QVERIFY2(!page.contains(QStringLiteral("Page1of")), qPrintable(page.right(100)));
 
     QCOMPARE(WordsOutside(file.path(), ReadingPageLayout(kUnitedStates)), QStringList());
-    // The metadata is bounded as the page is.
-    const QString title = PdfInfo(file.path()).value(QStringLiteral("Title"));
-    QVERIFY2(title.size() <= 602, qPrintable(QString::number(title.size())));
-    QVERIFY(title.endsWith(QChar(0x2026)));
+    // The metadata is bounded as the page is, never inside a character.
+    QCOMPARE(PdfInfo(file.path()).value(QStringLiteral("Title")), title);
 }
 
 void TestReadingPage::anyDeviceGetsTheSamePage() {

@@ -41,15 +41,9 @@ struct ExitHarness {
     std::function<void()> onEnd;
     std::unique_ptr<frmExitScreen> screen;
 
-    explicit ExitHarness(float draw = 0.0f) {
-        random.units = {draw};
-        screen = std::make_unique<frmExitScreen>(
-            ExitScreenServices{messages, web, random, placement, [this] {
-                                   ++ends;
-                                   if (onEnd)
-                                       onEnd();
-                               }});
-    }
+    explicit ExitHarness(float draw = 0.0f) : ExitHarness(nullptr, draw) {}
+    // The screen draws from this source, as from the program's own.
+    explicit ExitHarness(RandomSource& source) : ExitHarness(&source, 0.0f) {}
     template <typename T = QWidget> T* child(const QString& name) const {
         return screen->findChild<T*>(name);
     }
@@ -59,5 +53,16 @@ struct ExitHarness {
         screen->ShowModeless();
         screen->activateWindow();
         return QTest::qWaitForWindowActive(screen.get());
+    }
+
+private:
+    ExitHarness(RandomSource* source, float draw) {
+        random.units = {draw};
+        screen = std::make_unique<frmExitScreen>(
+            ExitScreenServices{messages, web, source ? *source : random, placement, [this] {
+                                   ++ends;
+                                   if (onEnd)
+                                       onEnd();
+                               }});
     }
 };

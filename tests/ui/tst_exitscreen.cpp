@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -278,18 +279,25 @@ void TestExitScreen::promoPick() {
     QCOMPARE(h.child<QLabel>(QStringLiteral("Label2"))->text(), ExitPromoText(text));
 }
 
+// The program's own source, seeded, drawn by the screen itself as it is
+// built: every text shows, each near its share.
 void TestExitScreen::systemDrawsCoverEveryText() {
     StdRandomSource random;
     random.Seed(20261213);
-    int seen[kExitPromoCount] = {};
-    for (int i = 0; i < 4000; ++i) {
-        const float r = random.NextUnit();
-        QVERIFY(r >= 0.0f && r < 1.0f);
-        ++seen[int(std::floor(r * 4.0f))];
+    constexpr int kScreens = 800;
+    QMap<QString, int> seen;
+    for (int i = 0; i < kScreens; ++i) {
+        ExitHarness h(random);
+        ++seen[h.child<QLabel>(QStringLiteral("Label2"))->text()];
     }
-    // Each quarter near its share of 1000; a fault that skews the pick lands far off.
-    for (int count : seen)
-        QVERIFY2(count > 800 && count < 1200, qPrintable(QString::number(count)));
+    // The four texts and nothing else; a fault that skews the pick lands far
+    // off a quarter each.
+    QCOMPARE(seen.size(), kExitPromoCount);
+    for (int k = 0; k < kExitPromoCount; ++k) {
+        const int count = seen.value(ExitPromoText(k));
+        QVERIFY2(count > kScreens / 4 - 50 && count < kScreens / 4 + 50,
+                 qPrintable(QStringLiteral("text %1 shown %2 times").arg(k).arg(count)));
+    }
 }
 
 void TestExitScreen::placementKeepsFocusElsewhere() {

@@ -14,9 +14,9 @@
 
 #include <memory>
 
-// The fixed layouts hold with the font the program draws with (DejaVu Sans
-// where Verdana is missing) and with Verdana itself where it is installed:
-// every caption and one-line value fits its box.
+// The fixed layouts hold with the font the program draws with (DejaVu Sans,
+// which its package brings, where Verdana is missing): every caption and
+// one-line value fits its box.
 class TestFonts : public QObject {
     Q_OBJECT
 
@@ -32,27 +32,16 @@ private slots:
     void oneLineValues();
 
 private:
-    // The font to measure with: the program's own, or Verdana by name.
-    QFont Measured(const QString& kind, double points, bool bold) const;
-    void AddFontColumn();
-
     std::unique_ptr<QStyle> m_fusion;
 };
 
 namespace {
-
-const QString kDrawn = QStringLiteral("drawn");
-const QString kVerdana = QStringLiteral("Verdana");
 
 // Value labels sit at left 2760 on pages 0 and 6, at 210 elsewhere; a page is
 // 6100 wide, and the sign picture starts right after it.
 constexpr int kPageWidth = 6100;
 constexpr int kCaptionLeft = 210;
 constexpr int kValueLeft = 2760;
-
-bool VerdanaInstalled() {
-    return QFontDatabase::families().contains(kVerdana);
-}
 
 int TextWidth(const QFont& font, const QString& caption) {
     return QFontMetrics(font).size(Qt::TextShowMnemonic, caption).width();
@@ -65,23 +54,10 @@ void TestFonts::initTestCase() {
     QVERIFY(m_fusion);
 }
 
-QFont TestFonts::Measured(const QString& kind, double points, bool bold) const {
-    if (kind == kDrawn)
-        return UiFont(points, bold);
-    QFont font(kVerdana);
-    font.setPixelSize(qRound(points * 96.0 / 72.0));
-    font.setBold(bold);
-    return font;
-}
-
-void TestFonts::AddFontColumn() {
-    QTest::addColumn<QString>("kind");
-}
-
 void TestFonts::faces_data() {
     QTest::addColumn<FontFace>("face");
     QTest::addColumn<QString>("family");
-    QTest::newRow("Verdana") << FontFace::Verdana << kVerdana;
+    QTest::newRow("Verdana") << FontFace::Verdana << QStringLiteral("Verdana");
     QTest::newRow("MS Sans Serif") << FontFace::MsSansSerif << QStringLiteral("MS Sans Serif");
 }
 
@@ -107,92 +83,69 @@ void TestFonts::faces() {
 }
 
 void TestFonts::buttons_data() {
-    AddFontColumn();
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("points");
     QTest::addColumn<int>("boxWidth");
-    for (const QString& kind : {kDrawn, kVerdana}) {
-        const auto row = [&](const char* name) {
-            return &QTest::newRow(qPrintable(kind + QLatin1Char(' ') + QLatin1String(name)));
-        };
-        *row("cmdOpen") << kind << QStringLiteral("&Open Previously Saved Reading") << 9.75 << 4455;
-        *row("cmdCalculate") << kind << QStringLiteral("&Get My Palmistry Ascendant ") << 9.0
-                             << 4455;
-        *row("cmdSave") << kind << QStringLiteral("&Save") << 8.25 << 1000;
-        *row("cmdBack") << kind << QStringLiteral("&Back") << 8.25 << 1000;
-    }
+    QTest::newRow("cmdOpen") << QStringLiteral("&Open Previously Saved Reading") << 9.75 << 4455;
+    QTest::newRow("cmdCalculate") << QStringLiteral("&Get My Palmistry Ascendant ") << 9.0 << 4455;
+    QTest::newRow("cmdSave") << QStringLiteral("&Save") << 8.25 << 1000;
+    QTest::newRow("cmdBack") << QStringLiteral("&Back") << 8.25 << 1000;
 }
 
 // A bold button caption fits inside the button's frame and margins.
 void TestFonts::buttons() {
-    QFETCH(QString, kind);
     QFETCH(QString, caption);
     QFETCH(double, points);
     QFETCH(int, boxWidth);
-    if (kind == kVerdana && !VerdanaInstalled())
-        QSKIP("Verdana is not installed");
     const int chrome = 2 * m_fusion->pixelMetric(QStyle::PM_ButtonMargin) +
                        2 * m_fusion->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int width = TextWidth(Measured(kind, points, true), caption) + chrome;
+    const int width = TextWidth(UiFont(points, true), caption) + chrome;
     QVERIFY2(width <= Twips(boxWidth),
              qPrintable(QStringLiteral("%1 px in %2 px").arg(width).arg(Twips(boxWidth))));
 }
 
 void TestFonts::captions_data() {
-    AddFontColumn();
     QTest::addColumn<QString>("caption");
     // The captions as the window shows them.
-    for (const QString& kind : {kDrawn, kVerdana}) {
-        for (int field = 0; field < kSignFieldCount; ++field) {
-            // Pages 0 and 6 put the value beside the caption.
-            const SignField& facts = kSignFields[std::size_t(field)];
-            if (facts.page != 0 && facts.page != 6)
-                continue;
-            const QString caption = QString::fromLatin1(facts.caption);
-            QTest::newRow(qPrintable(kind + QLatin1Char(' ') + caption)) << kind << caption;
-        }
+    for (int field = 0; field < kSignFieldCount; ++field) {
+        // Pages 0 and 6 put the value beside the caption.
+        const SignField& facts = kSignFields[std::size_t(field)];
+        if (facts.page != 0 && facts.page != 6)
+            continue;
+        QTest::newRow(facts.caption) << QString::fromLatin1(facts.caption);
     }
 }
 
 // A bold caption ends before its value column starts.
 void TestFonts::captions() {
-    QFETCH(QString, kind);
     QFETCH(QString, caption);
-    if (kind == kVerdana && !VerdanaInstalled())
-        QSKIP("Verdana is not installed");
-    const int width = TextWidth(Measured(kind, 8.25, true), caption);
+    const int width = TextWidth(UiFont(8.25, true), caption);
     const int room = Twips(kValueLeft) - Twips(kCaptionLeft);
     QVERIFY2(width < room, qPrintable(QStringLiteral("%1 px in %2 px").arg(width).arg(room)));
 }
 
 void TestFonts::oneLineValues_data() {
-    AddFontColumn();
     QTest::addColumn<int>("field");
     QTest::addColumn<int>("left");
-    for (const QString& kind : {kDrawn, kVerdana}) {
-        for (int field = 0; field < kSignFieldCount; ++field) {
-            const int page = kSignFields[std::size_t(field)].page;
-            int left = kCaptionLeft;
-            if (page == 0 || page == 6)
-                left = kValueLeft;
-            // Physique and the two compatibility lists are the one-line values
-            // on the other pages; the rest there wrap in boxes.
-            else if (field != 13 && field != 18 && field != 19)
-                continue;
-            QTest::addRow("%s field %d", qPrintable(kind), field) << kind << field << left;
-        }
+    for (int field = 0; field < kSignFieldCount; ++field) {
+        const int page = kSignFields[std::size_t(field)].page;
+        int left = kCaptionLeft;
+        if (page == 0 || page == 6)
+            left = kValueLeft;
+        // Physique and the two compatibility lists are the one-line values
+        // on the other pages; the rest there wrap in boxes.
+        else if (field != 13 && field != 18 && field != 19)
+            continue;
+        QTest::addRow("field %d", field) << field << left;
     }
 }
 
 // The longest value of a one-line field, in every sign, stays on the page.
 void TestFonts::oneLineValues() {
-    QFETCH(QString, kind);
     QFETCH(int, field);
     QFETCH(int, left);
-    if (kind == kVerdana && !VerdanaInstalled())
-        QSKIP("Verdana is not installed");
     // Only the Vedic name is bold.
-    const QFontMetrics metrics(Measured(kind, 8.25, field == 0));
+    const QFontMetrics metrics(UiFont(8.25, field == 0));
     const int room = Twips(kPageWidth) - Twips(left);
     for (const SignProfile& row : SignProfileTable) {
         const QString value = QString::fromLatin1(SignProfileField(row, field));
