@@ -652,6 +652,9 @@ void TestInstance::noSureSingleInstance() {
     World world;
     Child* start = nullptr;
     if (trouble == QLatin1String("descriptors")) {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the sanitizers' own checks need descriptors of their own");
+#endif
         // Descriptors the test runner passed down are closed first, so the
         // limit leaves Tavrin one beyond its standard streams.
         start = world.start(
