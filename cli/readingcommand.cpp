@@ -305,7 +305,8 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
             return ReadingFromFile(file, problem);
         std::optional<ReadingSummary> reading = SummarizeReading(name, count);
         if (!reading)
-            problem = Translated("ReadingCommand", "no reading for %1 lines").arg(count);
+            //: %n is a count of lines no reading exists for (above 11).
+            problem = Translated("ReadingCommand", "no reading for %n line(s)", nullptr, count);
         return reading;
     };
     const std::optional<ReadingSummary> reading = person(line.file, line.name, line.lineCount);

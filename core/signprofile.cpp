@@ -1,5 +1,7 @@
 #include "core/signprofile.h"
 
+#include "core/language.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -388,4 +390,8 @@ const SignProfile* GetSignProfile(SignIndex sign) {
     if (sign < 0 || sign >= kSignCount)
         return nullptr;
     return &SignProfileTable[static_cast<std::size_t>(sign)];
+}
+
+QString ProfileText(const char* english) {
+    return english ? Translated("SignProfile", english) : QString();
 }

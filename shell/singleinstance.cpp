@@ -28,7 +28,9 @@ const char kSocketName[] = "socket";
 const char kStartupIdField[] = "DESKTOP_STARTUP_ID=";
 const char kActivationTokenField[] = "XDG_ACTIVATION_TOKEN=";
 // Why a hand-over failed when the running instance went away meanwhile.
-const char kInstanceEnded[] = QT_TRANSLATE_NOOP("HandOver", "it ended");
+//: A reason, said of the running Tavrin, completing "could not be handed to the
+//: Tavrin already running: %2" (Startup).
+constexpr MarkedText kInstanceEnded = Mark("HandOver", "it ended");
 // Connections open at once; more wait in the listen queue until one ends.
 constexpr std::size_t kMaxConnections = 64;
 constexpr int kBacklog = 64;
@@ -423,7 +425,7 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
     // Whatever went wrong, an instance that has ended leaves the place free.
     const auto failed = [this](const QString& problem, int withinMs) {
         if (HolderGone(withinMs))
-            return HandOverResult{Status::InstanceEnded, Translated("HandOver", kInstanceEnded)};
+            return HandOverResult{Status::InstanceEnded, Translated(kInstanceEnded)};
         return HandOverResult{Status::NotTaken, problem};
     };
     // Dropped without an answer: a running instance does that only as it
@@ -431,7 +433,7 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
     // with us; either way the hand-over is tried again.
     const auto dropped = [this] {
         HolderGone(kSettingUpMs);
-        return HandOverResult{Status::InstanceEnded, Translated("HandOver", kInstanceEnded)};
+        return HandOverResult{Status::InstanceEnded, Translated(kInstanceEnded)};
     };
     if (!file.path.startsWith('/') || file.path.contains('\0'))
         return notTaken(Translated("HandOver", "it is not a file name"));
