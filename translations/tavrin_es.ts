@@ -1431,566 +1431,707 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>Mesha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Mesha</translation>
     </message>
     <message>
         <source>Mars</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Marte</translation>
     </message>
     <message>
         <source>Aries</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Aries</translation>
     </message>
     <message>
         <source>Fire</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>Fuego</translation>
     </message>
     <message>
         <source>The Ram</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Carnero</translation>
     </message>
     <message>
         <source>Red, Brown, Copper</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Rojo, marrón, cobre</translation>
     </message>
     <message>
         <source>Movable</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>Móvil</translation>
     </message>
     <message>
         <source>Male</source>
+        <extracomment>A value in a sign&apos;s profile, for Gender: a male or female sign.</extracomment>
         <translation>Masculino</translation>
     </message>
     <message>
         <source>Barren</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>Estéril</translation>
     </message>
     <message>
         <source>Kshatriya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>Kshatriya</translation>
     </message>
     <message>
         <source>Dwara</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>Dwara</translation>
     </message>
     <message>
         <source>Mineral (Dhatu)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>Mineral (Dhatu)</translation>
     </message>
     <message>
         <source>Head</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Cabeza</translation>
     </message>
     <message>
         <source>Short</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>Bajo</translation>
     </message>
     <message>
         <source>Leo, Sagittarius, Gemini, Aquarius, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Leo, Sagitario, Géminis, Acuario, Libra</translation>
     </message>
     <message>
         <source>Scorpio, Pisces, Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>Escorpio, Piscis, Cáncer</translation>
     </message>
     <message>
         <source>Monday, Tuesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Lunes, martes</translation>
     </message>
     <message>
         <source>East</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>Este</translation>
     </message>
     <message>
         <source>Coral</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Coral</translation>
     </message>
     <message>
         <source>Night</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Period Of Activity: a time of day.</extracomment>
         <translation>Noche</translation>
     </message>
     <message>
         <source>Vrishabha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Vrishabha</translation>
     </message>
     <message>
         <source>Venus</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Venus</translation>
     </message>
     <message>
         <source>Taurus</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Tauro</translation>
     </message>
     <message>
         <source>Earth</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>Tierra</translation>
     </message>
     <message>
         <source>The Bull</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Toro</translation>
     </message>
     <message>
         <source>White</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Blanco</translation>
     </message>
     <message>
         <source>Fixed</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>Fijo</translation>
     </message>
     <message>
         <source>Female</source>
+        <extracomment>A value in a sign&apos;s profile, for Gender: a male or female sign.</extracomment>
         <translation>Femenino</translation>
     </message>
     <message>
         <source>Semi-Fruitful</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>Semifértil</translation>
     </message>
     <message>
         <source>Vaisya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>Vaisya</translation>
     </message>
     <message>
         <source>Bahya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>Bahya</translation>
     </message>
     <message>
         <source>Vegetable (Moola)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>Vegetal (Moola)</translation>
     </message>
     <message>
         <source>Face</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Cara</translation>
     </message>
     <message>
         <source>Cancer, Virgo, Scorpio, Capricorn, Pisces</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Cáncer, Virgo, Escorpio, Capricornio, Piscis</translation>
     </message>
     <message>
         <source>Gemini, Aquarius, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>Géminis, Acuario, Libra</translation>
     </message>
     <message>
         <source>Thursday, Friday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Jueves, viernes</translation>
     </message>
     <message>
         <source>South</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>Sur</translation>
     </message>
     <message>
         <source>Pink, Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Rosa, verde</translation>
     </message>
     <message>
         <source>Diamond</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Diamante</translation>
     </message>
     <message>
         <source>Mithuna</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Mithuna</translation>
     </message>
     <message>
         <source>Mercury</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Mercurio</translation>
     </message>
     <message>
         <source>Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Géminis</translation>
     </message>
     <message>
         <source>Air</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>Aire</translation>
     </message>
     <message>
         <source>The Twins</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>Los Gemelos</translation>
     </message>
     <message>
         <source>Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Verde</translation>
     </message>
     <message>
         <source>Mixed</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>Mixto</translation>
     </message>
     <message>
         <source>Sudra</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>Sudra</translation>
     </message>
     <message>
         <source>Garbha</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>Garbha</translation>
     </message>
     <message>
         <source>Animal (Jeeva)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>Animal (Jeeva)</translation>
     </message>
     <message>
         <source>Shoulders</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Hombros</translation>
     </message>
     <message>
         <source>Even</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>Mediano</translation>
     </message>
     <message>
         <source>Aries, Leo, Libra, Sagittarius, Aquarius</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Aries, Leo, Libra, Sagitario, Acuario</translation>
     </message>
     <message>
         <source>Taurus, Virgo, Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>Tauro, Virgo, Capricornio</translation>
     </message>
     <message>
         <source>Monday, Wednesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Lunes, miércoles</translation>
     </message>
     <message>
         <source>West</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>Oeste</translation>
     </message>
     <message>
         <source>Yellow, Purple, Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Amarillo, morado, azul</translation>
     </message>
     <message>
         <source>Emerald</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Esmeralda</translation>
     </message>
     <message>
         <source>Kataka</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Kataka</translation>
     </message>
     <message>
         <source>Moon</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Luna</translation>
     </message>
     <message>
         <source>Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Cáncer</translation>
     </message>
     <message>
         <source>Water</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>Agua</translation>
     </message>
     <message>
         <source>The Crab</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Cangrejo</translation>
     </message>
     <message>
         <source>Pink</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Rosa</translation>
     </message>
     <message>
         <source>Fruitful</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>Fértil</translation>
     </message>
     <message>
         <source>Brahmana</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>Brahmana</translation>
     </message>
     <message>
         <source>Chest</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Pecho</translation>
     </message>
     <message>
         <source>Virgo, Scorpio, Capricorn, Pisces, Taurus</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Virgo, Escorpio, Capricornio, Piscis, Tauro</translation>
     </message>
     <message>
         <source>Aries, Leo, Sagittarius</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>Aries, Leo, Sagitario</translation>
     </message>
     <message>
         <source>Monday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Lunes, jueves</translation>
     </message>
     <message>
         <source>North</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>Norte</translation>
     </message>
     <message>
         <source>White, Red, Yellow</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Blanco, rojo, amarillo</translation>
     </message>
     <message>
         <source>Pearl</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Perla</translation>
     </message>
     <message>
         <source>Simha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Simha</translation>
     </message>
     <message>
         <source>Sun</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Sol</translation>
     </message>
     <message>
         <source>Leo</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Leo</translation>
     </message>
     <message>
         <source>The Lion</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El León</translation>
     </message>
     <message>
         <source>Heart &amp; Stomach</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Corazón y estómago</translation>
     </message>
     <message>
         <source>Tall</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>Alto</translation>
     </message>
     <message>
         <source>Libra, Sagittarius, Aquarius, Aries, Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Libra, Sagitario, Acuario, Aries, Géminis</translation>
     </message>
     <message>
         <source>Sunday, Monday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Domingo, lunes</translation>
     </message>
     <message>
         <source>Orange, Red, Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Naranja, rojo, verde</translation>
     </message>
     <message>
         <source>Ruby</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Rubí</translation>
     </message>
     <message>
         <source>Day</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Period Of Activity: a time of day.</extracomment>
         <translation>Día</translation>
     </message>
     <message>
         <source>Kanya</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Kanya</translation>
     </message>
     <message>
         <source>Virgo</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Virgo</translation>
     </message>
     <message>
         <source>The Virgin</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>La Virgen</translation>
     </message>
     <message>
         <source>Multicolored</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Multicolor</translation>
     </message>
     <message>
         <source>Abdomen</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Abdomen</translation>
     </message>
     <message>
         <source>Scorpio, Capricorn, Pisces, Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Escorpio, Capricornio, Piscis, Cáncer</translation>
     </message>
     <message>
         <source>Wednesday, Friday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Miércoles, viernes</translation>
     </message>
     <message>
         <source>Thula</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Thula</translation>
     </message>
     <message>
         <source>Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Libra</translation>
     </message>
     <message>
         <source>The Balance</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>La Balanza</translation>
     </message>
     <message>
         <source>Black</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Negro</translation>
     </message>
     <message>
         <source>Lower Abdomen &amp; Groin</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Bajo vientre e ingle</translation>
     </message>
     <message>
         <source>Sagittarius, Aquarius, Aries, Gemini, Leo</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Sagitario, Acuario, Aries, Géminis, Leo</translation>
     </message>
     <message>
         <source>Friday, Wednesday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Viernes, miércoles, jueves</translation>
     </message>
     <message>
         <source>White, Green, Yellow</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Blanco, verde, amarillo</translation>
     </message>
     <message>
         <source>Vrischika</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Vrischika</translation>
     </message>
     <message>
         <source>Scorpio</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Escorpio</translation>
     </message>
     <message>
         <source>The Scorpion</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Escorpión</translation>
     </message>
     <message>
         <source>Reddish Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Marrón rojizo</translation>
     </message>
     <message>
         <source>External Genitalia</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Genitales externos</translation>
     </message>
     <message>
         <source>Capricorn, Pisces, Taurus, Cancer, Virgo</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Capricornio, Piscis, Tauro, Cáncer, Virgo</translation>
     </message>
     <message>
         <source>Monday, Tuesday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Lunes, martes, jueves</translation>
     </message>
     <message>
         <source>Brown, Red, Yellow, White</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Marrón, rojo, amarillo, blanco</translation>
     </message>
     <message>
         <source>Dhanus</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Dhanus</translation>
     </message>
     <message>
         <source>Jupiter</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Júpiter</translation>
     </message>
     <message>
         <source>Sagittarius</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Sagitario</translation>
     </message>
     <message>
         <source>The Archer</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Arquero</translation>
     </message>
     <message>
         <source>Yellowish brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Marrón amarillento</translation>
     </message>
     <message>
         <source>Thighs</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Muslos</translation>
     </message>
     <message>
         <source>Aquarius, Aries, Gemini, Leo, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Acuario, Aries, Géminis, Leo, Libra</translation>
     </message>
     <message>
         <source>Sunday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Domingo, jueves</translation>
     </message>
     <message>
         <source>Yellow, Gray, Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Amarillo, gris, marrón</translation>
     </message>
     <message>
         <source>Yellow Sapphire</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Zafiro amarillo</translation>
     </message>
     <message>
         <source>Makara</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Makara</translation>
     </message>
     <message>
         <source>Saturn</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Saturno</translation>
     </message>
     <message>
         <source>Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Capricornio</translation>
     </message>
     <message>
         <source>The Crocodile</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Cocodrilo</translation>
     </message>
     <message>
         <source>Knees</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Rodillas</translation>
     </message>
     <message>
         <source>Pisces, Taurus, Cancer, Virgo, Scorpio</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Piscis, Tauro, Cáncer, Virgo, Escorpio</translation>
     </message>
     <message>
         <source>Saturday, Wednesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Sábado, miércoles</translation>
     </message>
     <message>
         <source>Black, Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Negro, azul</translation>
     </message>
     <message>
         <source>Blue Sapphire</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Zafiro azul</translation>
     </message>
     <message>
         <source>Kumbha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Kumbha</translation>
     </message>
     <message>
         <source>Aquarius</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Acuario</translation>
     </message>
     <message>
         <source>The Water Carrier</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Aguador</translation>
     </message>
     <message>
         <source>Deep Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Marrón oscuro</translation>
     </message>
     <message>
         <source>Calves</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Pantorrillas</translation>
     </message>
     <message>
         <source>Aquarius, Libra, Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Acuario, Libra, Géminis</translation>
     </message>
     <message>
         <source>Thursday, Friday, Saturday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Jueves, viernes, sábado</translation>
     </message>
     <message>
         <source>Blue, Black</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Azul, negro</translation>
     </message>
     <message>
         <source>Meena</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Meena</translation>
     </message>
     <message>
         <source>Pisces</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Piscis</translation>
     </message>
     <message>
         <source>The Double Fish</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>Los Dos Peces</translation>
     </message>
     <message>
         <source>Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Azul</translation>
     </message>
     <message>
         <source>Feet</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Pies</translation>
     </message>
     <message>
         <source>Taurus, Cancer, Virgo, Scorpio, Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Tauro, Cáncer, Virgo, Escorpio, Capricornio</translation>
     </message>
     <message>
         <source>Thursday, Monday, Tuesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Jueves, lunes, martes</translation>
     </message>
     <message>
         <source>Pink, Cream</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Rosa, crema</translation>
     </message>
 </context>

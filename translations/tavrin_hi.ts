@@ -1431,566 +1431,707 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>Mesha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>मेष</translation>
     </message>
     <message>
         <source>Mars</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>मंगल</translation>
     </message>
     <message>
         <source>Aries</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>एरीज़</translation>
     </message>
     <message>
         <source>Fire</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>अग्नि</translation>
     </message>
     <message>
         <source>The Ram</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>मेढ़ा</translation>
     </message>
     <message>
         <source>Red, Brown, Copper</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>लाल, भूरा, ताँबई</translation>
     </message>
     <message>
         <source>Movable</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>चर</translation>
     </message>
     <message>
         <source>Male</source>
+        <extracomment>A value in a sign&apos;s profile, for Gender: a male or female sign.</extracomment>
         <translation>पुरुष</translation>
     </message>
     <message>
         <source>Barren</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>बंजर</translation>
     </message>
     <message>
         <source>Kshatriya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>क्षत्रिय</translation>
     </message>
     <message>
         <source>Dwara</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>द्वार</translation>
     </message>
     <message>
         <source>Mineral (Dhatu)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>खनिज (धातु)</translation>
     </message>
     <message>
         <source>Head</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>सिर</translation>
     </message>
     <message>
         <source>Short</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>छोटा</translation>
     </message>
     <message>
         <source>Leo, Sagittarius, Gemini, Aquarius, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>सिंह, धनु, मिथुन, कुंभ, तुला</translation>
     </message>
     <message>
         <source>Scorpio, Pisces, Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>वृश्चिक, मीन, कर्क</translation>
     </message>
     <message>
         <source>Monday, Tuesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>सोमवार, मंगलवार</translation>
     </message>
     <message>
         <source>East</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>पूर्व</translation>
     </message>
     <message>
         <source>Coral</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>मूँगा</translation>
     </message>
     <message>
         <source>Night</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Period Of Activity: a time of day.</extracomment>
         <translation>रात</translation>
     </message>
     <message>
         <source>Vrishabha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>वृषभ</translation>
     </message>
     <message>
         <source>Venus</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>शुक्र</translation>
     </message>
     <message>
         <source>Taurus</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>टॉरस</translation>
     </message>
     <message>
         <source>Earth</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>पृथ्वी</translation>
     </message>
     <message>
         <source>The Bull</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>बैल</translation>
     </message>
     <message>
         <source>White</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>सफ़ेद</translation>
     </message>
     <message>
         <source>Fixed</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>स्थिर</translation>
     </message>
     <message>
         <source>Female</source>
+        <extracomment>A value in a sign&apos;s profile, for Gender: a male or female sign.</extracomment>
         <translation>स्त्री</translation>
     </message>
     <message>
         <source>Semi-Fruitful</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>अर्ध-फलदायी</translation>
     </message>
     <message>
         <source>Vaisya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>वैश्य</translation>
     </message>
     <message>
         <source>Bahya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>बाह्य</translation>
     </message>
     <message>
         <source>Vegetable (Moola)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>वनस्पति (मूल)</translation>
     </message>
     <message>
         <source>Face</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>मुख</translation>
     </message>
     <message>
         <source>Cancer, Virgo, Scorpio, Capricorn, Pisces</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>कर्क, कन्या, वृश्चिक, मकर, मीन</translation>
     </message>
     <message>
         <source>Gemini, Aquarius, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>मिथुन, कुंभ, तुला</translation>
     </message>
     <message>
         <source>Thursday, Friday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>गुरुवार, शुक्रवार</translation>
     </message>
     <message>
         <source>South</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>दक्षिण</translation>
     </message>
     <message>
         <source>Pink, Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>गुलाबी, हरा</translation>
     </message>
     <message>
         <source>Diamond</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>हीरा</translation>
     </message>
     <message>
         <source>Mithuna</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>मिथुन</translation>
     </message>
     <message>
         <source>Mercury</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>बुध</translation>
     </message>
     <message>
         <source>Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>जेमिनी</translation>
     </message>
     <message>
         <source>Air</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>वायु</translation>
     </message>
     <message>
         <source>The Twins</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>जुड़वाँ</translation>
     </message>
     <message>
         <source>Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>हरा</translation>
     </message>
     <message>
         <source>Mixed</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>द्विस्वभाव</translation>
     </message>
     <message>
         <source>Sudra</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>शूद्र</translation>
     </message>
     <message>
         <source>Garbha</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>गर्भ</translation>
     </message>
     <message>
         <source>Animal (Jeeva)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>प्राणी (जीव)</translation>
     </message>
     <message>
         <source>Shoulders</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>कंधे</translation>
     </message>
     <message>
         <source>Even</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>मध्यम</translation>
     </message>
     <message>
         <source>Aries, Leo, Libra, Sagittarius, Aquarius</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>मेष, सिंह, तुला, धनु, कुंभ</translation>
     </message>
     <message>
         <source>Taurus, Virgo, Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>वृषभ, कन्या, मकर</translation>
     </message>
     <message>
         <source>Monday, Wednesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>सोमवार, बुधवार</translation>
     </message>
     <message>
         <source>West</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>पश्चिम</translation>
     </message>
     <message>
         <source>Yellow, Purple, Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>पीला, बैंगनी, नीला</translation>
     </message>
     <message>
         <source>Emerald</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>पन्ना</translation>
     </message>
     <message>
         <source>Kataka</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>कर्क</translation>
     </message>
     <message>
         <source>Moon</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>चंद्र</translation>
     </message>
     <message>
         <source>Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>कैंसर</translation>
     </message>
     <message>
         <source>Water</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>जल</translation>
     </message>
     <message>
         <source>The Crab</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>केकड़ा</translation>
     </message>
     <message>
         <source>Pink</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>गुलाबी</translation>
     </message>
     <message>
         <source>Fruitful</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>फलदायी</translation>
     </message>
     <message>
         <source>Brahmana</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>ब्राह्मण</translation>
     </message>
     <message>
         <source>Chest</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>छाती</translation>
     </message>
     <message>
         <source>Virgo, Scorpio, Capricorn, Pisces, Taurus</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>कन्या, वृश्चिक, मकर, मीन, वृषभ</translation>
     </message>
     <message>
         <source>Aries, Leo, Sagittarius</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>मेष, सिंह, धनु</translation>
     </message>
     <message>
         <source>Monday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>सोमवार, गुरुवार</translation>
     </message>
     <message>
         <source>North</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>उत्तर</translation>
     </message>
     <message>
         <source>White, Red, Yellow</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>सफ़ेद, लाल, पीला</translation>
     </message>
     <message>
         <source>Pearl</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>मोती</translation>
     </message>
     <message>
         <source>Simha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>सिंह</translation>
     </message>
     <message>
         <source>Sun</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>सूर्य</translation>
     </message>
     <message>
         <source>Leo</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>लियो</translation>
     </message>
     <message>
         <source>The Lion</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>शेर</translation>
     </message>
     <message>
         <source>Heart &amp; Stomach</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>हृदय व पेट</translation>
     </message>
     <message>
         <source>Tall</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>लंबा</translation>
     </message>
     <message>
         <source>Libra, Sagittarius, Aquarius, Aries, Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>तुला, धनु, कुंभ, मेष, मिथुन</translation>
     </message>
     <message>
         <source>Sunday, Monday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>रविवार, सोमवार</translation>
     </message>
     <message>
         <source>Orange, Red, Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>नारंगी, लाल, हरा</translation>
     </message>
     <message>
         <source>Ruby</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>माणिक</translation>
     </message>
     <message>
         <source>Day</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Period Of Activity: a time of day.</extracomment>
         <translation>दिन</translation>
     </message>
     <message>
         <source>Kanya</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>कन्या</translation>
     </message>
     <message>
         <source>Virgo</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>वर्गो</translation>
     </message>
     <message>
         <source>The Virgin</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>कुमारी</translation>
     </message>
     <message>
         <source>Multicolored</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>बहुरंगी</translation>
     </message>
     <message>
         <source>Abdomen</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>उदर</translation>
     </message>
     <message>
         <source>Scorpio, Capricorn, Pisces, Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>वृश्चिक, मकर, मीन, कर्क</translation>
     </message>
     <message>
         <source>Wednesday, Friday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>बुधवार, शुक्रवार</translation>
     </message>
     <message>
         <source>Thula</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>तुला</translation>
     </message>
     <message>
         <source>Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>लिब्रा</translation>
     </message>
     <message>
         <source>The Balance</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>तराज़ू</translation>
     </message>
     <message>
         <source>Black</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>काला</translation>
     </message>
     <message>
         <source>Lower Abdomen &amp; Groin</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>पेड़ू व जाँघ का जोड़</translation>
     </message>
     <message>
         <source>Sagittarius, Aquarius, Aries, Gemini, Leo</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>धनु, कुंभ, मेष, मिथुन, सिंह</translation>
     </message>
     <message>
         <source>Friday, Wednesday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>शुक्रवार, बुधवार, गुरुवार</translation>
     </message>
     <message>
         <source>White, Green, Yellow</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>सफ़ेद, हरा, पीला</translation>
     </message>
     <message>
         <source>Vrischika</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>वृश्चिक</translation>
     </message>
     <message>
         <source>Scorpio</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>स्कॉर्पियो</translation>
     </message>
     <message>
         <source>The Scorpion</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>बिच्छू</translation>
     </message>
     <message>
         <source>Reddish Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>लाल-भूरा</translation>
     </message>
     <message>
         <source>External Genitalia</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>बाह्य जननांग</translation>
     </message>
     <message>
         <source>Capricorn, Pisces, Taurus, Cancer, Virgo</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>मकर, मीन, वृषभ, कर्क, कन्या</translation>
     </message>
     <message>
         <source>Monday, Tuesday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>सोमवार, मंगलवार, गुरुवार</translation>
     </message>
     <message>
         <source>Brown, Red, Yellow, White</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>भूरा, लाल, पीला, सफ़ेद</translation>
     </message>
     <message>
         <source>Dhanus</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>धनु</translation>
     </message>
     <message>
         <source>Jupiter</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>बृहस्पति</translation>
     </message>
     <message>
         <source>Sagittarius</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>सैजिटेरियस</translation>
     </message>
     <message>
         <source>The Archer</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>धनुर्धर</translation>
     </message>
     <message>
         <source>Yellowish brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>पीला-भूरा</translation>
     </message>
     <message>
         <source>Thighs</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>जाँघें</translation>
     </message>
     <message>
         <source>Aquarius, Aries, Gemini, Leo, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>कुंभ, मेष, मिथुन, सिंह, तुला</translation>
     </message>
     <message>
         <source>Sunday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>रविवार, गुरुवार</translation>
     </message>
     <message>
         <source>Yellow, Gray, Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>पीला, स्लेटी, भूरा</translation>
     </message>
     <message>
         <source>Yellow Sapphire</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>पुखराज</translation>
     </message>
     <message>
         <source>Makara</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>मकर</translation>
     </message>
     <message>
         <source>Saturn</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>शनि</translation>
     </message>
     <message>
         <source>Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>कैप्रिकॉर्न</translation>
     </message>
     <message>
         <source>The Crocodile</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>मगरमच्छ</translation>
     </message>
     <message>
         <source>Knees</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>घुटने</translation>
     </message>
     <message>
         <source>Pisces, Taurus, Cancer, Virgo, Scorpio</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>मीन, वृषभ, कर्क, कन्या, वृश्चिक</translation>
     </message>
     <message>
         <source>Saturday, Wednesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>शनिवार, बुधवार</translation>
     </message>
     <message>
         <source>Black, Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>काला, नीला</translation>
     </message>
     <message>
         <source>Blue Sapphire</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>नीलम</translation>
     </message>
     <message>
         <source>Kumbha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>कुंभ</translation>
     </message>
     <message>
         <source>Aquarius</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>एक्वेरियस</translation>
     </message>
     <message>
         <source>The Water Carrier</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>जलवाहक</translation>
     </message>
     <message>
         <source>Deep Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>गहरा भूरा</translation>
     </message>
     <message>
         <source>Calves</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>पिंडलियाँ</translation>
     </message>
     <message>
         <source>Aquarius, Libra, Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>कुंभ, तुला, मिथुन</translation>
     </message>
     <message>
         <source>Thursday, Friday, Saturday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>गुरुवार, शुक्रवार, शनिवार</translation>
     </message>
     <message>
         <source>Blue, Black</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>नीला, काला</translation>
     </message>
     <message>
         <source>Meena</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>मीन</translation>
     </message>
     <message>
         <source>Pisces</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>पाइसीज़</translation>
     </message>
     <message>
         <source>The Double Fish</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>दो मछलियाँ</translation>
     </message>
     <message>
         <source>Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>नीला</translation>
     </message>
     <message>
         <source>Feet</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>पैर</translation>
     </message>
     <message>
         <source>Taurus, Cancer, Virgo, Scorpio, Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>वृषभ, कर्क, कन्या, वृश्चिक, मकर</translation>
     </message>
     <message>
         <source>Thursday, Monday, Tuesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>गुरुवार, सोमवार, मंगलवार</translation>
     </message>
     <message>
         <source>Pink, Cream</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>गुलाबी, क्रीम</translation>
     </message>
 </context>
