@@ -326,6 +326,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         for (const QCommandLineOption* needsReading :
              {&lines, &format, &output, &with, &withLines, &withFile}) {
             if (parser.isSet(*needsReading))
+                //: %1 is an option's name without its dashes (format, output, ...).
                 return WrongUse(Translated("CommandLine", "--%1 needs --reading or --file")
                                     .arg(needsReading->names().constFirst()));
         }
@@ -340,11 +341,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     for (const QString& name : qtOptions) {
         if (parser.isSet(name))
             return WrongUse(
+                //: %1 is one of Qt's window options (style, platform, ...), %2 the
+                //: reading option it was given with (reading or file); no dashes.
                 Translated("CommandLine",
                            "-%1 is an option of the window; it does not go with --%2")
                     .arg(name, byName ? QStringLiteral("reading") : QStringLiteral("file")));
     }
     if (!positional.isEmpty())
+        //: %1 is the argument as typed, %2 the reading option (reading or file).
         return WrongUse(Translated("CommandLine", "unexpected argument '%1' with --%2")
                             .arg(Quoted(positional.constFirst()),
                                  byName ? QStringLiteral("reading") : QStringLiteral("file")));
@@ -363,6 +367,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         const std::optional<int> value = LineCountFromText(count);
         if (!value)
             return WrongUse(
+                //: %1 is the largest count (11), %2 the value as typed.
                 Translated("CommandLine", "--lines takes a whole number from 0 to %1, not '%2'")
                     .arg(kLargestLineCount)
                     .arg(Quoted(count)));
@@ -384,6 +389,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             const std::optional<int> partnerValue = LineCountFromText(partnerCount);
             if (!partnerValue)
                 return WrongUse(
+                    //: %1 is the largest count (11), %2 the value as typed.
                     Translated("CommandLine",
                                "--with-lines takes a whole number from 0 to %1, not '%2'")
                         .arg(kLargestLineCount)
@@ -418,6 +424,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     else if (formatName == QLatin1String("pdf"))
         line.format = CommandLine::Format::Pdf;
     else
+        //: %1 is the format as typed; text, json and pdf are typed as they are.
         return WrongUse(Translated("CommandLine", "unknown format '%1': text, json or pdf")
                             .arg(Quoted(formatName)));
     if (parser.isSet(output)) {

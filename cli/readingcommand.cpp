@@ -79,6 +79,7 @@ std::optional<ReadingSummary> ReadingFromFile(const QByteArray& path, QString& p
     }
     const std::optional<int> count = LineCountFromText(loaded.content.lineCount);
     if (!count) {
+        //: %1 is the count as the file holds it, %2 the largest count (11).
         problem = AboutFile(shown, Translated("ReadingCommand",
                                               "not a reading file: the line count '%1' is "
                                               "not a whole number from 0 to %2")

@@ -5,6 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>--%1 needs --reading or --file</source>
+        <extracomment>%1 is an option&apos;s name without its dashes (format, output, ...).</extracomment>
         <translation>--%1 requiere --reading o --file</translation>
     </message>
     <message>
@@ -13,10 +14,12 @@
     </message>
     <message>
         <source>-%1 is an option of the window; it does not go with --%2</source>
+        <extracomment>%1 is one of Qt&apos;s window options (style, platform, ...), %2 the reading option it was given with (reading or file); no dashes.</extracomment>
         <translation>-%1 es una opción de la ventana; no va con --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; with --%2</source>
+        <extracomment>%1 is the argument as typed, %2 the reading option (reading or file).</extracomment>
         <translation>argumento inesperado &apos;%1&apos; con --%2</translation>
     </message>
     <message>
@@ -33,6 +36,7 @@
     </message>
     <message>
         <source>--lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 is the largest count (11), %2 the value as typed.</extracomment>
         <translation>--lines admite un número entero de 0 a %1, no &apos;%2&apos;</translation>
     </message>
     <message>
@@ -57,6 +61,7 @@
     </message>
     <message>
         <source>--with-lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 is the largest count (11), %2 the value as typed.</extracomment>
         <translation>--with-lines admite un número entero de 0 a %1, no &apos;%2&apos;</translation>
     </message>
     <message>
@@ -77,6 +82,7 @@
     </message>
     <message>
         <source>unknown format &apos;%1&apos;: text, json or pdf</source>
+        <extracomment>%1 is the format as typed; text, json and pdf are typed as they are.</extracomment>
         <translation>formato desconocido &apos;%1&apos;: text, json o pdf</translation>
     </message>
     <message>
@@ -203,30 +209,37 @@ El nombre se guardaría como &quot;%2&quot;.
     </message>
     <message>
         <source>it is not a file name</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>no es un nombre de archivo</translation>
     </message>
     <message>
         <source>the file name is too long</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>el nombre del archivo es demasiado largo</translation>
     </message>
     <message>
         <source>there is no place to hand it over</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>no hay dónde entregarla</translation>
     </message>
     <message>
         <source>it does not answer</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>no responde</translation>
     </message>
     <message>
         <source>it does not listen for hand-overs</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>no atiende entregas</translation>
     </message>
     <message>
         <source>its socket belongs to another user</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>su socket pertenece a otro usuario</translation>
     </message>
     <message>
         <source>it could not take the file</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>no pudo recibir el archivo</translation>
     </message>
 </context>
@@ -543,6 +556,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>not a reading file: the line count &apos;%1&apos; is not a whole number from 0 to %2</source>
+        <extracomment>%1 is the count as the file holds it, %2 the largest count (11).</extracomment>
         <translation>no es un archivo de lectura: el número de líneas &apos;%1&apos; no es un entero de 0 a %2</translation>
     </message>
     <message>
@@ -642,6 +656,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>Second person</source>
+        <extracomment>A row&apos;s caption: the second of the two people.</extracomment>
         <translation>Segunda persona</translation>
     </message>
     <message>
@@ -680,6 +695,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>Second person: Name</source>
+        <extracomment>Read out for the second person&apos;s name box.</extracomment>
         <translation>Segunda persona: Nombre</translation>
     </message>
     <message>
@@ -689,6 +705,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>Second person: Lines</source>
+        <extracomment>Read out for the second person&apos;s list of line counts.</extracomment>
         <translation>Segunda persona: Líneas</translation>
     </message>
     <message>

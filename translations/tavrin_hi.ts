@@ -5,6 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>--%1 needs --reading or --file</source>
+        <extracomment>%1 is an option&apos;s name without its dashes (format, output, ...).</extracomment>
         <translation>--%1 के लिए --reading या --file ज़रूरी है</translation>
     </message>
     <message>
@@ -13,10 +14,12 @@
     </message>
     <message>
         <source>-%1 is an option of the window; it does not go with --%2</source>
+        <extracomment>%1 is one of Qt&apos;s window options (style, platform, ...), %2 the reading option it was given with (reading or file); no dashes.</extracomment>
         <translation>-%1 विंडो का विकल्प है; यह --%2 के साथ नहीं दिया जा सकता</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; with --%2</source>
+        <extracomment>%1 is the argument as typed, %2 the reading option (reading or file).</extracomment>
         <translation>--%2 के साथ अनपेक्षित तर्क &apos;%1&apos;</translation>
     </message>
     <message>
@@ -33,6 +36,7 @@
     </message>
     <message>
         <source>--lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 is the largest count (11), %2 the value as typed.</extracomment>
         <translation>--lines को 0 से %1 तक की पूर्ण संख्या चाहिए, &apos;%2&apos; नहीं</translation>
     </message>
     <message>
@@ -57,6 +61,7 @@
     </message>
     <message>
         <source>--with-lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 is the largest count (11), %2 the value as typed.</extracomment>
         <translation>--with-lines को 0 से %1 तक की पूर्ण संख्या चाहिए, &apos;%2&apos; नहीं</translation>
     </message>
     <message>
@@ -77,6 +82,7 @@
     </message>
     <message>
         <source>unknown format &apos;%1&apos;: text, json or pdf</source>
+        <extracomment>%1 is the format as typed; text, json and pdf are typed as they are.</extracomment>
         <translation>अज्ञात फ़ॉर्मेट &apos;%1&apos;: text, json या pdf</translation>
     </message>
     <message>
@@ -203,30 +209,37 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>it is not a file name</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>यह फ़ाइल का नाम नहीं है</translation>
     </message>
     <message>
         <source>the file name is too long</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>फ़ाइल का नाम बहुत लंबा है</translation>
     </message>
     <message>
         <source>there is no place to hand it over</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>इसे सौंपने की कोई जगह नहीं है</translation>
     </message>
     <message>
         <source>it does not answer</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>वह उत्तर नहीं देता</translation>
     </message>
     <message>
         <source>it does not listen for hand-overs</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>वह फ़ाइलें नहीं लेता</translation>
     </message>
     <message>
         <source>its socket belongs to another user</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>उसका सॉकेट किसी दूसरे उपयोगकर्ता का है</translation>
     </message>
     <message>
         <source>it could not take the file</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>वह फ़ाइल नहीं ले सका</translation>
     </message>
 </context>
@@ -543,6 +556,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>not a reading file: the line count &apos;%1&apos; is not a whole number from 0 to %2</source>
+        <extracomment>%1 is the count as the file holds it, %2 the largest count (11).</extracomment>
         <translation>फलादेश फ़ाइल नहीं है: रेखाओं की संख्या &apos;%1&apos; 0 से %2 तक की पूर्ण संख्या नहीं है</translation>
     </message>
     <message>
@@ -642,6 +656,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Second person</source>
+        <extracomment>A row&apos;s caption: the second of the two people.</extracomment>
         <translation>दूसरा व्यक्ति</translation>
     </message>
     <message>
@@ -680,6 +695,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Second person: Name</source>
+        <extracomment>Read out for the second person&apos;s name box.</extracomment>
         <translation>दूसरा व्यक्ति: नाम</translation>
     </message>
     <message>
@@ -689,6 +705,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Second person: Lines</source>
+        <extracomment>Read out for the second person&apos;s list of line counts.</extracomment>
         <translation>दूसरा व्यक्ति: रेखाएँ</translation>
     </message>
     <message>

@@ -100,12 +100,20 @@ frmReadingForTwo::frmReadingForTwo(ReadingForTwoServices services, QWidget* pare
 void frmReadingForTwo::BuildPerson(int person, QWidget* inputs, QWidget* results) {
     PersonRow& row = m_people[std::size_t(person)];
     const int top = 330 + person * 450;
-    QLabel* who = MakeLabel(IndexedName("lblPerson", person),
-                            person == 0
-                                //: A row's caption: the first of the two people.
-                                ? Translated("ReadingForTwo", "First person")
-                                //: A row's caption: the second of the two people.
-                                : Translated("ReadingForTwo", "Second person"),
+    const bool first = person == 0;
+    //: A row's caption: the first of the two people.
+    const QString firstPerson = Translated("ReadingForTwo", "First person");
+    //: A row's caption: the second of the two people.
+    const QString secondPerson = Translated("ReadingForTwo", "Second person");
+    //: Read out for the first person's name box.
+    const QString firstName = Translated("ReadingForTwo", "First person: Name");
+    //: Read out for the second person's name box.
+    const QString secondName = Translated("ReadingForTwo", "Second person: Name");
+    //: Read out for the first person's list of line counts.
+    const QString firstLines = Translated("ReadingForTwo", "First person: Lines");
+    //: Read out for the second person's list of line counts.
+    const QString secondLines = Translated("ReadingForTwo", "Second person: Lines");
+    QLabel* who = MakeLabel(IndexedName("lblPerson", person), first ? firstPerson : secondPerson,
                             UiFont(8.25, true), inputs);
     who->setGeometry(TwipsRect(120, top + 30, 1800, 255));
     //: A caption before the box for a person's name.
@@ -115,11 +123,7 @@ void frmReadingForTwo::BuildPerson(int person, QWidget* inputs, QWidget* results
     row.name = Named(new QLineEdit(inputs), IndexedName("txtName", person));
     row.name->setGeometry(TwipsRect(2820, top, 2700, 300));
     row.name->setFont(UiFont(8.25));
-    row.name->setAccessibleName(person == 0
-                                    //: Read out for the first person's name box.
-                                    ? Translated("ReadingForTwo", "First person: Name")
-                                    //: Read out for the second person's name box.
-                                    : Translated("ReadingForTwo", "Second person: Name"));
+    row.name->setAccessibleName(first ? firstName : secondName);
     // Composed characters would slip past the key filter.
     row.name->setAttribute(Qt::WA_InputMethodEnabled, false);
     row.name->installEventFilter(this);
@@ -135,11 +139,7 @@ void frmReadingForTwo::BuildPerson(int person, QWidget* inputs, QWidget* results
     row.lines->setEditable(false);
     for (int count = 0; count <= kLargestLineCount; ++count)
         row.lines->addItem(QString::number(count));
-    row.lines->setAccessibleName(person == 0
-                                     //: Read out for the first person's list of line counts.
-                                     ? Translated("ReadingForTwo", "First person: Lines")
-                                     //: Read out for the second person's list of line counts.
-                                     : Translated("ReadingForTwo", "Second person: Lines"));
+    row.lines->setAccessibleName(first ? firstLines : secondLines);
     linesCaption->setBuddy(row.lines);
 
     // A new name or count makes the last result stale.
