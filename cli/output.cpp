@@ -25,15 +25,18 @@ int ReportFailure(const QString& what) {
 }
 
 int ReportWrongUse(const QString& what) {
+    //: Ends a message about wrong use; %1 is what is wrong. 'tavrin --help' is a command.
     Say(Translated("ReadingCommand", "%1 (see 'tavrin --help')").arg(what));
     return 2;
 }
 
 QString AboutFile(const QString& file, const QString& reason) {
-    return QStringLiteral("%1: %2").arg(file, reason);
+    //: A message about a file: %1 is the file's name, %2 what is wrong with it.
+    return Translated("ReadingCommand", "%1: %2").arg(file, reason);
 }
 
 QString StandardOutputName() {
+    //: Names standard output in messages where a file's name would stand.
     return Translated("ReadingCommand", "standard output");
 }
 

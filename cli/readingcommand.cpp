@@ -79,6 +79,7 @@ std::optional<ReadingSummary> ReadingFromFile(const QByteArray& path, QString& p
     }
     const std::optional<int> count = LineCountFromText(loaded.content.lineCount);
     if (!count) {
+        //: %1 is the count as the file holds it, %2 the largest count (11).
         problem = AboutFile(shown, Translated("ReadingCommand",
                                               "not a reading file: the line count '%1' is "
                                               "not a whole number from 0 to %2")
@@ -305,7 +306,8 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
             return ReadingFromFile(file, problem);
         std::optional<ReadingSummary> reading = SummarizeReading(name, count);
         if (!reading)
-            problem = Translated("ReadingCommand", "no reading for %1 lines").arg(count);
+            //: %n is a count of lines no reading exists for (above 11).
+            problem = Translated("ReadingCommand", "no reading for %n line(s)", nullptr, count);
         return reading;
     };
     const std::optional<ReadingSummary> reading = person(line.file, line.name, line.lineCount);

@@ -79,19 +79,22 @@ const char* SummaryKey(PairSummary summary) {
 }
 
 QString RegardText(SignIndex from, SignIndex to, Regard regard) {
-    const char* text = nullptr;
+    MarkedText text{};
     switch (regard) {
     case Regard::Compatible:
-        text = QT_TRANSLATE_NOOP("ReadingForTwo", "%1 lists %2 as compatible.");
+        //: %1 and %2 are two signs' names: %1's profile names %2 among its compatible signs.
+        text = Mark("ReadingForTwo", "%1 lists %2 as compatible.");
         break;
     case Regard::NotCompatible:
-        text = QT_TRANSLATE_NOOP("ReadingForTwo", "%1 lists %2 as not compatible.");
+        //: %1 and %2 are two signs' names: %1's profile names %2 among its incompatible signs.
+        text = Mark("ReadingForTwo", "%1 lists %2 as not compatible.");
         break;
     case Regard::Unlisted:
-        text = QT_TRANSLATE_NOOP("ReadingForTwo", "%1 names %2 in neither of its lists.");
+        //: %1 and %2 are two signs' names: %1's profile names %2 in neither of its two lists.
+        text = Mark("ReadingForTwo", "%1 names %2 in neither of its lists.");
         break;
     }
-    return Translated("ReadingForTwo", text).arg(SignName(from), SignName(to));
+    return text.source ? Translated(text).arg(SignName(from), SignName(to)) : QString();
 }
 
 QString SummaryText(PairSummary summary) {
@@ -121,6 +124,8 @@ ReadingForTwo MakeReadingForTwo(const ReadingSummary& first, const ReadingSummar
 }
 
 QString ReadingForTwoTitle(const ReadingForTwo& pair) {
+    //: A reading for two's title. %1 is the product's name (Tavrin), %2 and %3
+    //: the two people's names.
     return Translated("ReadingForTwo", "%1 reading for %2 and %3")
         .arg(QLatin1String(kProductName), VisibleText(pair.first.name),
              VisibleText(pair.second.name));
@@ -139,9 +144,12 @@ QByteArray ReadingForTwoAsText(const ReadingForTwo& pair) {
     const int love = FieldNumber("loveAndDomesticLife");
     for (const ReadingSummary* person : {&pair.first, &pair.second}) {
         const SignProfile* row = person == &pair.first ? firstRow : secondRow;
-        text += QLatin1Char('\n') + FieldCaption(love) + QStringLiteral(" (") +
-                VisibleText(person->name) + QStringLiteral(", ") + SignName(person->sign) +
-                QStringLiteral(")\n") + FieldValue(*row, love) + QLatin1Char('\n');
+        //: Heads one person's love text in a reading for two. %1 is the field's
+        //: caption ("Love And Domestic Life"), %2 the person's name, %3 their sign.
+        text += QLatin1Char('\n') +
+                Translated("ReadingForTwo", "%1 (%2, %3)")
+                    .arg(FieldCaption(love), VisibleText(person->name), SignName(person->sign)) +
+                QLatin1Char('\n') + FieldValue(*row, love) + QLatin1Char('\n');
     }
     return text.toUtf8();
 }

@@ -11,7 +11,20 @@
 
 namespace {
 
+std::unique_ptr<QTranslator> EnglishPlurals() {
+    // English plural forms only ("%n line(s)" as "1 line", "2 lines"): the
+    // sources hold the English text with %n, Qt knows English's rule.
+    auto plurals = std::make_unique<QTranslator>();
+    if (!plurals->load(QStringLiteral(":/i18n/tavrin_en.qm")))
+        return nullptr;
+    return plurals;
+}
+
 struct Loaded {
+    Loaded() {
+        if (auto plurals = EnglishPlurals())
+            translators.push_back(std::move(plurals));
+    }
     QString code = QStringLiteral("en");
     // Ours first: it carries the Qt texts of languages Qt itself lacks.
     std::vector<std::unique_ptr<QTranslator>> translators;
@@ -65,8 +78,12 @@ void Select(const QString& code) {
     loaded.translators.clear();
     loaded.installed = false;
     loaded.code = Shipped().contains(code) ? code : QStringLiteral("en");
-    if (loaded.code == QLatin1String("en"))
+    if (loaded.code == QLatin1String("en")) {
+        if (auto plurals = EnglishPlurals())
+            loaded.translators.push_back(std::move(plurals));
+        InstallInApplication();
         return;
+    }
     auto ours = std::make_unique<QTranslator>();
     if (ours->load(QStringLiteral(":/i18n/tavrin_%1.qm").arg(loaded.code)))
         loaded.translators.push_back(std::move(ours));
@@ -94,13 +111,24 @@ void InstallInApplication() {
 
 } // namespace Language
 
-QString Translated(const char* context, const char* sourceText) {
+QString Translated(const char* context, const char* sourceText, const char* disambiguation, int n) {
     if (Current().installed && QCoreApplication::instance())
-        return QCoreApplication::translate(context, sourceText);
+        return QCoreApplication::translate(context, sourceText, disambiguation, n);
     for (const auto& translator : Current().translators) {
-        const QString text = translator->translate(context, sourceText);
-        if (!text.isNull())
+        QString text = translator->translate(context, sourceText, disambiguation, n);
+        if (!text.isNull()) {
+            // As QCoreApplication::translate does once a translator answered.
+            if (n >= 0)
+                text.replace(QLatin1String("%n"), QString::number(n));
             return text;
+        }
     }
-    return QString::fromUtf8(sourceText);
+    QString text = QString::fromUtf8(sourceText);
+    if (n >= 0)
+        text.replace(QLatin1String("%n"), QString::number(n));
+    return text;
+}
+
+QString Translated(const MarkedText& text, int n) {
+    return Translated(text.context, text.source, nullptr, n);
 }

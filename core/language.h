@@ -27,6 +27,22 @@ void InstallInApplication();
 
 } // namespace Language
 
+// A text marked for translation with its context, where the place that marks
+// it is not the place that shows it: the context travels with the text, so the
+// two can never name different contexts. lupdate reads Mark as translate().
+struct MarkedText {
+    const char* context;
+    const char* source;
+};
+constexpr MarkedText Mark(const char* context, const char* source) {
+    return {context, source};
+}
+
 // A text in the chosen language, usable before the application object
-// exists (the command line, a start that only hands a file over).
-QString Translated(const char* context, const char* sourceText);
+// exists (the command line, a start that only hands a file over). With a
+// count n of 0 or more, %n in the text becomes the count and the language's
+// own plural form is chosen; English's forms come from its plural-only
+// translation, so even English is never pluralised by the code.
+QString Translated(const char* context, const char* sourceText,
+                   const char* disambiguation = nullptr, int n = -1);
+QString Translated(const MarkedText& text, int n = -1);

@@ -27,19 +27,48 @@ std::optional<int> LineCountFromText(const QString& text) {
 }
 
 QString ReadingTitle(const ReadingSummary& reading) {
+    //: A reading's title. %1 is the product's name (Tavrin), %2 the person's name.
     return Translated("ReadingReport", "%1 reading for %2")
         .arg(QLatin1String(kProductName), VisibleText(reading.name));
 }
 
 QString LineCountText(int lineCount) {
-    return (lineCount == 1 ? Translated("ReadingReport", "%1 line")
-                           : Translated("ReadingReport", "%1 lines"))
-        .arg(lineCount);
+    //: How many lines were counted on the little finger; %n is the count (0 to 11).
+    return Translated("ReadingReport", "%n line(s)", nullptr, lineCount);
 }
 
 QString ReadingHeading(const ReadingSummary& reading) {
-    return QStringLiteral("%1 (%2): %3")
+    //: The first line of a reading as text. %1 is the title ("Tavrin reading for
+    //: Asha"), %2 the count of lines ("4 lines"), %3 the ascendant sign's name.
+    return Translated("ReadingReport", "%1 (%2): %3")
         .arg(ReadingTitle(reading), LineCountText(reading.lineCount), SignName(reading.sign));
+}
+
+CaptionedText CaptionedValue(const QString& caption, const QString& value) {
+    //: A field of a reading on one line, as text and on the page (where the
+    //: caption and what surrounds it are bold). %1 is the field's caption
+    //: ("Vedic Name"), %2 its value ("Makara").
+    const QString pattern = Translated("ReadingReport", "%1: %2");
+    CaptionedText result;
+    const qsizetype captionAt = pattern.indexOf(QLatin1String("%1"));
+    const qsizetype valueAt = pattern.indexOf(QLatin1String("%2"));
+    if (captionAt < 0 || valueAt < 0) {
+        result.text = caption + value;
+        result.captionLength = int(caption.size());
+        return result;
+    }
+    result.text = pattern;
+    // Right to left, so the first position stays where it was found.
+    if (captionAt < valueAt) {
+        result.text.replace(valueAt, 2, value).replace(captionAt, 2, caption);
+        // The caption with the punctuation that leads to the value.
+        result.captionLength = int(valueAt - 2 + caption.size());
+    } else {
+        result.text.replace(captionAt, 2, caption).replace(valueAt, 2, value);
+        result.captionStart = int(captionAt - 2 + value.size());
+        result.captionLength = int(result.text.size()) - result.captionStart;
+    }
+    return result;
 }
 
 QByteArray ReadingAsText(const ReadingSummary& reading) {
@@ -55,7 +84,7 @@ QByteArray ReadingAsText(const ReadingSummary& reading) {
             text += QLatin1Char('\n') + PageTitle(page) + QLatin1Char('\n');
         }
         text +=
-            FieldCaption(field) + QLatin1String(": ") + FieldValue(*row, field) + QLatin1Char('\n');
+            CaptionedValue(FieldCaption(field), FieldValue(*row, field)).text + QLatin1Char('\n');
     }
     return text.toUtf8();
 }

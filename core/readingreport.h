@@ -26,12 +26,19 @@ std::optional<int> LineCountFromText(const QString& text);
 
 // "Tavrin reading for NAME", the title of a printed or exported reading.
 QString ReadingTitle(const ReadingSummary& reading);
-// "4 lines", "1 line", in the chosen language.
-QString LineCountText(int lineCount);
-// "4 lines", "1 line", in the chosen language.
+// "4 lines", "1 line", in the chosen language's plural forms.
 QString LineCountText(int lineCount);
 // The title with the count and the sign: "... (4 lines): Capricorn".
 QString ReadingHeading(const ReadingSummary& reading);
+
+// "Caption: value" in the chosen language's order and punctuation, and
+// where in it the caption with its punctuation stands (a page sets it bold).
+struct CaptionedText {
+    QString text;
+    int captionStart = 0;
+    int captionLength = 0;
+};
+CaptionedText CaptionedValue(const QString& caption, const QString& value);
 
 // UTF-8 text: the heading, then each page title followed by its fields, one
 // "Caption: value" line each, never wrapped. Names are shown visibly.

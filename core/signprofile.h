@@ -2,6 +2,8 @@
 
 #include "core/ascendant.h"
 
+#include <QString>
+
 #include <array>
 
 // The fixed description of one sign. Member order is the field number
@@ -40,3 +42,7 @@ extern const std::array<SignProfile, kSignCount> SignProfileTable;
 
 // The row of a sign, or nullptr for any index outside 0..11.
 const SignProfile* GetSignProfile(SignIndex sign);
+
+// A value of the table in the chosen language: the only place that looks up
+// the texts the table marks, so both name the same context.
+QString ProfileText(const char* english);

@@ -3,6 +3,7 @@
 #include "core/compatibility.h"
 #include "core/language.h"
 #include "core/product.h"
+#include "core/readingreport.h"
 #include "core/signfields.h"
 #include "core/signprofile.h"
 #include "core/text.h"
@@ -160,10 +161,9 @@ QString BoundedTitle(QString title) {
 
 // "4 lines counted on the Mercury (little) finger".
 QString CountLine(int lineCount) {
-    return (lineCount == 1
-                ? Translated("ReadingPage", "%1 line counted on the Mercury (little) finger")
-                : Translated("ReadingPage", "%1 lines counted on the Mercury (little) finger"))
-        .arg(lineCount);
+    //: Under the sign on a printed reading; %n is how many lines were counted (0 to 11).
+    return Translated("ReadingPage", "%n line(s) counted on the Mercury (little) finger", nullptr,
+                      lineCount);
 }
 
 // A text laid out in lines of `width` device pixels, `leadingPt` apart. Every
@@ -223,6 +223,8 @@ void PaintFooterBand(QPainter& painter, const QPaintDevice& device, int page, in
     painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, ReadingCreator());
     if (pages > 1)
         painter.drawText(band, Qt::AlignRight | Qt::AlignTop,
+                         //: In a printed reading's footer: %1 is this page's number, %2 how
+                         //: many pages there are.
                          Translated("ReadingPage", "Page %1 of %2").arg(page + 1).arg(pages));
 }
 
@@ -346,6 +348,8 @@ void PageMaker::BuildHeading() {
 
     QFont kicker = PageFont(8, true);
     kicker.setLetterSpacing(QFont::PercentageSpacing, 115);
+    //: A small heading above the sign's name on a printed reading: the sign is the
+    //: person's ascendant (lagna). Capitals where the script has them.
     add(Translated("ReadingPage", "ASCENDANT"), kicker, 12, kAccent);
     add(SignName(m_reading.sign), PageFont(30, true), 36, kAccent);
     // In Hindi the two names are one word: said once.
@@ -435,12 +439,12 @@ void PageMaker::AddParagraph(int field, bool runInCaption) {
     QString text = FieldValue(m_row, field);
     QList<QTextLayout::FormatRange> formats;
     if (runInCaption) {
-        const QString caption = FieldCaption(field) + QLatin1String(": ");
-        text.prepend(caption);
+        const CaptionedText captioned = CaptionedValue(FieldCaption(field), text);
+        text = captioned.text;
         QTextCharFormat bold;
         bold.setFont(PageFont(8.5, true));
         bold.setForeground(QColor(kSoftInk));
-        formats.append({0, int(caption.size()), bold});
+        formats.append({captioned.captionStart, captioned.captionLength, bold});
     }
     AddLines(LayOut(text, PageFont(9), m_columnWidth, leadingPt, formats), leadingPt, kInk,
              NextGap(kParagraphGapPt));
@@ -653,6 +657,8 @@ bool PairPageMaker::Paint() {
     qreal y = 0;
     QFont kicker = PageFont(8, true);
     kicker.setLetterSpacing(QFont::PercentageSpacing, 115);
+    //: A small heading at the top of a printed reading for two people. Capitals
+    //: where the script has them.
     y += Draw(painter, Translated("ReadingPage", "READING FOR TWO"), kicker, 12, kAccent,
               QPointF(0, y), m_width);
     y += Draw(painter, BoundedTitle(ReadingForTwoTitle(m_pair)), PageFont(12, true), 16, kInk,

@@ -28,7 +28,9 @@ const char kSocketName[] = "socket";
 const char kStartupIdField[] = "DESKTOP_STARTUP_ID=";
 const char kActivationTokenField[] = "XDG_ACTIVATION_TOKEN=";
 // Why a hand-over failed when the running instance went away meanwhile.
-const char kInstanceEnded[] = QT_TRANSLATE_NOOP("HandOver", "it ended");
+//: A reason, said of the running Tavrin, completing "could not be handed to the
+//: Tavrin already running: %2" (Startup).
+constexpr MarkedText kInstanceEnded = Mark("HandOver", "it ended");
 // Connections open at once; more wait in the listen queue until one ends.
 constexpr std::size_t kMaxConnections = 64;
 constexpr int kBacklog = 64;
@@ -423,7 +425,7 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
     // Whatever went wrong, an instance that has ended leaves the place free.
     const auto failed = [this](const QString& problem, int withinMs) {
         if (HolderGone(withinMs))
-            return HandOverResult{Status::InstanceEnded, Translated("HandOver", kInstanceEnded)};
+            return HandOverResult{Status::InstanceEnded, Translated(kInstanceEnded)};
         return HandOverResult{Status::NotTaken, problem};
     };
     // Dropped without an answer: a running instance does that only as it
@@ -431,11 +433,15 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
     // with us; either way the hand-over is tried again.
     const auto dropped = [this] {
         HolderGone(kSettingUpMs);
-        return HandOverResult{Status::InstanceEnded, Translated("HandOver", kInstanceEnded)};
+        return HandOverResult{Status::InstanceEnded, Translated(kInstanceEnded)};
     };
     if (!file.path.startsWith('/') || file.path.contains('\0'))
+        //: Why the hand-over failed, a clause completing "...could not be handed to the
+        //: Tavrin already running: %2" (Startup); "it" is that running Tavrin.
         return notTaken(Translated("HandOver", "it is not a file name"));
     if (file.path.size() >= kMaxPath)
+        //: Why the hand-over failed, a clause completing "...could not be handed to the
+        //: Tavrin already running: %2" (Startup); "it" is that running Tavrin.
         return notTaken(Translated("HandOver", "the file name is too long"));
     const QByteArray message = file.path + '\0' + TokenField(kStartupIdField, file.startupId) +
                                TokenField(kActivationTokenField, file.activationToken);
@@ -443,6 +449,8 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
         OpenFolder();
     sockaddr_un address;
     if (!SocketAddress(m_folder, m_folderFd, address))
+        //: Why the hand-over failed, a clause completing "...could not be handed to the
+        //: Tavrin already running: %2" (Startup); "it" is that running Tavrin.
         return notTaken(Translated("HandOver", "there is no place to hand it over"));
 
     const QDeadlineTimer deadline(kAnswerWithinMs);
@@ -466,8 +474,12 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
                            : noListener    ? !settingUp.hasExpired()
                                            : false;
         if (!later && error == EAGAIN)
+            //: Why the hand-over failed, a clause completing "...could not be handed to the
+            //: Tavrin already running: %2" (Startup); "it" is that running Tavrin.
             return failed(Translated("HandOver", "it does not answer"), 0);
         if (!later && noListener)
+            //: Why the hand-over failed, a clause completing "...could not be handed to the
+            //: Tavrin already running: %2" (Startup); "it" is that running Tavrin.
             return failed(Translated("HandOver", "it does not listen for hand-overs"), 0);
         if (!later)
             return notTaken(QString::fromLocal8Bit(std::strerror(error)));
@@ -478,6 +490,8 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
         ~Closer() { CloseFd(fd); }
     } closer{fd};
     if (!SameUser(fd))
+        //: Why the hand-over failed, a clause completing "...could not be handed to the
+        //: Tavrin already running: %2" (Startup); "it" is that running Tavrin.
         return notTaken(Translated("HandOver", "its socket belongs to another user"));
     for (qsizetype done = 0; done < message.size();) {
         const ssize_t count = ::send(fd, message.constData() + done,
@@ -487,6 +501,8 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
         if (count < 0 && errno == EAGAIN && WaitFor(fd, POLLOUT, deadline))
             continue;
         if (count <= 0)
+            //: Why the hand-over failed, a clause completing "...could not be handed to the
+            //: Tavrin already running: %2" (Startup); "it" is that running Tavrin.
             return deadline.hasExpired() ? failed(Translated("HandOver", "it does not answer"), 0)
                                          : dropped();
         done += count;
@@ -495,15 +511,21 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
     for (;;) {
         char answer = 0;
         const ssize_t count = ::read(fd, &answer, 1);
-        if (count == 1)
-            return answer == 'y' ? HandOverResult{Status::Taken, QString()}
-                                 : notTaken(Translated("HandOver", "it could not take the file"));
+        if (count == 1 && answer == 'y')
+            return HandOverResult{Status::Taken, QString()};
+        if (count == 1) {
+            //: Why the hand-over failed, a clause completing "...could not be handed to the
+            //: Tavrin already running: %2" (Startup); "it" is that running Tavrin.
+            return notTaken(Translated("HandOver", "it could not take the file"));
+        }
         if (count == 0)
             return dropped();
         const int error = errno;
         if (error == EINTR || (error == EAGAIN && WaitFor(fd, POLLIN, deadline)))
             continue;
         if (error == EAGAIN)
+            //: Why the hand-over failed, a clause completing "...could not be handed to the
+            //: Tavrin already running: %2" (Startup); "it" is that running Tavrin.
             return failed(Translated("HandOver", "it does not answer"), 0);
         return dropped();
     }

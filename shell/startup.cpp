@@ -23,9 +23,12 @@
 
 namespace {
 
-const char kAlreadyRunning[] = QT_TRANSLATE_NOOP("Startup", "Application is already running");
-const char kNoDisplay[] = QT_TRANSLATE_NOOP(
-    "Startup", "no display for the window; --reading or --file print a reading without one");
+//: Said when the program is started while it already runs.
+constexpr MarkedText kAlreadyRunning = Mark("Startup", "Application is already running");
+//: Said on standard error when there is no screen to show the window on;
+//: --reading and --file are options and stay as they are.
+constexpr MarkedText kNoDisplay =
+    Mark("Startup", "no display for the window; --reading or --file print a reading without one");
 // Waiting files beyond this are refused; their senders say so.
 constexpr std::size_t kMaxHandedFiles = 256;
 // A modal window that none of our services opened is looked at again after this.
@@ -152,7 +155,7 @@ void Startup::StartApplication(const HandedFile& launch) {
 }
 
 QString NoDisplayText() {
-    return Translated("Startup", kNoDisplay);
+    return Translated(kNoDisplay);
 }
 
 std::optional<int> ClaimOrHandOver(const HandedFile& launch, LaunchServices services) {
@@ -185,9 +188,8 @@ std::optional<int> ClaimOrHandOver(const HandedFile& launch, LaunchServices serv
         // A plain second start is refused, with or without a display.
         if (launch.path.isEmpty()) {
             services.endLaunchFeedback(launch.startupId);
-            if (!services.showBox(Translated("Startup", kAlreadyRunning),
-                                  MessageBoxes::Icon::Information))
-                services.printError(Translated("Startup", kAlreadyRunning));
+            if (!services.showBox(Translated(kAlreadyRunning), MessageBoxes::Icon::Information))
+                services.printError(Translated(kAlreadyRunning));
             return EXIT_SUCCESS;
         }
         result = services.instance.HandOver(file);
@@ -197,6 +199,8 @@ std::optional<int> ClaimOrHandOver(const HandedFile& launch, LaunchServices serv
         if (result.status != HandOverResult::Status::InstanceEnded || ended == kMostInstancesEnded)
             break;
     }
+    //: %1 is the reading file's path, %2 the reason, a clause such as "it does not
+    //: answer" (HandOver).
     const QString text =
         Translated("Startup",
                    "The reading %1 could not be handed to the Tavrin already running: %2.")

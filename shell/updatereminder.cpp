@@ -13,9 +13,10 @@ namespace {
 
 const char kSection[] = "Settings";
 const char kKey[] = "Duration";
-const char kQuestion[] =
-    QT_TRANSLATE_NOOP("UpdateReminder", "There maybe an update to this software available\r"
-                                        "Do you want to check for an update?");
+//: Asked every two weeks at start; a yes opens the download page.
+constexpr MarkedText kQuestion =
+    Mark("UpdateReminder", "There maybe an update to this software available\r"
+                           "Do you want to check for an update?");
 constexpr qint64 kDaysBetweenQuestions = 14;
 
 } // namespace
@@ -43,9 +44,9 @@ void RunUpdateReminder(UpdateReminderServices services) {
     // at every start, and Yes would open nothing: the reminder stops here.
     if (!services.settings.CanWrite())
         return;
-    const QMessageBox::StandardButton answer = services.messages.Show(
-        nullptr, Translated("UpdateReminder", kQuestion), MessageBoxes::Icon::Information,
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const QMessageBox::StandardButton answer =
+        services.messages.Show(nullptr, Translated(kQuestion), MessageBoxes::Icon::Information,
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     const bool written = services.settings.Write(section, key, todayText);
     if (answer == QMessageBox::Yes && written)
         services.web.OpenDownloadPage();

@@ -1,30 +1,55 @@
 # Runs lupdate over copies of the .ts files and fails when any message is
-# unfinished (a new English text) or vanished (a text the code no longer has).
+# unfinished (a new English text, a plural form left empty) or vanished (a
+# text the code no longer has). PLURALS_TS, where given, is English's
+# plural-only translation, brought up to date the same way.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(problems "")
-foreach(ts IN LISTS TS_FILES)
+set(checked ${TS_FILES})
+if(PLURALS_TS)
+  list(APPEND checked "${PLURALS_TS}")
+endif()
+foreach(ts IN LISTS checked)
   get_filename_component(name "${ts}" NAME)
   set(copy "${WORK_DIR}/${name}")
   file(COPY_FILE "${ts}" "${copy}")
+  set(only)
+  if(ts STREQUAL PLURALS_TS)
+    set(only -pluralonly)
+  endif()
   execute_process(
-    COMMAND "${LUPDATE}" -silent -tr-function-alias translate+=Translated -locations none
-            -I "${INCLUDE_DIR}" "@${SOURCES_LIST}" -ts "${copy}"
+    COMMAND "${LUPDATE}" -silent -tr-function-alias translate+=Translated,translate+=Mark
+            -locations none ${only} -I "${INCLUDE_DIR}" "@${SOURCES_LIST}" -ts "${copy}"
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "lupdate failed on ${name}")
   endif()
   file(READ "${copy}" content)
-  # Semicolons would split CMake's lists (&quot; is common in sources).
+  # Semicolons would split CMake's lists (&quot; is common in sources); then
+  # one list entry per message, whatever comments it carries.
   string(REPLACE ";" "," content "${content}")
-  string(REGEX MATCHALL "<message>[^<]*<source>[^<]*</source>[^<]*<translation type=\"(unfinished|vanished|obsolete)\"" bad "${content}")
+  string(REPLACE "<message" ";<message" messages "${content}")
+  set(bad)
+  foreach(entry IN LISTS messages)
+    if(NOT entry MATCHES "^<message")
+      continue()
+    endif()
+    if(entry MATCHES "<translation type=\"(unfinished|vanished|obsolete)\""
+       OR entry MATCHES "<numerusform></numerusform>")
+      set(state "unfinished")
+      if(entry MATCHES "<translation type=\"(vanished|obsolete)\"")
+        set(state "${CMAKE_MATCH_1}")
+      endif()
+      string(REGEX MATCH "<source>([^<]*)</source>" found "${entry}")
+      list(APPEND bad "  ${state}: ${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
   list(LENGTH bad count)
   if(count GREATER 0)
     string(APPEND problems "${name}: ${count} message(s) unfinished or vanished; run the update_translations target and translate them:\n")
     set(shown 0)
-    foreach(entry IN LISTS bad)
+    foreach(line IN LISTS bad)
       if(shown LESS 10)
-        string(REGEX REPLACE ".*<source>([^<]*)</source>.*type=\"([a-z]+)\"" "  \\2: \\1" line "${entry}")
         string(APPEND problems "${line}\n")
         math(EXPR shown "${shown} + 1")
       endif()

@@ -4,75 +4,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: tavrin [FILE.tvr]
-  or:  tavrin --reading NAME --lines N [--with NAME2 --with-lines M]
-                [--format FORMAT] [--output PATH]
-  or:  tavrin --file READING.tvr [--with-file READING2.tvr]
-                [--format FORMAT] [--output PATH]
-Find your Vedic ascendant from the lines on your little finger. With no
-option, open the window, and the reading file FILE.tvr if one is given.
-
-  --reading NAME      print the reading for NAME, with --lines, without a
-                        window
-  --lines N           how many strong vertical lines, 0 to %1
-  --file READING.tvr  print the reading saved in a reading file
-  --with NAME2        with --reading, a reading for two: how the two
-                        ascendants&apos; profiles list each other
-  --with-lines M      the second person&apos;s lines, 0 to %1
-  --with-file READING2.tvr
-                      with --file, a reading for two from two files
-  --format FORMAT     text (the default), json or pdf; pdf needs --output
-  --output PATH       write to PATH instead of standard output; - is
-                        standard output; an old file stays as it was
-                        unless the new one is written whole
-  -h, --help          display this help and exit
-  -v, --version       output version information and exit
-
-The window also takes Qt&apos;s options, such as -style NAME.
-A PDF is on the paper LC_PAPER names, else Letter where the locale
-measures in inches and A4 elsewhere.
-
-Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.
-
-Report bugs to: %2
-%3 home page: &lt;%4&gt;
-</source>
-        <translation>Uso: tavrin [FILE.tvr]
-  o:   tavrin --reading NAME --lines N [--with NAME2 --with-lines M]
-                [--format FORMAT] [--output PATH]
-  o:   tavrin --file READING.tvr [--with-file READING2.tvr]
-                [--format FORMAT] [--output PATH]
-Averigua tu ascendente védico a partir de las líneas de tu dedo meñique. Sin
-opciones, abre la ventana y, si se indica, el archivo de lectura FILE.tvr.
-
-  --reading NAME      muestra la lectura de NAME, con --lines, sin
-                        ventana
-  --lines N           cuántas líneas verticales marcadas, de 0 a %1
-  --file READING.tvr  muestra la lectura guardada en un archivo de lectura
-  --with NAME2        con --reading, una lectura para dos: cómo figura cada
-                        ascendente en las listas del perfil del otro
-  --with-lines M      las líneas de la segunda persona, de 0 a %1
-  --with-file READING2.tvr
-                      con --file, una lectura para dos desde dos archivos
-  --format FORMAT     text (predeterminado), json o pdf; pdf requiere --output
-  --output PATH       escribe en PATH en vez de en la salida estándar; - es
-                        la salida estándar; un archivo existente queda
-                        intacto salvo que el nuevo se escriba completo
-  -h, --help          muestra esta ayuda y termina
-  -v, --version       muestra la información de la versión y termina
-
-La ventana también acepta las opciones de Qt, como -style NAME.
-Un PDF usa el papel que indica LC_PAPER; si no, Letter donde la configuración
-regional mide en pulgadas, y A4 en los demás casos.
-
-Estado de salida: 0 hecho, 1 no se pudo leer o escribir un archivo, 2 mal uso.
-
-Informa de los errores a: %2
-Página web de %3: &lt;%4&gt;
-</translation>
-    </message>
-    <message>
         <source>--%1 needs --reading or --file</source>
+        <extracomment>%1 is an option&apos;s name without its dashes (format, output, ...).</extracomment>
         <translation>--%1 requiere --reading o --file</translation>
     </message>
     <message>
@@ -81,10 +14,12 @@ Página web de %3: &lt;%4&gt;
     </message>
     <message>
         <source>-%1 is an option of the window; it does not go with --%2</source>
+        <extracomment>%1 is one of Qt&apos;s window options (style, platform, ...), %2 the reading option it was given with (reading or file); no dashes.</extracomment>
         <translation>-%1 es una opción de la ventana; no va con --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; with --%2</source>
+        <extracomment>%1 is the argument as typed, %2 the reading option (reading or file).</extracomment>
         <translation>argumento inesperado &apos;%1&apos; con --%2</translation>
     </message>
     <message>
@@ -101,6 +36,7 @@ Página web de %3: &lt;%4&gt;
     </message>
     <message>
         <source>--lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 is the largest count (11), %2 the value as typed.</extracomment>
         <translation>--lines admite un número entero de 0 a %1, no &apos;%2&apos;</translation>
     </message>
     <message>
@@ -125,6 +61,7 @@ Página web de %3: &lt;%4&gt;
     </message>
     <message>
         <source>--with-lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 is the largest count (11), %2 the value as typed.</extracomment>
         <translation>--with-lines admite un número entero de 0 a %1, no &apos;%2&apos;</translation>
     </message>
     <message>
@@ -145,6 +82,7 @@ Página web de %3: &lt;%4&gt;
     </message>
     <message>
         <source>unknown format &apos;%1&apos;: text, json or pdf</source>
+        <extracomment>%1 is the format as typed; text, json and pdf are typed as they are.</extracomment>
         <translation>formato desconocido &apos;%1&apos;: text, json o pdf</translation>
     </message>
     <message>
@@ -155,6 +93,96 @@ Página web de %3: &lt;%4&gt;
         <source>--format pdf needs --output</source>
         <translation>--format pdf requiere --output</translation>
     </message>
+    <message>
+        <source>print the reading for NAME, with --lines, without a window</source>
+        <extracomment>--help: what --reading NAME does; NAME is the person&apos;s name.</extracomment>
+        <translation>muestra la lectura de NAME, con --lines, sin ventana</translation>
+    </message>
+    <message>
+        <source>how many strong vertical lines, 0 to %1</source>
+        <extracomment>--help: what --lines N means; %1 is the largest count (11).</extracomment>
+        <translation>cuántas líneas verticales marcadas, de 0 a %1</translation>
+    </message>
+    <message>
+        <source>print the reading saved in a reading file</source>
+        <extracomment>--help: what --file READING.tvr does.</extracomment>
+        <translation>muestra la lectura guardada en un archivo de lectura</translation>
+    </message>
+    <message>
+        <source>with --reading, a reading for two: how the two ascendants&apos; profiles list each other</source>
+        <extracomment>--help: what --with NAME2 does; NAME2 is the second person&apos;s name.</extracomment>
+        <translation>con --reading, una lectura para dos: cómo figura cada ascendente en las listas del perfil del otro</translation>
+    </message>
+    <message>
+        <source>the second person&apos;s lines, 0 to %1</source>
+        <extracomment>--help: what --with-lines M means; %1 is the largest count (11).</extracomment>
+        <translation>las líneas de la segunda persona, de 0 a %1</translation>
+    </message>
+    <message>
+        <source>with --file, a reading for two from two files</source>
+        <extracomment>--help: what --with-file READING2.tvr does.</extracomment>
+        <translation>con --file, una lectura para dos desde dos archivos</translation>
+    </message>
+    <message>
+        <source>text (the default), json or pdf; pdf needs --output</source>
+        <extracomment>--help: the values of --format FORMAT; text, json and pdf are typed as they are.</extracomment>
+        <translation>text (predeterminado), json o pdf; pdf requiere --output</translation>
+    </message>
+    <message>
+        <source>write to PATH instead of standard output; - is standard output; an old file stays as it was unless the new one is written whole</source>
+        <extracomment>--help: what --output PATH does; &quot;-&quot; is typed as it is.</extracomment>
+        <translation>escribe en PATH en vez de en la salida estándar; - es la salida estándar; un archivo existente queda intacto salvo que el nuevo se escriba completo</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <extracomment>--help: what -h and --help do.</extracomment>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <extracomment>--help: what -v and --version do.</extracomment>
+        <translation>muestra la información de la versión y termina</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>--help: heads the first way to start the program; a colon or what the language uses. The program lines the commands up after it.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>or:</source>
+        <extracomment>--help: heads each further way to start the program.</extracomment>
+        <translation>o:</translation>
+    </message>
+    <message>
+        <source>Find your Vedic ascendant from the lines on your little finger. With no option, open the window, and the reading file FILE.tvr if one is given.</source>
+        <extracomment>--help: what the program does; FILE.tvr is the usage lines&apos; file and stays as it is.</extracomment>
+        <translation>Averigua tu ascendente védico a partir de las líneas de tu dedo meñique. Sin opciones, abre la ventana y, si se indica, el archivo de lectura FILE.tvr.</translation>
+    </message>
+    <message>
+        <source>The window also takes Qt&apos;s options, such as -style NAME.</source>
+        <extracomment>--help: -style NAME is an option and stays as it is.</extracomment>
+        <translation>La ventana también acepta las opciones de Qt, como -style NAME.</translation>
+    </message>
+    <message>
+        <source>A PDF is on the paper LC_PAPER names, else Letter where the locale measures in inches and A4 elsewhere.</source>
+        <extracomment>--help: which paper a PDF is made on. LC_PAPER, Letter and A4 stay as they are.</extracomment>
+        <translation>Un PDF usa el papel que indica LC_PAPER; si no, Letter donde la configuración regional mide en pulgadas, y A4 en los demás casos.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.</source>
+        <extracomment>--help: what the exit status numbers mean.</extracomment>
+        <translation>Estado de salida: 0 hecho, 1 no se pudo leer o escribir un archivo, 2 mal uso.</translation>
+    </message>
+    <message>
+        <source>Report bugs to: %1</source>
+        <extracomment>--help: %1 is the e-mail address for bug reports.</extracomment>
+        <translation>Informa de los errores a: %1</translation>
+    </message>
+    <message>
+        <source>%1 home page: &lt;%2&gt;</source>
+        <extracomment>--help: %1 is the product&apos;s name (Tavrin), %2 its web address.</extracomment>
+        <translation>Página web de %1: &lt;%2&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -164,6 +192,7 @@ Página web de %3: &lt;%4&gt;
 
 The name would be saved as &quot;%2&quot;.
 Save the reading anyway?</source>
+        <extracomment>Asked before saving. %1 lists the characters a reading file cannot keep, %2 is the name as it would be saved.</extracomment>
         <translation>Un archivo de lectura no puede conservar estos caracteres del nombre:
 %1
 
@@ -175,34 +204,42 @@ El nombre se guardaría como &quot;%2&quot;.
     <name>HandOver</name>
     <message>
         <source>it ended</source>
+        <extracomment>A reason, said of the running Tavrin, completing &quot;could not be handed to the Tavrin already running: %2&quot; (Startup).</extracomment>
         <translation>ya terminó</translation>
     </message>
     <message>
         <source>it is not a file name</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>no es un nombre de archivo</translation>
     </message>
     <message>
         <source>the file name is too long</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>el nombre del archivo es demasiado largo</translation>
     </message>
     <message>
         <source>there is no place to hand it over</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>no hay dónde entregarla</translation>
     </message>
     <message>
         <source>it does not answer</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>no responde</translation>
     </message>
     <message>
         <source>it does not listen for hand-overs</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>no atiende entregas</translation>
     </message>
     <message>
         <source>its socket belongs to another user</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>su socket pertenece a otro usuario</translation>
     </message>
     <message>
         <source>it could not take the file</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>no pudo recibir el archivo</translation>
     </message>
 </context>
@@ -210,26 +247,32 @@ El nombre se guardaría como &quot;%2&quot;.
     <name>InputPanel</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
+        <extracomment>The introduction above the name box.</extracomment>
         <translation>Tavrin calcula tu ascendente según las líneas de tus dedos de Mercurio. Este método se basa en la quiromancia india o Hasta Rekha.</translation>
     </message>
     <message>
         <source>Enter the Number of vertical lines on the second and third phalanges of Mercury Finger (little finger) (Only count the strong lines)</source>
+        <extracomment>The caption of the list of line counts (0 to 11).</extracomment>
         <translation>Indica el número de líneas verticales en la segunda y tercera falange del dedo de Mercurio (meñique). (Cuenta solo las líneas marcadas)</translation>
     </message>
     <message>
         <source>Personal Details</source>
+        <extracomment>The caption of the frame holding the name and the count.</extracomment>
         <translation>Datos personales</translation>
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
+        <extracomment>A button: opens a reading file saved before.</extracomment>
         <translation>Abrir una &amp;lectura guardada</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>The caption of the box for the person&apos;s name.</extracomment>
         <translation>Nombre</translation>
     </message>
     <message>
         <source>&amp;Get My Palmistry Ascendant </source>
+        <extracomment>A button: works out the ascendant sign (lagna) from the name and count.</extracomment>
         <translation>&amp;Calcular mi ascendente quiromántico </translation>
     </message>
 </context>
@@ -491,10 +534,12 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <name>ReadingCommand</name>
     <message>
         <source>%1 (see &apos;tavrin --help&apos;)</source>
+        <extracomment>Ends a message about wrong use; %1 is what is wrong. &apos;tavrin --help&apos; is a command.</extracomment>
         <translation>%1 (consulta &apos;tavrin --help&apos;)</translation>
     </message>
     <message>
         <source>standard output</source>
+        <extracomment>Names standard output in messages where a file&apos;s name would stand.</extracomment>
         <translation>salida estándar</translation>
     </message>
     <message>
@@ -511,15 +556,12 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>not a reading file: the line count &apos;%1&apos; is not a whole number from 0 to %2</source>
+        <extracomment>%1 is the count as the file holds it, %2 the largest count (11).</extracomment>
         <translation>no es un archivo de lectura: el número de líneas &apos;%1&apos; no es un entero de 0 a %2</translation>
     </message>
     <message>
         <source>a PDF is not written to a terminal</source>
         <translation>un PDF no se escribe en una terminal</translation>
-    </message>
-    <message>
-        <source>no reading for %1 lines</source>
-        <translation>no hay lectura para %1 líneas</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
@@ -535,11 +577,25 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
         <extracomment>%1 is file or with-file: the option that gave the reading file.</extracomment>
         <translation>--%1 y --output indican el mismo archivo</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A message about a file: %1 is the file&apos;s name, %2 what is wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>no reading for %n line(s)</source>
+        <extracomment>%n is a count of lines no reading exists for (above 11).</extracomment>
+        <translation>
+            <numerusform>no hay lectura para %n línea</numerusform>
+            <numerusform>no hay lectura para %n líneas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReadingForTwo</name>
     <message>
         <source>%1 names %2 in neither of its lists.</source>
+        <extracomment>%1 and %2 are two signs&apos; names: %1&apos;s profile names %2 in neither of its two lists.</extracomment>
         <translation>%1 no nombra a %2 en ninguna de sus listas.</translation>
     </message>
     <message>
@@ -560,107 +616,165 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>%1 reading for %2 and %3</source>
+        <extracomment>A reading for two&apos;s title. %1 is the product&apos;s name (Tavrin), %2 and %3 the two people&apos;s names.</extracomment>
         <translation>Lectura de %1 para %2 y %3</translation>
     </message>
     <message>
         <source>Reading for Two</source>
+        <extracomment>The dialog&apos;s heading: a reading of two people&apos;s signs together.</extracomment>
         <translation>Lectura para dos</translation>
     </message>
     <message>
         <source>Two People</source>
+        <extracomment>The caption of the frame holding the two people&apos;s names and counts.</extracomment>
         <translation>Dos personas</translation>
     </message>
     <message>
         <source>&amp;Read Both Signs</source>
+        <extracomment>A button: finds both people&apos;s signs and shows how they regard each other.</extracomment>
         <translation>&amp;Leer signos</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
+        <extracomment>A button: prints the reading for two.</extracomment>
         <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
+        <extracomment>A button: saves the reading for two as a PDF file.</extracomment>
         <translation>Exportar como P&amp;DF...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
+        <extracomment>A button: closes the dialog.</extracomment>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>First person</source>
+        <extracomment>A row&apos;s caption: the first of the two people.</extracomment>
         <translation>Primera persona</translation>
     </message>
     <message>
         <source>Second person</source>
+        <extracomment>A row&apos;s caption: the second of the two people.</extracomment>
         <translation>Segunda persona</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>A caption before the box for a person&apos;s name.</extracomment>
         <translation>Nombre</translation>
     </message>
     <message>
         <source>Lines</source>
+        <extracomment>A caption before the list of how many lines a person counted.</extracomment>
         <translation>Líneas</translation>
     </message>
     <message>
         <source>%1 lists %2 as compatible.</source>
+        <extracomment>%1 and %2 are two signs&apos; names: %1&apos;s profile names %2 among its compatible signs.</extracomment>
         <translation>%1 cuenta a %2 como compatible.</translation>
     </message>
     <message>
         <source>%1 lists %2 as not compatible.</source>
+        <extracomment>%1 and %2 are two signs&apos; names: %1&apos;s profile names %2 among its incompatible signs.</extracomment>
         <translation>%1 cuenta a %2 como no compatible.</translation>
     </message>
     <message>
         <source>Compatible one way only: one sign lists the other, which does not list it back.</source>
         <translation>Compatibles en un solo sentido: un signo incluye al otro, que no lo incluye a él.</translation>
     </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>Heads one person&apos;s love text in a reading for two. %1 is the field&apos;s caption (&quot;Love And Domestic Life&quot;), %2 the person&apos;s name, %3 their sign.</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>First person: Name</source>
+        <extracomment>Read out for the first person&apos;s name box.</extracomment>
+        <translation>Primera persona: Nombre</translation>
+    </message>
+    <message>
+        <source>Second person: Name</source>
+        <extracomment>Read out for the second person&apos;s name box.</extracomment>
+        <translation>Segunda persona: Nombre</translation>
+    </message>
+    <message>
+        <source>First person: Lines</source>
+        <extracomment>Read out for the first person&apos;s list of line counts.</extracomment>
+        <translation>Primera persona: Líneas</translation>
+    </message>
+    <message>
+        <source>Second person: Lines</source>
+        <extracomment>Read out for the second person&apos;s list of line counts.</extracomment>
+        <translation>Segunda persona: Líneas</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Under a person&apos;s name in a reading for two. %1 is their sign&apos;s name, %2 how many lines they counted (&quot;4 lines&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingPage</name>
     <message>
-        <source>%1 line counted on the Mercury (little) finger</source>
-        <translation>%1 línea contada en el dedo de Mercurio (meñique)</translation>
-    </message>
-    <message>
-        <source>%1 lines counted on the Mercury (little) finger</source>
-        <translation>%1 líneas contadas en el dedo de Mercurio (meñique)</translation>
-    </message>
-    <message>
         <source>ASCENDANT</source>
+        <extracomment>A small heading above the sign&apos;s name on a printed reading: the sign is the person&apos;s ascendant (lagna). Capitals where the script has them.</extracomment>
         <translation>ASCENDENTE</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
+        <extracomment>In a printed reading&apos;s footer: %1 is this page&apos;s number, %2 how many pages there are.</extracomment>
         <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>READING FOR TWO</source>
+        <extracomment>A small heading at the top of a printed reading for two people. Capitals where the script has them.</extracomment>
         <translation>LECTURA PARA DOS</translation>
     </message>
     <message>
         <source>The page could not be drawn.</source>
         <translation>No se pudo dibujar la página.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) counted on the Mercury (little) finger</source>
+        <extracomment>Under the sign on a printed reading; %n is how many lines were counted (0 to 11).</extracomment>
+        <translation>
+            <numerusform>%n línea contada en el dedo de Mercurio (meñique)</numerusform>
+            <numerusform>%n líneas contadas en el dedo de Mercurio (meñique)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReadingReport</name>
     <message>
         <source>%1 reading for %2</source>
+        <extracomment>A reading&apos;s title. %1 is the product&apos;s name (Tavrin), %2 the person&apos;s name.</extracomment>
         <translation>Lectura de %1 para %2</translation>
     </message>
-    <message>
-        <source>%1 line</source>
-        <translation>%1 línea</translation>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <extracomment>How many lines were counted on the little finger; %n is the count (0 to 11).</extracomment>
+        <translation>
+            <numerusform>%n línea</numerusform>
+            <numerusform>%n líneas</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 lines</source>
-        <translation>%1 líneas</translation>
+        <source>%1 (%2): %3</source>
+        <extracomment>The first line of a reading as text. %1 is the title (&quot;Tavrin reading for Asha&quot;), %2 the count of lines (&quot;4 lines&quot;), %3 the ascendant sign&apos;s name.</extracomment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A field of a reading on one line, as text and on the page (where the caption and what surrounds it are bold). %1 is the field&apos;s caption (&quot;Vedic Name&quot;), %2 its value (&quot;Makara&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>ResultPanel</name>
     <message>
         <source>About Software</source>
+        <extracomment>The last tab of the result pages: opens the about box.</extracomment>
         <translation>Acerca del programa</translation>
     </message>
     <message>
@@ -749,15 +863,78 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>Tavrin Results</source>
+        <extracomment>The caption of the frame that holds a reading&apos;s pages.</extracomment>
         <translation>Resultados de Tavrin</translation>
     </message>
     <message>
         <source>&amp;Save</source>
+        <extracomment>A button: saves the reading on screen to a reading file.</extracomment>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Back</source>
+        <extracomment>A button: leaves the reading and goes back to the name and count.</extracomment>
         <translation>&amp;Volver</translation>
+    </message>
+    <message>
+        <source>Aries, the ram</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Aries, el carnero</translation>
+    </message>
+    <message>
+        <source>Taurus, the bull</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Tauro, el toro</translation>
+    </message>
+    <message>
+        <source>Gemini, the twins</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Géminis, los gemelos</translation>
+    </message>
+    <message>
+        <source>Cancer, the crab</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Cáncer, el cangrejo</translation>
+    </message>
+    <message>
+        <source>Leo, the lion</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Leo, el león</translation>
+    </message>
+    <message>
+        <source>Virgo, the virgin</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Virgo, la virgen</translation>
+    </message>
+    <message>
+        <source>Libra, the balance</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Libra, la balanza</translation>
+    </message>
+    <message>
+        <source>Scorpio, the scorpion</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Escorpio, el escorpión</translation>
+    </message>
+    <message>
+        <source>Sagittarius, the archer</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Sagitario, el arquero</translation>
+    </message>
+    <message>
+        <source>Capricorn, the crocodile</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Capricornio, el cocodrilo</translation>
+    </message>
+    <message>
+        <source>Aquarius, the water carrier</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Acuario, el aguador</translation>
+    </message>
+    <message>
+        <source>Pisces, the double fish</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>Piscis, los dos peces</translation>
     </message>
 </context>
 <context>
@@ -801,130 +978,166 @@ Elige otro nombre.</translation>
     <name>SignFields</name>
     <message>
         <source>Vedic Name</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s name in Sanskrit (Makara).</extracomment>
         <translation>Nombre védico</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
+        <extracomment>A field&apos;s caption on the profile pages: the planet that rules the sign (Saturn).</extracomment>
         <translation>Planeta regente</translation>
     </message>
     <message>
         <source>English Name</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s name in English (Capricorn).</extracomment>
         <translation>Nombre habitual</translation>
     </message>
     <message>
         <source>Inborn Nature</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s element (Earth).</extracomment>
         <translation>Naturaleza innata</translation>
     </message>
     <message>
         <source>Symbol</source>
+        <extracomment>A field&apos;s caption on the profile pages: what the sign is pictured as (Crocodile).</extracomment>
         <translation>Símbolo</translation>
     </message>
     <message>
         <source>Sign Color</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s colour.</extracomment>
         <translation>Color</translation>
     </message>
     <message>
         <source>Type Of Sign</source>
+        <extracomment>A field&apos;s caption on the profile pages: movable, fixed or dual.</extracomment>
         <translation>Tipo de signo</translation>
     </message>
     <message>
         <source>Gender</source>
+        <extracomment>A field&apos;s caption on the profile pages: male or female sign.</extracomment>
         <translation>Género</translation>
     </message>
     <message>
         <source>Barren / Fruitful</source>
+        <extracomment>A field&apos;s caption on the profile pages: whether the sign is barren, fruitful or semi-fruitful.</extracomment>
         <translation>Estéril / Fértil</translation>
     </message>
     <message>
         <source>Sign Caste</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s varna (Vaisya).</extracomment>
         <translation>Casta</translation>
     </message>
     <message>
         <source>Sign Position</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s position (Dwara, Bahya, Garbha).</extracomment>
         <translation>Posición</translation>
     </message>
     <message>
         <source>Constituent Character</source>
+        <extracomment>A field&apos;s caption on the profile pages: Dhatu, Moola or Jeeva.</extracomment>
         <translation>Carácter constitutivo</translation>
     </message>
     <message>
         <source>Part Of The Body</source>
+        <extracomment>A field&apos;s caption on the profile pages: the part of the body the sign governs.</extracomment>
         <translation>Parte del cuerpo</translation>
     </message>
     <message>
         <source>Physique</source>
+        <extracomment>A field&apos;s caption on the profile pages: the build of people born under the sign.</extracomment>
         <translation>Físico</translation>
     </message>
     <message>
         <source>Looks</source>
+        <extracomment>A field&apos;s caption on the profile pages: the appearance of people born under the sign.</extracomment>
         <translation>Aspecto</translation>
     </message>
     <message>
         <source>Nature</source>
+        <extracomment>A field&apos;s caption on the profile pages: the character of people born under the sign.</extracomment>
         <translation>Carácter</translation>
     </message>
     <message>
         <source>Career And Finance</source>
+        <extracomment>A field&apos;s caption on the profile pages: work and money.
+----------
+The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>Carrera y finanzas</translation>
     </message>
     <message>
         <source>Love And Domestic Life</source>
+        <extracomment>A field&apos;s caption on the profile pages: love, marriage and home.</extracomment>
         <translation>Amor y vida doméstica</translation>
     </message>
     <message>
         <source>Compatible With</source>
+        <extracomment>A field&apos;s caption on the profile pages: the signs that go well with this one.</extracomment>
         <translation>Compatible con</translation>
     </message>
     <message>
         <source>Not Compatible With</source>
+        <extracomment>A field&apos;s caption on the profile pages: the signs that do not go well with this one.</extracomment>
         <translation>Incompatible con</translation>
     </message>
     <message>
         <source>Health</source>
+        <extracomment>A field&apos;s caption on the profile pages: health matters.
+----------
+The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>Salud</translation>
     </message>
     <message>
         <source>Lucky Days</source>
+        <extracomment>A field&apos;s caption on the profile pages: days of the week.</extracomment>
         <translation>Días de suerte</translation>
     </message>
     <message>
         <source>Lucky Numbers</source>
+        <extracomment>A field&apos;s caption on the profile pages: numbers.</extracomment>
         <translation>Números de suerte</translation>
     </message>
     <message>
         <source>Best Direction</source>
+        <extracomment>A field&apos;s caption on the profile pages: a compass direction.</extracomment>
         <translation>Mejor dirección</translation>
     </message>
     <message>
         <source>Lucky Colors</source>
+        <extracomment>A field&apos;s caption on the profile pages: colours.</extracomment>
         <translation>Colores de suerte</translation>
     </message>
     <message>
         <source>Lucky Gemstone</source>
+        <extracomment>A field&apos;s caption on the profile pages: a gemstone.</extracomment>
         <translation>Piedra de suerte</translation>
     </message>
     <message>
         <source>Best Period Of Activity</source>
+        <extracomment>A field&apos;s caption on the profile pages: a time of day.</extracomment>
         <translation>Mejor momento</translation>
     </message>
     <message>
         <source>Sign Characteristics</source>
+        <extracomment>The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>Rasgos del signo</translation>
     </message>
     <message>
         <source>Physique And Looks</source>
+        <extracomment>The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>Físico y aspecto</translation>
     </message>
     <message>
         <source>Human Nature</source>
+        <extracomment>The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>Personalidad</translation>
     </message>
     <message>
         <source>Love And Compatibility</source>
+        <extracomment>The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>Amor y compatibilidad</translation>
     </message>
     <message>
         <source>Lucky Features</source>
+        <extracomment>The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>Suerte</translation>
     </message>
 </context>
@@ -932,50 +1145,62 @@ Elige otro nombre.</translation>
     <name>SignNames</name>
     <message>
         <source>Aries</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Aries</translation>
     </message>
     <message>
         <source>Taurus</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Tauro</translation>
     </message>
     <message>
         <source>Gemini</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Géminis</translation>
     </message>
     <message>
         <source>Cancer</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Cáncer</translation>
     </message>
     <message>
         <source>Leo</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Leo</translation>
     </message>
     <message>
         <source>Virgo</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Virgo</translation>
     </message>
     <message>
         <source>Libra</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Libra</translation>
     </message>
     <message>
         <source>Scorpio</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Escorpio</translation>
     </message>
     <message>
         <source>Sagittarius</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Sagitario</translation>
     </message>
     <message>
         <source>Capricorn</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Capricornio</translation>
     </message>
     <message>
         <source>Aquarius</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Acuario</translation>
     </message>
     <message>
         <source>Pisces</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>Piscis</translation>
     </message>
 </context>
@@ -1223,566 +1448,707 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Mesha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Mesha</translation>
     </message>
     <message>
         <source>Mars</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Marte</translation>
     </message>
     <message>
         <source>Aries</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Aries</translation>
     </message>
     <message>
         <source>Fire</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>Fuego</translation>
     </message>
     <message>
         <source>The Ram</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Carnero</translation>
     </message>
     <message>
         <source>Red, Brown, Copper</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Rojo, marrón, cobre</translation>
     </message>
     <message>
         <source>Movable</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>Móvil</translation>
     </message>
     <message>
         <source>Male</source>
+        <extracomment>A value in a sign&apos;s profile, for Gender: a male or female sign.</extracomment>
         <translation>Masculino</translation>
     </message>
     <message>
         <source>Barren</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>Estéril</translation>
     </message>
     <message>
         <source>Kshatriya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>Kshatriya</translation>
     </message>
     <message>
         <source>Dwara</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>Dwara</translation>
     </message>
     <message>
         <source>Mineral (Dhatu)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>Mineral (Dhatu)</translation>
     </message>
     <message>
         <source>Head</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Cabeza</translation>
     </message>
     <message>
         <source>Short</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>Bajo</translation>
     </message>
     <message>
         <source>Leo, Sagittarius, Gemini, Aquarius, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Leo, Sagitario, Géminis, Acuario, Libra</translation>
     </message>
     <message>
         <source>Scorpio, Pisces, Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>Escorpio, Piscis, Cáncer</translation>
     </message>
     <message>
         <source>Monday, Tuesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Lunes, martes</translation>
     </message>
     <message>
         <source>East</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>Este</translation>
     </message>
     <message>
         <source>Coral</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Coral</translation>
     </message>
     <message>
         <source>Night</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Period Of Activity: a time of day.</extracomment>
         <translation>Noche</translation>
     </message>
     <message>
         <source>Vrishabha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Vrishabha</translation>
     </message>
     <message>
         <source>Venus</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Venus</translation>
     </message>
     <message>
         <source>Taurus</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Tauro</translation>
     </message>
     <message>
         <source>Earth</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>Tierra</translation>
     </message>
     <message>
         <source>The Bull</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Toro</translation>
     </message>
     <message>
         <source>White</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Blanco</translation>
     </message>
     <message>
         <source>Fixed</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>Fijo</translation>
     </message>
     <message>
         <source>Female</source>
+        <extracomment>A value in a sign&apos;s profile, for Gender: a male or female sign.</extracomment>
         <translation>Femenino</translation>
     </message>
     <message>
         <source>Semi-Fruitful</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>Semifértil</translation>
     </message>
     <message>
         <source>Vaisya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>Vaisya</translation>
     </message>
     <message>
         <source>Bahya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>Bahya</translation>
     </message>
     <message>
         <source>Vegetable (Moola)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>Vegetal (Moola)</translation>
     </message>
     <message>
         <source>Face</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Cara</translation>
     </message>
     <message>
         <source>Cancer, Virgo, Scorpio, Capricorn, Pisces</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Cáncer, Virgo, Escorpio, Capricornio, Piscis</translation>
     </message>
     <message>
         <source>Gemini, Aquarius, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>Géminis, Acuario, Libra</translation>
     </message>
     <message>
         <source>Thursday, Friday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Jueves, viernes</translation>
     </message>
     <message>
         <source>South</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>Sur</translation>
     </message>
     <message>
         <source>Pink, Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Rosa, verde</translation>
     </message>
     <message>
         <source>Diamond</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Diamante</translation>
     </message>
     <message>
         <source>Mithuna</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Mithuna</translation>
     </message>
     <message>
         <source>Mercury</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Mercurio</translation>
     </message>
     <message>
         <source>Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Géminis</translation>
     </message>
     <message>
         <source>Air</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>Aire</translation>
     </message>
     <message>
         <source>The Twins</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>Los Gemelos</translation>
     </message>
     <message>
         <source>Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Verde</translation>
     </message>
     <message>
         <source>Mixed</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>Mixto</translation>
     </message>
     <message>
         <source>Sudra</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>Sudra</translation>
     </message>
     <message>
         <source>Garbha</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>Garbha</translation>
     </message>
     <message>
         <source>Animal (Jeeva)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>Animal (Jeeva)</translation>
     </message>
     <message>
         <source>Shoulders</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Hombros</translation>
     </message>
     <message>
         <source>Even</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>Mediano</translation>
     </message>
     <message>
         <source>Aries, Leo, Libra, Sagittarius, Aquarius</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Aries, Leo, Libra, Sagitario, Acuario</translation>
     </message>
     <message>
         <source>Taurus, Virgo, Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>Tauro, Virgo, Capricornio</translation>
     </message>
     <message>
         <source>Monday, Wednesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Lunes, miércoles</translation>
     </message>
     <message>
         <source>West</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>Oeste</translation>
     </message>
     <message>
         <source>Yellow, Purple, Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Amarillo, morado, azul</translation>
     </message>
     <message>
         <source>Emerald</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Esmeralda</translation>
     </message>
     <message>
         <source>Kataka</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Kataka</translation>
     </message>
     <message>
         <source>Moon</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Luna</translation>
     </message>
     <message>
         <source>Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Cáncer</translation>
     </message>
     <message>
         <source>Water</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>Agua</translation>
     </message>
     <message>
         <source>The Crab</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Cangrejo</translation>
     </message>
     <message>
         <source>Pink</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Rosa</translation>
     </message>
     <message>
         <source>Fruitful</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>Fértil</translation>
     </message>
     <message>
         <source>Brahmana</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>Brahmana</translation>
     </message>
     <message>
         <source>Chest</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Pecho</translation>
     </message>
     <message>
         <source>Virgo, Scorpio, Capricorn, Pisces, Taurus</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Virgo, Escorpio, Capricornio, Piscis, Tauro</translation>
     </message>
     <message>
         <source>Aries, Leo, Sagittarius</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>Aries, Leo, Sagitario</translation>
     </message>
     <message>
         <source>Monday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Lunes, jueves</translation>
     </message>
     <message>
         <source>North</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>Norte</translation>
     </message>
     <message>
         <source>White, Red, Yellow</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Blanco, rojo, amarillo</translation>
     </message>
     <message>
         <source>Pearl</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Perla</translation>
     </message>
     <message>
         <source>Simha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Simha</translation>
     </message>
     <message>
         <source>Sun</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Sol</translation>
     </message>
     <message>
         <source>Leo</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Leo</translation>
     </message>
     <message>
         <source>The Lion</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El León</translation>
     </message>
     <message>
         <source>Heart &amp; Stomach</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Corazón y estómago</translation>
     </message>
     <message>
         <source>Tall</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>Alto</translation>
     </message>
     <message>
         <source>Libra, Sagittarius, Aquarius, Aries, Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Libra, Sagitario, Acuario, Aries, Géminis</translation>
     </message>
     <message>
         <source>Sunday, Monday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Domingo, lunes</translation>
     </message>
     <message>
         <source>Orange, Red, Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Naranja, rojo, verde</translation>
     </message>
     <message>
         <source>Ruby</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Rubí</translation>
     </message>
     <message>
         <source>Day</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Period Of Activity: a time of day.</extracomment>
         <translation>Día</translation>
     </message>
     <message>
         <source>Kanya</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Kanya</translation>
     </message>
     <message>
         <source>Virgo</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Virgo</translation>
     </message>
     <message>
         <source>The Virgin</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>La Virgen</translation>
     </message>
     <message>
         <source>Multicolored</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Multicolor</translation>
     </message>
     <message>
         <source>Abdomen</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Abdomen</translation>
     </message>
     <message>
         <source>Scorpio, Capricorn, Pisces, Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Escorpio, Capricornio, Piscis, Cáncer</translation>
     </message>
     <message>
         <source>Wednesday, Friday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Miércoles, viernes</translation>
     </message>
     <message>
         <source>Thula</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Thula</translation>
     </message>
     <message>
         <source>Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Libra</translation>
     </message>
     <message>
         <source>The Balance</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>La Balanza</translation>
     </message>
     <message>
         <source>Black</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Negro</translation>
     </message>
     <message>
         <source>Lower Abdomen &amp; Groin</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Bajo vientre e ingle</translation>
     </message>
     <message>
         <source>Sagittarius, Aquarius, Aries, Gemini, Leo</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Sagitario, Acuario, Aries, Géminis, Leo</translation>
     </message>
     <message>
         <source>Friday, Wednesday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Viernes, miércoles, jueves</translation>
     </message>
     <message>
         <source>White, Green, Yellow</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Blanco, verde, amarillo</translation>
     </message>
     <message>
         <source>Vrischika</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Vrischika</translation>
     </message>
     <message>
         <source>Scorpio</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Escorpio</translation>
     </message>
     <message>
         <source>The Scorpion</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Escorpión</translation>
     </message>
     <message>
         <source>Reddish Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Marrón rojizo</translation>
     </message>
     <message>
         <source>External Genitalia</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Genitales externos</translation>
     </message>
     <message>
         <source>Capricorn, Pisces, Taurus, Cancer, Virgo</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Capricornio, Piscis, Tauro, Cáncer, Virgo</translation>
     </message>
     <message>
         <source>Monday, Tuesday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Lunes, martes, jueves</translation>
     </message>
     <message>
         <source>Brown, Red, Yellow, White</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Marrón, rojo, amarillo, blanco</translation>
     </message>
     <message>
         <source>Dhanus</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Dhanus</translation>
     </message>
     <message>
         <source>Jupiter</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Júpiter</translation>
     </message>
     <message>
         <source>Sagittarius</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Sagitario</translation>
     </message>
     <message>
         <source>The Archer</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Arquero</translation>
     </message>
     <message>
         <source>Yellowish brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Marrón amarillento</translation>
     </message>
     <message>
         <source>Thighs</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Muslos</translation>
     </message>
     <message>
         <source>Aquarius, Aries, Gemini, Leo, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Acuario, Aries, Géminis, Leo, Libra</translation>
     </message>
     <message>
         <source>Sunday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Domingo, jueves</translation>
     </message>
     <message>
         <source>Yellow, Gray, Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Amarillo, gris, marrón</translation>
     </message>
     <message>
         <source>Yellow Sapphire</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Zafiro amarillo</translation>
     </message>
     <message>
         <source>Makara</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Makara</translation>
     </message>
     <message>
         <source>Saturn</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>Saturno</translation>
     </message>
     <message>
         <source>Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Capricornio</translation>
     </message>
     <message>
         <source>The Crocodile</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Cocodrilo</translation>
     </message>
     <message>
         <source>Knees</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Rodillas</translation>
     </message>
     <message>
         <source>Pisces, Taurus, Cancer, Virgo, Scorpio</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Piscis, Tauro, Cáncer, Virgo, Escorpio</translation>
     </message>
     <message>
         <source>Saturday, Wednesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Sábado, miércoles</translation>
     </message>
     <message>
         <source>Black, Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Negro, azul</translation>
     </message>
     <message>
         <source>Blue Sapphire</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>Zafiro azul</translation>
     </message>
     <message>
         <source>Kumbha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Kumbha</translation>
     </message>
     <message>
         <source>Aquarius</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Acuario</translation>
     </message>
     <message>
         <source>The Water Carrier</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>El Aguador</translation>
     </message>
     <message>
         <source>Deep Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Marrón oscuro</translation>
     </message>
     <message>
         <source>Calves</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Pantorrillas</translation>
     </message>
     <message>
         <source>Aquarius, Libra, Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Acuario, Libra, Géminis</translation>
     </message>
     <message>
         <source>Thursday, Friday, Saturday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Jueves, viernes, sábado</translation>
     </message>
     <message>
         <source>Blue, Black</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Azul, negro</translation>
     </message>
     <message>
         <source>Meena</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>Meena</translation>
     </message>
     <message>
         <source>Pisces</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>Piscis</translation>
     </message>
     <message>
         <source>The Double Fish</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>Los Dos Peces</translation>
     </message>
     <message>
         <source>Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Azul</translation>
     </message>
     <message>
         <source>Feet</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>Pies</translation>
     </message>
     <message>
         <source>Taurus, Cancer, Virgo, Scorpio, Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>Tauro, Cáncer, Virgo, Escorpio, Capricornio</translation>
     </message>
     <message>
         <source>Thursday, Monday, Tuesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>Jueves, lunes, martes</translation>
     </message>
     <message>
         <source>Pink, Cream</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>Rosa, crema</translation>
     </message>
 </context>
@@ -1790,14 +2156,17 @@ Elige otro nombre.</translation>
     <name>Startup</name>
     <message>
         <source>Application is already running</source>
+        <extracomment>Said when the program is started while it already runs.</extracomment>
         <translation>La aplicación ya se está ejecutando</translation>
     </message>
     <message>
         <source>no display for the window; --reading or --file print a reading without one</source>
+        <extracomment>Said on standard error when there is no screen to show the window on; --reading and --file are options and stay as they are.</extracomment>
         <translation>no hay pantalla para la ventana; --reading o --file muestran una lectura sin ella</translation>
     </message>
     <message>
         <source>The reading %1 could not be handed to the Tavrin already running: %2.</source>
+        <extracomment>%1 is the reading file&apos;s path, %2 the reason, a clause such as &quot;it does not answer&quot; (HandOver).</extracomment>
         <translation>No se pudo entregar la lectura %1 al Tavrin que ya se está ejecutando: %2.</translation>
     </message>
     <message>
@@ -1820,6 +2189,7 @@ Elige otro nombre.</translation>
     <name>TellAFriend</name>
     <message>
         <source>Your Name</source>
+        <extracomment>Shown in an empty box of the refer-a-friend form: what the box is for.</extracomment>
         <translation>Tu nombre</translation>
     </message>
     <message>
@@ -1828,6 +2198,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Your Email Address</source>
+        <extracomment>Shown in an empty box of the refer-a-friend form: what the box is for.</extracomment>
         <translation>Tu correo electrónico</translation>
     </message>
     <message>
@@ -1836,6 +2207,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Your Message</source>
+        <extracomment>Shown in an empty box of the refer-a-friend form: what the box is for.</extracomment>
         <translation>Tu mensaje</translation>
     </message>
     <message>
@@ -1844,6 +2216,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
+        <extracomment>Shown in an empty box of the refer-a-friend form: what the box is for.</extracomment>
         <translation>Nombre de tu amigo</translation>
     </message>
     <message>
@@ -1852,6 +2225,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
+        <extracomment>Shown in an empty box of the refer-a-friend form: what the box is for.</extracomment>
         <translation>Correo electrónico de tu amigo</translation>
     </message>
     <message>
@@ -1871,6 +2245,7 @@ Elige otro nombre.</translation>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <extracomment>Asked every two weeks at start; a yes opens the download page.</extracomment>
         <translation>Puede que haya una actualización de este programa<byte value="xd"/>¿Quieres buscar una actualización?</translation>
     </message>
 </context>
@@ -1878,30 +2253,37 @@ Elige otro nombre.</translation>
     <name>frmAbout</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
+        <extracomment>The about box&apos;s description. %1 is the maker&apos;s name, after the copyright sign.</extracomment>
         <translation>Tavrin calcula tu ascendente según las líneas de tus dedos de Mercurio. Este método se basa en la quiromancia india o Hasta Rekha. El programa te muestra distintos rasgos que representan tu personalidad. ©&#xa0;%1. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <extracomment>An offer in the about box, followed by a link to its details.</extracomment>
         <translation>Oportunidad de negocio desde casa. Crea tu negocio en internet y gana dinero en línea. Obtén este programa con tu propia marca para tu web.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
+        <extracomment>A link; %1 is the maker&apos;s web address (http://www.velmora.example).</extracomment>
         <translation>Visita %1</translation>
     </message>
     <message>
         <source>Opens the %1 home page</source>
+        <extracomment>Read out for the link above; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>Abre la página principal de %1</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
+        <extracomment>A link after the offer: opens the offer&apos;s details in the web browser.</extracomment>
         <translation>Haz clic para más detalles.</translation>
     </message>
     <message>
         <source>Opens the offer of a fully branded copy</source>
+        <extracomment>Read out for the link above.</extracomment>
         <translation>Abre la oferta de una copia con tu propia marca</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the about box.</extracomment>
         <translation>Aceptar</translation>
     </message>
 </context>
@@ -1909,89 +2291,111 @@ Elige otro nombre.</translation>
     <name>frmExitScreen</name>
     <message>
         <source>Programs like Tavrin can only be created and kept up to date with your support. The best way to support us is to visit the %1 site regularly and to join in its discussions and activities. Every single visit helps us go on.</source>
+        <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>Programas como Tavrin solo pueden crearse y mantenerse al día con tu apoyo. La mejor forma de apoyarnos es visitar a menudo el sitio de %1 y participar en sus debates y actividades. Cada visita nos ayuda a seguir.</translation>
     </message>
     <message>
         <source>Please visit the %1 site regularly and take part in the discussions there. Without your regular visits we cannot go on supporting programs like this one, so drop by often and tell us what you think of them.</source>
+        <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>Visita a menudo el sitio de %1 y participa en sus debates. Sin tus visitas no podemos seguir manteniendo programas como este, así que pásate a menudo y cuéntanos qué te parecen.</translation>
     </message>
     <message>
         <source>%1 is a free online discussion forum for all things mystic. Visit it regularly and you&apos;ll help us to develop and maintain this software and others like it.</source>
+        <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>%1 es un foro de debate gratuito en línea sobre todo lo místico. Visítalo a menudo y nos ayudarás a desarrollar y mantener este programa y otros similares.</translation>
     </message>
     <message>
         <source>The %1 site needs your help! Visit it regularly and take part in the discussions there, and you will help us maintain this program and develop many more %1 programs for you all to enjoy.</source>
+        <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora), both times.</extracomment>
         <translation>¡El sitio de %1 necesita tu ayuda! Visítalo a menudo y participa en sus debates: nos ayudarás a mantener este programa y a crear muchos más programas de %1 para que todos los disfruten.</translation>
     </message>
     <message>
-        <source>If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make software on astrology, psychic readings, tarot, numerology and the occult, and every one of them is simple to use, fun and full of useful information.                                                                            Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
-        <translation>Si te ha gustado Tavrin, seguro que también te gustarán los demás programas de %1. Creamos programas de astrología, lecturas psíquicas, tarot, numerología y ocultismo, y todos son fáciles de usar, divertidos y llenos de información útil.                                                                            Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras, compártelos con tus amigos y familiares para que también los disfruten. La mayoría se puede descargar y probar gratis, y a menudo se suman títulos nuevos a la colección, así que vuelve pronto para ver las novedades.</translation>
-    </message>
-    <message>
         <source>Take me to %1 now</source>
+        <extracomment>A check box that opens the maker&apos;s site; %1 is its host (www.velmora.example).</extracomment>
         <translation>Llévame ahora a %1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>A button: ends the program.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Download %1</source>
+        <extracomment>A frame&apos;s caption: the maker&apos;s other programs to download; %1 is the maker&apos;s name.</extracomment>
         <translation>Descarga %1</translation>
     </message>
     <message>
         <source>Click Here To Visit %1</source>
+        <extracomment>A link to the maker&apos;s programs; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>Haz clic para visitar %1</translation>
     </message>
     <message>
         <source>Opens the page of the %1 programs</source>
+        <extracomment>Read out for the link above; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>Abre la página de los programas de %1</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
+        <extracomment>A frame&apos;s caption: a form that tells a friend about the program.</extracomment>
         <translation>Recomienda a un amigo</translation>
     </message>
     <message>
         <source>Your name</source>
+        <extracomment>Read out for the box of one&apos;s own name.</extracomment>
         <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Your e-mail address</source>
+        <extracomment>Read out for the box of one&apos;s own e-mail address.</extracomment>
         <translation>Tu dirección de correo electrónico</translation>
     </message>
     <message>
         <source>Friend&apos;s name</source>
+        <extracomment>Read out for the box of the friend&apos;s name.</extracomment>
         <translation>Nombre de tu amigo</translation>
     </message>
     <message>
         <source>Friend&apos;s e-mail address</source>
+        <extracomment>Read out for the box of the friend&apos;s e-mail address.</extracomment>
         <translation>Dirección de correo electrónico de tu amigo</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
+        <extracomment>A button: sends the form that tells a friend about the program.</extracomment>
         <translation>Recomendar &amp;ahora</translation>
     </message>
     <message>
         <source>Your message</source>
+        <extracomment>Read out for the box of the message sent to the friend.</extracomment>
         <translation>Tu mensaje</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>La dirección de correo no puede contener espacios</translation>
     </message>
+    <message>
+        <source>If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make software on astrology, psychic readings, tarot, numerology and the occult, and every one of them is simple to use, fun and full of useful information.
+Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
+        <extracomment>Two paragraphs beside the exit screen&apos;s other texts; keep the line break between them. %1 is the maker&apos;s name (Velmora), both times.</extracomment>
+        <translation>Si te ha gustado Tavrin, seguro que también te gustarán los demás programas de %1. Creamos programas de astrología, lecturas psíquicas, tarot, numerología y ocultismo, y todos son fáciles de usar, divertidos y llenos de información útil.
+Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras, compártelos con tus amigos y familiares para que también los disfruten. La mayoría se puede descargar y probar gratis, y a menudo se suman títulos nuevos a la colección, así que vuelve pronto para ver las novedades.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Talk palmistry with us! Join the free %1 discussion forum at %2</source>
+        <extracomment>A link above the window&apos;s panels. %1 is the maker&apos;s name (Velmora), %2 the home site&apos;s host name (www.velmora.example).</extracomment>
         <translation>¡Habla de quiromancia con nosotros! Únete al foro gratuito de %1 en %2</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation>Pon la marca de tu sitio en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí su nombre &amp;&amp;  enlace. Consulta &quot;Ayuda&quot; para más detalles. Haz clic aquí para saber más.</translation>
+        <extracomment>A link at the foot of the window offering a copy that carries the reader&apos;s own site&apos;s name. The two doubled blanks are the original&apos;s; a translation needs none.</extracomment>
+        <translation>Pon la marca de tu sitio en este programa. Gana fidelidad y visitas para tu sitio. Pon aquí su nombre &amp;&amp; enlace. Consulta &quot;Ayuda&quot; para más detalles. Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <extracomment>A link at the foot of the window offering a copy branded for one&apos;s website.</extracomment>
         <translation>Oportunidad de negocio desde casa. Crea tu negocio en internet y gana dinero en línea. Obtén este programa con tu propia marca para tu web. Haz clic aquí para más detalles.</translation>
     </message>
     <message>
@@ -2000,58 +2404,72 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s File menu.</extracomment>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Get My &amp;Rasi Chart</source>
+        <extracomment>A File menu item: works out the ascendant sign (rasi) from the name and count.</extracomment>
         <translation>Obtener mi carta &amp;Rasi</translation>
     </message>
     <message>
         <source>&amp;Print Reading...</source>
+        <extracomment>A File menu item: prints the reading on screen.</extracomment>
         <translation>&amp;Imprimir lectura...</translation>
     </message>
     <message>
         <source>Export Reading as P&amp;DF...</source>
+        <extracomment>A File menu item: saves the reading on screen as a PDF file.</extracomment>
         <translation>Exportar lectura como P&amp;DF...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
+        <extracomment>A File menu item: closes the window (the program then says goodbye).</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The menu bar&apos;s Help menu.</extracomment>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
+        <extracomment>A Help menu item: opens the program&apos;s help pages in the web browser.</extracomment>
         <translation>Ayuda en &amp;línea</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
+        <extracomment>A Help menu item: opens the maker&apos;s home page in the web browser.</extracomment>
         <translation>&amp;Visítanos en la web</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
+        <extracomment>A Help menu item: opens the download page to look for a newer version.</extracomment>
         <translation>Buscar act&amp;ualizaciones</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
+        <extracomment>A Help menu item: shows the about box.</extracomment>
         <translation>&amp;Acerca del programa</translation>
     </message>
     <message>
         <source>Donate</source>
+        <extracomment>A menu bar item of its own (a verb): opens the page for giving money to the maker.</extracomment>
         <translation>Donar</translation>
     </message>
     <message>
         <source>Please enter only letters</source>
+        <extracomment>A message when a name box is given a key other than a letter or a blank.</extracomment>
         <translation>Por favor, escribe solo letras</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
+        <extracomment>A message when a reading is asked for with an empty name box.</extracomment>
         <translation>Por favor, escribe tu nombre</translation>
     </message>
     <message>
         <source>Select the source file</source>
+        <extracomment>The title of the file dialog that opens a reading file.</extracomment>
         <translation>Selecciona el archivo de origen</translation>
     </message>
     <message>
@@ -2059,6 +2477,7 @@ Elige otro nombre.</translation>
 %1
 
 %2</source>
+        <extracomment>%1 is the file&apos;s full path, %2 the reason in the system&apos;s words.</extracomment>
         <translation>No se pudo guardar la lectura en
 %1
 
@@ -2070,6 +2489,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Export Reading as PDF</source>
+        <extracomment>The title of the file dialog that saves a reading as a PDF file.</extracomment>
         <translation>Exportar lectura como PDF</translation>
     </message>
     <message>
@@ -2077,6 +2497,7 @@ Elige otro nombre.</translation>
 %1
 
 %2</source>
+        <extracomment>%1 is the file&apos;s full path, %2 the reason in the system&apos;s words.</extracomment>
         <translation>No se pudo exportar la lectura a
 %1
 
@@ -2084,6 +2505,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Reading for &amp;Two...</source>
+        <extracomment>A File menu item: opens the dialog that reads two people&apos;s signs together.</extracomment>
         <translation>Lectura para d&amp;os...</translation>
     </message>
 </context>

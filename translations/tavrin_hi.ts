@@ -4,75 +4,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: tavrin [FILE.tvr]
-  or:  tavrin --reading NAME --lines N [--with NAME2 --with-lines M]
-                [--format FORMAT] [--output PATH]
-  or:  tavrin --file READING.tvr [--with-file READING2.tvr]
-                [--format FORMAT] [--output PATH]
-Find your Vedic ascendant from the lines on your little finger. With no
-option, open the window, and the reading file FILE.tvr if one is given.
-
-  --reading NAME      print the reading for NAME, with --lines, without a
-                        window
-  --lines N           how many strong vertical lines, 0 to %1
-  --file READING.tvr  print the reading saved in a reading file
-  --with NAME2        with --reading, a reading for two: how the two
-                        ascendants&apos; profiles list each other
-  --with-lines M      the second person&apos;s lines, 0 to %1
-  --with-file READING2.tvr
-                      with --file, a reading for two from two files
-  --format FORMAT     text (the default), json or pdf; pdf needs --output
-  --output PATH       write to PATH instead of standard output; - is
-                        standard output; an old file stays as it was
-                        unless the new one is written whole
-  -h, --help          display this help and exit
-  -v, --version       output version information and exit
-
-The window also takes Qt&apos;s options, such as -style NAME.
-A PDF is on the paper LC_PAPER names, else Letter where the locale
-measures in inches and A4 elsewhere.
-
-Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.
-
-Report bugs to: %2
-%3 home page: &lt;%4&gt;
-</source>
-        <translation>उपयोग: tavrin [FILE.tvr]
-  या:  tavrin --reading NAME --lines N [--with NAME2 --with-lines M]
-                [--format FORMAT] [--output PATH]
-  या:  tavrin --file READING.tvr [--with-file READING2.tvr]
-                [--format FORMAT] [--output PATH]
-अपनी छोटी उंगली की रेखाओं से अपना वैदिक लग्न जानें। कोई विकल्प न हो,
-तो विंडो खुलती है, और FILE.tvr दिया हो तो वह फलादेश फ़ाइल भी।
-
-  --reading NAME      NAME का फलादेश दिखाता है, --lines के साथ, बिना
-                        विंडो खोले
-  --lines N           कितनी स्पष्ट खड़ी रेखाएँ हैं, 0 से %1 तक
-  --file READING.tvr  फलादेश फ़ाइल में सहेजा गया फलादेश दिखाता है
-  --with NAME2        --reading के साथ, दो लोगों का फलादेश: दोनों लग्नों
-                        की सूचियों में एक-दूसरे का स्थान
-  --with-lines M      दूसरे व्यक्ति की रेखाएँ, 0 से %1 तक
-  --with-file READING2.tvr
-                      --file के साथ, दो फ़ाइलों से दो लोगों का फलादेश
-  --format FORMAT     text (डिफ़ॉल्ट), json या pdf; pdf के लिए --output ज़रूरी
-  --output PATH       मानक आउटपुट के बजाय PATH में लिखता है; - मानक
-                        आउटपुट है; पुरानी फ़ाइल तब तक जैसी थी वैसी ही
-                        रहती है जब तक नई फ़ाइल पूरी न लिखी जाए
-  -h, --help          यह सहायता दिखाकर बाहर निकलता है
-  -v, --version       संस्करण की जानकारी दिखाकर बाहर निकलता है
-
-विंडो Qt के विकल्प भी लेती है, जैसे -style NAME।
-PDF उस काग़ज़ पर बनता है जिसका नाम LC_PAPER में है; वरना जहाँ लोकेल
-इंचों में मापता है वहाँ Letter, और बाक़ी जगह A4।
-
-निकास स्थिति: 0 पूरा हुआ, 1 फ़ाइल पढ़ी या लिखी नहीं जा सकी, 2 ग़लत उपयोग।
-
-बग की रिपोर्ट यहाँ भेजें: %2
-%3 का होम पेज: &lt;%4&gt;
-</translation>
-    </message>
-    <message>
         <source>--%1 needs --reading or --file</source>
+        <extracomment>%1 is an option&apos;s name without its dashes (format, output, ...).</extracomment>
         <translation>--%1 के लिए --reading या --file ज़रूरी है</translation>
     </message>
     <message>
@@ -81,10 +14,12 @@ PDF उस काग़ज़ पर बनता है जिसका ना�
     </message>
     <message>
         <source>-%1 is an option of the window; it does not go with --%2</source>
+        <extracomment>%1 is one of Qt&apos;s window options (style, platform, ...), %2 the reading option it was given with (reading or file); no dashes.</extracomment>
         <translation>-%1 विंडो का विकल्प है; यह --%2 के साथ नहीं दिया जा सकता</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; with --%2</source>
+        <extracomment>%1 is the argument as typed, %2 the reading option (reading or file).</extracomment>
         <translation>--%2 के साथ अनपेक्षित तर्क &apos;%1&apos;</translation>
     </message>
     <message>
@@ -101,6 +36,7 @@ PDF उस काग़ज़ पर बनता है जिसका ना�
     </message>
     <message>
         <source>--lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 is the largest count (11), %2 the value as typed.</extracomment>
         <translation>--lines को 0 से %1 तक की पूर्ण संख्या चाहिए, &apos;%2&apos; नहीं</translation>
     </message>
     <message>
@@ -125,6 +61,7 @@ PDF उस काग़ज़ पर बनता है जिसका ना�
     </message>
     <message>
         <source>--with-lines takes a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 is the largest count (11), %2 the value as typed.</extracomment>
         <translation>--with-lines को 0 से %1 तक की पूर्ण संख्या चाहिए, &apos;%2&apos; नहीं</translation>
     </message>
     <message>
@@ -145,6 +82,7 @@ PDF उस काग़ज़ पर बनता है जिसका ना�
     </message>
     <message>
         <source>unknown format &apos;%1&apos;: text, json or pdf</source>
+        <extracomment>%1 is the format as typed; text, json and pdf are typed as they are.</extracomment>
         <translation>अज्ञात फ़ॉर्मेट &apos;%1&apos;: text, json या pdf</translation>
     </message>
     <message>
@@ -155,6 +93,96 @@ PDF उस काग़ज़ पर बनता है जिसका ना�
         <source>--format pdf needs --output</source>
         <translation>--format pdf के लिए --output ज़रूरी है</translation>
     </message>
+    <message>
+        <source>print the reading for NAME, with --lines, without a window</source>
+        <extracomment>--help: what --reading NAME does; NAME is the person&apos;s name.</extracomment>
+        <translation>NAME का फलादेश दिखाता है, --lines के साथ, बिना विंडो खोले</translation>
+    </message>
+    <message>
+        <source>how many strong vertical lines, 0 to %1</source>
+        <extracomment>--help: what --lines N means; %1 is the largest count (11).</extracomment>
+        <translation>कितनी स्पष्ट खड़ी रेखाएँ हैं, 0 से %1 तक</translation>
+    </message>
+    <message>
+        <source>print the reading saved in a reading file</source>
+        <extracomment>--help: what --file READING.tvr does.</extracomment>
+        <translation>फलादेश फ़ाइल में सहेजा गया फलादेश दिखाता है</translation>
+    </message>
+    <message>
+        <source>with --reading, a reading for two: how the two ascendants&apos; profiles list each other</source>
+        <extracomment>--help: what --with NAME2 does; NAME2 is the second person&apos;s name.</extracomment>
+        <translation>--reading के साथ, दो लोगों का फलादेश: दोनों लग्नों की सूचियों में एक-दूसरे का स्थान</translation>
+    </message>
+    <message>
+        <source>the second person&apos;s lines, 0 to %1</source>
+        <extracomment>--help: what --with-lines M means; %1 is the largest count (11).</extracomment>
+        <translation>दूसरे व्यक्ति की रेखाएँ, 0 से %1 तक</translation>
+    </message>
+    <message>
+        <source>with --file, a reading for two from two files</source>
+        <extracomment>--help: what --with-file READING2.tvr does.</extracomment>
+        <translation>--file के साथ, दो फ़ाइलों से दो लोगों का फलादेश</translation>
+    </message>
+    <message>
+        <source>text (the default), json or pdf; pdf needs --output</source>
+        <extracomment>--help: the values of --format FORMAT; text, json and pdf are typed as they are.</extracomment>
+        <translation>text (डिफ़ॉल्ट), json या pdf; pdf के लिए --output ज़रूरी</translation>
+    </message>
+    <message>
+        <source>write to PATH instead of standard output; - is standard output; an old file stays as it was unless the new one is written whole</source>
+        <extracomment>--help: what --output PATH does; &quot;-&quot; is typed as it is.</extracomment>
+        <translation>मानक आउटपुट के बजाय PATH में लिखता है; - मानक आउटपुट है; पुरानी फ़ाइल तब तक जैसी थी वैसी ही रहती है जब तक नई फ़ाइल पूरी न लिखी जाए</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <extracomment>--help: what -h and --help do.</extracomment>
+        <translation>यह सहायता दिखाकर बाहर निकलता है</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <extracomment>--help: what -v and --version do.</extracomment>
+        <translation>संस्करण की जानकारी दिखाकर बाहर निकलता है</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>--help: heads the first way to start the program; a colon or what the language uses. The program lines the commands up after it.</extracomment>
+        <translation>उपयोग:</translation>
+    </message>
+    <message>
+        <source>or:</source>
+        <extracomment>--help: heads each further way to start the program.</extracomment>
+        <translation>या:</translation>
+    </message>
+    <message>
+        <source>Find your Vedic ascendant from the lines on your little finger. With no option, open the window, and the reading file FILE.tvr if one is given.</source>
+        <extracomment>--help: what the program does; FILE.tvr is the usage lines&apos; file and stays as it is.</extracomment>
+        <translation>अपनी छोटी उंगली की रेखाओं से अपना वैदिक लग्न जानें। कोई विकल्प न हो, तो विंडो खुलती है, और FILE.tvr दिया हो तो वह फलादेश फ़ाइल भी।</translation>
+    </message>
+    <message>
+        <source>The window also takes Qt&apos;s options, such as -style NAME.</source>
+        <extracomment>--help: -style NAME is an option and stays as it is.</extracomment>
+        <translation>विंडो Qt के विकल्प भी लेती है, जैसे -style NAME।</translation>
+    </message>
+    <message>
+        <source>A PDF is on the paper LC_PAPER names, else Letter where the locale measures in inches and A4 elsewhere.</source>
+        <extracomment>--help: which paper a PDF is made on. LC_PAPER, Letter and A4 stay as they are.</extracomment>
+        <translation>PDF उस काग़ज़ पर बनता है जिसका नाम LC_PAPER में है; वरना जहाँ लोकेल इंचों में मापता है वहाँ Letter, और बाक़ी जगह A4।</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.</source>
+        <extracomment>--help: what the exit status numbers mean.</extracomment>
+        <translation>निकास स्थिति: 0 पूरा हुआ, 1 फ़ाइल पढ़ी या लिखी नहीं जा सकी, 2 ग़लत उपयोग।</translation>
+    </message>
+    <message>
+        <source>Report bugs to: %1</source>
+        <extracomment>--help: %1 is the e-mail address for bug reports.</extracomment>
+        <translation>बग की रिपोर्ट यहाँ भेजें: %1</translation>
+    </message>
+    <message>
+        <source>%1 home page: &lt;%2&gt;</source>
+        <extracomment>--help: %1 is the product&apos;s name (Tavrin), %2 its web address.</extracomment>
+        <translation>%1 का होम पेज: &lt;%2&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -164,6 +192,7 @@ PDF उस काग़ज़ पर बनता है जिसका ना�
 
 The name would be saved as &quot;%2&quot;.
 Save the reading anyway?</source>
+        <extracomment>Asked before saving. %1 lists the characters a reading file cannot keep, %2 is the name as it would be saved.</extracomment>
         <translation>फलादेश फ़ाइल में नाम के ये अक्षर नहीं रखे जा सकते:
 %1
 
@@ -175,34 +204,42 @@ Save the reading anyway?</source>
     <name>HandOver</name>
     <message>
         <source>it ended</source>
+        <extracomment>A reason, said of the running Tavrin, completing &quot;could not be handed to the Tavrin already running: %2&quot; (Startup).</extracomment>
         <translation>वह बंद हो गया</translation>
     </message>
     <message>
         <source>it is not a file name</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>यह फ़ाइल का नाम नहीं है</translation>
     </message>
     <message>
         <source>the file name is too long</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>फ़ाइल का नाम बहुत लंबा है</translation>
     </message>
     <message>
         <source>there is no place to hand it over</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>इसे सौंपने की कोई जगह नहीं है</translation>
     </message>
     <message>
         <source>it does not answer</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>वह उत्तर नहीं देता</translation>
     </message>
     <message>
         <source>it does not listen for hand-overs</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>वह फ़ाइलें नहीं लेता</translation>
     </message>
     <message>
         <source>its socket belongs to another user</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>उसका सॉकेट किसी दूसरे उपयोगकर्ता का है</translation>
     </message>
     <message>
         <source>it could not take the file</source>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
         <translation>वह फ़ाइल नहीं ले सका</translation>
     </message>
 </context>
@@ -210,26 +247,32 @@ Save the reading anyway?</source>
     <name>InputPanel</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
+        <extracomment>The introduction above the name box.</extracomment>
         <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र, यानी हस्त रेखा, पर आधारित है।</translation>
     </message>
     <message>
         <source>Enter the Number of vertical lines on the second and third phalanges of Mercury Finger (little finger) (Only count the strong lines)</source>
+        <extracomment>The caption of the list of line counts (0 to 11).</extracomment>
         <translation>बुध की उंगली (छोटी उंगली) के दूसरे और तीसरे पोर पर खड़ी रेखाओं की संख्या बताएँ (केवल स्पष्ट रेखाएँ गिनें)</translation>
     </message>
     <message>
         <source>Personal Details</source>
+        <extracomment>The caption of the frame holding the name and the count.</extracomment>
         <translation>व्यक्तिगत विवरण</translation>
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
+        <extracomment>A button: opens a reading file saved before.</extracomment>
         <translation>पहले सहेजा गया फलादेश खोलें (&amp;O)</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>The caption of the box for the person&apos;s name.</extracomment>
         <translation>नाम</translation>
     </message>
     <message>
         <source>&amp;Get My Palmistry Ascendant </source>
+        <extracomment>A button: works out the ascendant sign (lagna) from the name and count.</extracomment>
         <translation>हस्तरेखा से मेरा लग्न जानें (&amp;G) </translation>
     </message>
 </context>
@@ -491,10 +534,12 @@ Please verify the correct directory name was given.</source>
     <name>ReadingCommand</name>
     <message>
         <source>%1 (see &apos;tavrin --help&apos;)</source>
+        <extracomment>Ends a message about wrong use; %1 is what is wrong. &apos;tavrin --help&apos; is a command.</extracomment>
         <translation>%1 (&apos;tavrin --help&apos; देखें)</translation>
     </message>
     <message>
         <source>standard output</source>
+        <extracomment>Names standard output in messages where a file&apos;s name would stand.</extracomment>
         <translation>मानक आउटपुट</translation>
     </message>
     <message>
@@ -511,15 +556,12 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>not a reading file: the line count &apos;%1&apos; is not a whole number from 0 to %2</source>
+        <extracomment>%1 is the count as the file holds it, %2 the largest count (11).</extracomment>
         <translation>फलादेश फ़ाइल नहीं है: रेखाओं की संख्या &apos;%1&apos; 0 से %2 तक की पूर्ण संख्या नहीं है</translation>
     </message>
     <message>
         <source>a PDF is not written to a terminal</source>
         <translation>PDF टर्मिनल पर नहीं लिखा जाता</translation>
-    </message>
-    <message>
-        <source>no reading for %1 lines</source>
-        <translation>%1 रेखाओं के लिए कोई फलादेश नहीं है</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
@@ -535,11 +577,25 @@ Please verify the correct directory name was given.</source>
         <extracomment>%1 is file or with-file: the option that gave the reading file.</extracomment>
         <translation>--%1 और --output में एक ही फ़ाइल का नाम है</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A message about a file: %1 is the file&apos;s name, %2 what is wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>no reading for %n line(s)</source>
+        <extracomment>%n is a count of lines no reading exists for (above 11).</extracomment>
+        <translation>
+            <numerusform>%n रेखा के लिए कोई फलादेश नहीं है</numerusform>
+            <numerusform>%n रेखाओं के लिए कोई फलादेश नहीं है</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReadingForTwo</name>
     <message>
         <source>%1 names %2 in neither of its lists.</source>
+        <extracomment>%1 and %2 are two signs&apos; names: %1&apos;s profile names %2 in neither of its two lists.</extracomment>
         <translation>%1 की किसी भी सूची में %2 का नाम नहीं है।</translation>
     </message>
     <message>
@@ -560,107 +616,165 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>%1 reading for %2 and %3</source>
+        <extracomment>A reading for two&apos;s title. %1 is the product&apos;s name (Tavrin), %2 and %3 the two people&apos;s names.</extracomment>
         <translation>%2 और %3 के लिए %1 फलादेश</translation>
     </message>
     <message>
         <source>Reading for Two</source>
+        <extracomment>The dialog&apos;s heading: a reading of two people&apos;s signs together.</extracomment>
         <translation>दो लोगों का फलादेश</translation>
     </message>
     <message>
         <source>Two People</source>
+        <extracomment>The caption of the frame holding the two people&apos;s names and counts.</extracomment>
         <translation>दो लोग</translation>
     </message>
     <message>
         <source>&amp;Read Both Signs</source>
+        <extracomment>A button: finds both people&apos;s signs and shows how they regard each other.</extracomment>
         <translation>दोनों राशियाँ देखें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
+        <extracomment>A button: prints the reading for two.</extracomment>
         <translation>प्रिंट करें (&amp;P)...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
+        <extracomment>A button: saves the reading for two as a PDF file.</extracomment>
         <translation>PDF निर्यात (&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
+        <extracomment>A button: closes the dialog.</extracomment>
         <translation>बंद करें (&amp;C)</translation>
     </message>
     <message>
         <source>First person</source>
+        <extracomment>A row&apos;s caption: the first of the two people.</extracomment>
         <translation>पहला व्यक्ति</translation>
     </message>
     <message>
         <source>Second person</source>
+        <extracomment>A row&apos;s caption: the second of the two people.</extracomment>
         <translation>दूसरा व्यक्ति</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>A caption before the box for a person&apos;s name.</extracomment>
         <translation>नाम</translation>
     </message>
     <message>
         <source>Lines</source>
+        <extracomment>A caption before the list of how many lines a person counted.</extracomment>
         <translation>रेखाएँ</translation>
     </message>
     <message>
         <source>%1 lists %2 as compatible.</source>
+        <extracomment>%1 and %2 are two signs&apos; names: %1&apos;s profile names %2 among its compatible signs.</extracomment>
         <translation>%1 की सूची में %2 अनुकूल राशि है।</translation>
     </message>
     <message>
         <source>%1 lists %2 as not compatible.</source>
+        <extracomment>%1 and %2 are two signs&apos; names: %1&apos;s profile names %2 among its incompatible signs.</extracomment>
         <translation>%1 की सूची में %2 प्रतिकूल राशि है।</translation>
     </message>
     <message>
         <source>Compatible one way only: one sign lists the other, which does not list it back.</source>
         <translation>केवल एक ओर से अनुकूल: एक राशि दूसरी को अनुकूल मानती है, पर दूसरी उसका नाम नहीं लेती।</translation>
     </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>Heads one person&apos;s love text in a reading for two. %1 is the field&apos;s caption (&quot;Love And Domestic Life&quot;), %2 the person&apos;s name, %3 their sign.</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>First person: Name</source>
+        <extracomment>Read out for the first person&apos;s name box.</extracomment>
+        <translation>पहला व्यक्ति: नाम</translation>
+    </message>
+    <message>
+        <source>Second person: Name</source>
+        <extracomment>Read out for the second person&apos;s name box.</extracomment>
+        <translation>दूसरा व्यक्ति: नाम</translation>
+    </message>
+    <message>
+        <source>First person: Lines</source>
+        <extracomment>Read out for the first person&apos;s list of line counts.</extracomment>
+        <translation>पहला व्यक्ति: रेखाएँ</translation>
+    </message>
+    <message>
+        <source>Second person: Lines</source>
+        <extracomment>Read out for the second person&apos;s list of line counts.</extracomment>
+        <translation>दूसरा व्यक्ति: रेखाएँ</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Under a person&apos;s name in a reading for two. %1 is their sign&apos;s name, %2 how many lines they counted (&quot;4 lines&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingPage</name>
     <message>
-        <source>%1 line counted on the Mercury (little) finger</source>
-        <translation>बुध की उंगली (छोटी उंगली) पर %1 रेखा गिनी गई</translation>
-    </message>
-    <message>
-        <source>%1 lines counted on the Mercury (little) finger</source>
-        <translation>बुध की उंगली (छोटी उंगली) पर %1 रेखाएँ गिनी गईं</translation>
-    </message>
-    <message>
         <source>ASCENDANT</source>
+        <extracomment>A small heading above the sign&apos;s name on a printed reading: the sign is the person&apos;s ascendant (lagna). Capitals where the script has them.</extracomment>
         <translation>लग्न</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
+        <extracomment>In a printed reading&apos;s footer: %1 is this page&apos;s number, %2 how many pages there are.</extracomment>
         <translation>पृष्ठ %1 / %2</translation>
     </message>
     <message>
         <source>READING FOR TWO</source>
+        <extracomment>A small heading at the top of a printed reading for two people. Capitals where the script has them.</extracomment>
         <translation>दो लोगों का फलादेश</translation>
     </message>
     <message>
         <source>The page could not be drawn.</source>
         <translation>पृष्ठ नहीं बनाया जा सका।</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) counted on the Mercury (little) finger</source>
+        <extracomment>Under the sign on a printed reading; %n is how many lines were counted (0 to 11).</extracomment>
+        <translation>
+            <numerusform>बुध की उंगली (छोटी उंगली) पर %n रेखा गिनी गई</numerusform>
+            <numerusform>बुध की उंगली (छोटी उंगली) पर %n रेखाएँ गिनी गईं</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReadingReport</name>
     <message>
         <source>%1 reading for %2</source>
+        <extracomment>A reading&apos;s title. %1 is the product&apos;s name (Tavrin), %2 the person&apos;s name.</extracomment>
         <translation>%2 के लिए %1 फलादेश</translation>
     </message>
-    <message>
-        <source>%1 line</source>
-        <translation>%1 रेखा</translation>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <extracomment>How many lines were counted on the little finger; %n is the count (0 to 11).</extracomment>
+        <translation>
+            <numerusform>%n रेखा</numerusform>
+            <numerusform>%n रेखाएँ</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 lines</source>
-        <translation>%1 रेखाएँ</translation>
+        <source>%1 (%2): %3</source>
+        <extracomment>The first line of a reading as text. %1 is the title (&quot;Tavrin reading for Asha&quot;), %2 the count of lines (&quot;4 lines&quot;), %3 the ascendant sign&apos;s name.</extracomment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A field of a reading on one line, as text and on the page (where the caption and what surrounds it are bold). %1 is the field&apos;s caption (&quot;Vedic Name&quot;), %2 its value (&quot;Makara&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>ResultPanel</name>
     <message>
         <source>About Software</source>
+        <extracomment>The last tab of the result pages: opens the about box.</extracomment>
         <translation>सॉफ़्टवेयर के बारे में</translation>
     </message>
     <message>
@@ -749,15 +863,78 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Tavrin Results</source>
+        <extracomment>The caption of the frame that holds a reading&apos;s pages.</extracomment>
         <translation>Tavrin के परिणाम</translation>
     </message>
     <message>
         <source>&amp;Save</source>
+        <extracomment>A button: saves the reading on screen to a reading file.</extracomment>
         <translation>सहेजें (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Back</source>
+        <extracomment>A button: leaves the reading and goes back to the name and count.</extracomment>
         <translation>वापस (&amp;B)</translation>
+    </message>
+    <message>
+        <source>Aries, the ram</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>मेष, मेढ़ा</translation>
+    </message>
+    <message>
+        <source>Taurus, the bull</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>वृषभ, बैल</translation>
+    </message>
+    <message>
+        <source>Gemini, the twins</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>मिथुन, जुड़वाँ</translation>
+    </message>
+    <message>
+        <source>Cancer, the crab</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>कर्क, केकड़ा</translation>
+    </message>
+    <message>
+        <source>Leo, the lion</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>सिंह, शेर</translation>
+    </message>
+    <message>
+        <source>Virgo, the virgin</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>कन्या, कुमारी</translation>
+    </message>
+    <message>
+        <source>Libra, the balance</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>तुला, तराज़ू</translation>
+    </message>
+    <message>
+        <source>Scorpio, the scorpion</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>वृश्चिक, बिच्छू</translation>
+    </message>
+    <message>
+        <source>Sagittarius, the archer</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>धनु, धनुर्धर</translation>
+    </message>
+    <message>
+        <source>Capricorn, the crocodile</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>मकर, मगरमच्छ</translation>
+    </message>
+    <message>
+        <source>Aquarius, the water carrier</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>कुंभ, जलवाहक</translation>
+    </message>
+    <message>
+        <source>Pisces, the double fish</source>
+        <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
+        <translation>मीन, दो मछलियाँ</translation>
     </message>
 </context>
 <context>
@@ -801,130 +978,166 @@ Please choose another name.</source>
     <name>SignFields</name>
     <message>
         <source>Vedic Name</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s name in Sanskrit (Makara).</extracomment>
         <translation>वैदिक नाम</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
+        <extracomment>A field&apos;s caption on the profile pages: the planet that rules the sign (Saturn).</extracomment>
         <translation>स्वामी ग्रह</translation>
     </message>
     <message>
         <source>English Name</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s name in English (Capricorn).</extracomment>
         <translation>अंग्रेज़ी नाम</translation>
     </message>
     <message>
         <source>Inborn Nature</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s element (Earth).</extracomment>
         <translation>सहज प्रकृति</translation>
     </message>
     <message>
         <source>Symbol</source>
+        <extracomment>A field&apos;s caption on the profile pages: what the sign is pictured as (Crocodile).</extracomment>
         <translation>प्रतीक</translation>
     </message>
     <message>
         <source>Sign Color</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s colour.</extracomment>
         <translation>राशि का रंग</translation>
     </message>
     <message>
         <source>Type Of Sign</source>
+        <extracomment>A field&apos;s caption on the profile pages: movable, fixed or dual.</extracomment>
         <translation>राशि का प्रकार</translation>
     </message>
     <message>
         <source>Gender</source>
+        <extracomment>A field&apos;s caption on the profile pages: male or female sign.</extracomment>
         <translation>लिंग</translation>
     </message>
     <message>
         <source>Barren / Fruitful</source>
+        <extracomment>A field&apos;s caption on the profile pages: whether the sign is barren, fruitful or semi-fruitful.</extracomment>
         <translation>बंजर / फलदायी</translation>
     </message>
     <message>
         <source>Sign Caste</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s varna (Vaisya).</extracomment>
         <translation>राशि की जाति</translation>
     </message>
     <message>
         <source>Sign Position</source>
+        <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s position (Dwara, Bahya, Garbha).</extracomment>
         <translation>राशि की स्थिति</translation>
     </message>
     <message>
         <source>Constituent Character</source>
+        <extracomment>A field&apos;s caption on the profile pages: Dhatu, Moola or Jeeva.</extracomment>
         <translation>घटक स्वरूप</translation>
     </message>
     <message>
         <source>Part Of The Body</source>
+        <extracomment>A field&apos;s caption on the profile pages: the part of the body the sign governs.</extracomment>
         <translation>शरीर का अंग</translation>
     </message>
     <message>
         <source>Physique</source>
+        <extracomment>A field&apos;s caption on the profile pages: the build of people born under the sign.</extracomment>
         <translation>कद-काठी</translation>
     </message>
     <message>
         <source>Looks</source>
+        <extracomment>A field&apos;s caption on the profile pages: the appearance of people born under the sign.</extracomment>
         <translation>रूप-रंग</translation>
     </message>
     <message>
         <source>Nature</source>
+        <extracomment>A field&apos;s caption on the profile pages: the character of people born under the sign.</extracomment>
         <translation>स्वभाव</translation>
     </message>
     <message>
         <source>Career And Finance</source>
+        <extracomment>A field&apos;s caption on the profile pages: work and money.
+----------
+The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>करियर और धन</translation>
     </message>
     <message>
         <source>Love And Domestic Life</source>
+        <extracomment>A field&apos;s caption on the profile pages: love, marriage and home.</extracomment>
         <translation>प्रेम और गृहस्थ जीवन</translation>
     </message>
     <message>
         <source>Compatible With</source>
+        <extracomment>A field&apos;s caption on the profile pages: the signs that go well with this one.</extracomment>
         <translation>अनुकूल राशियाँ</translation>
     </message>
     <message>
         <source>Not Compatible With</source>
+        <extracomment>A field&apos;s caption on the profile pages: the signs that do not go well with this one.</extracomment>
         <translation>प्रतिकूल राशियाँ</translation>
     </message>
     <message>
         <source>Health</source>
+        <extracomment>A field&apos;s caption on the profile pages: health matters.
+----------
+The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>स्वास्थ्य</translation>
     </message>
     <message>
         <source>Lucky Days</source>
+        <extracomment>A field&apos;s caption on the profile pages: days of the week.</extracomment>
         <translation>शुभ दिन</translation>
     </message>
     <message>
         <source>Lucky Numbers</source>
+        <extracomment>A field&apos;s caption on the profile pages: numbers.</extracomment>
         <translation>शुभ अंक</translation>
     </message>
     <message>
         <source>Best Direction</source>
+        <extracomment>A field&apos;s caption on the profile pages: a compass direction.</extracomment>
         <translation>श्रेष्ठ दिशा</translation>
     </message>
     <message>
         <source>Lucky Colors</source>
+        <extracomment>A field&apos;s caption on the profile pages: colours.</extracomment>
         <translation>शुभ रंग</translation>
     </message>
     <message>
         <source>Lucky Gemstone</source>
+        <extracomment>A field&apos;s caption on the profile pages: a gemstone.</extracomment>
         <translation>शुभ रत्न</translation>
     </message>
     <message>
         <source>Best Period Of Activity</source>
+        <extracomment>A field&apos;s caption on the profile pages: a time of day.</extracomment>
         <translation>सक्रियता का श्रेष्ठ काल</translation>
     </message>
     <message>
         <source>Sign Characteristics</source>
+        <extracomment>The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>राशि की विशेषताएँ</translation>
     </message>
     <message>
         <source>Physique And Looks</source>
+        <extracomment>The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>कद-काठी और रूप-रंग</translation>
     </message>
     <message>
         <source>Human Nature</source>
+        <extracomment>The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>मानव स्वभाव</translation>
     </message>
     <message>
         <source>Love And Compatibility</source>
+        <extracomment>The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>प्रेम और अनुकूलता</translation>
     </message>
     <message>
         <source>Lucky Features</source>
+        <extracomment>The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <translation>शुभ पहलू</translation>
     </message>
 </context>
@@ -932,50 +1145,62 @@ Please choose another name.</source>
     <name>SignNames</name>
     <message>
         <source>Aries</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>मेष</translation>
     </message>
     <message>
         <source>Taurus</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>वृषभ</translation>
     </message>
     <message>
         <source>Gemini</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>मिथुन</translation>
     </message>
     <message>
         <source>Cancer</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>कर्क</translation>
     </message>
     <message>
         <source>Leo</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>सिंह</translation>
     </message>
     <message>
         <source>Virgo</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>कन्या</translation>
     </message>
     <message>
         <source>Libra</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>तुला</translation>
     </message>
     <message>
         <source>Scorpio</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>वृश्चिक</translation>
     </message>
     <message>
         <source>Sagittarius</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>धनु</translation>
     </message>
     <message>
         <source>Capricorn</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>मकर</translation>
     </message>
     <message>
         <source>Aquarius</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>कुंभ</translation>
     </message>
     <message>
         <source>Pisces</source>
+        <extracomment>A zodiac sign&apos;s name, as readers of the language call the sign.</extracomment>
         <translation>मीन</translation>
     </message>
 </context>
@@ -1223,566 +1448,707 @@ Please choose another name.</source>
     </message>
     <message>
         <source>Mesha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>मेष</translation>
     </message>
     <message>
         <source>Mars</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>मंगल</translation>
     </message>
     <message>
         <source>Aries</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>एरीज़</translation>
     </message>
     <message>
         <source>Fire</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>अग्नि</translation>
     </message>
     <message>
         <source>The Ram</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>मेढ़ा</translation>
     </message>
     <message>
         <source>Red, Brown, Copper</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>लाल, भूरा, ताँबई</translation>
     </message>
     <message>
         <source>Movable</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>चर</translation>
     </message>
     <message>
         <source>Male</source>
+        <extracomment>A value in a sign&apos;s profile, for Gender: a male or female sign.</extracomment>
         <translation>पुरुष</translation>
     </message>
     <message>
         <source>Barren</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>बंजर</translation>
     </message>
     <message>
         <source>Kshatriya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>क्षत्रिय</translation>
     </message>
     <message>
         <source>Dwara</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>द्वार</translation>
     </message>
     <message>
         <source>Mineral (Dhatu)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>खनिज (धातु)</translation>
     </message>
     <message>
         <source>Head</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>सिर</translation>
     </message>
     <message>
         <source>Short</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>छोटा</translation>
     </message>
     <message>
         <source>Leo, Sagittarius, Gemini, Aquarius, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>सिंह, धनु, मिथुन, कुंभ, तुला</translation>
     </message>
     <message>
         <source>Scorpio, Pisces, Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>वृश्चिक, मीन, कर्क</translation>
     </message>
     <message>
         <source>Monday, Tuesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>सोमवार, मंगलवार</translation>
     </message>
     <message>
         <source>East</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>पूर्व</translation>
     </message>
     <message>
         <source>Coral</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>मूँगा</translation>
     </message>
     <message>
         <source>Night</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Period Of Activity: a time of day.</extracomment>
         <translation>रात</translation>
     </message>
     <message>
         <source>Vrishabha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>वृषभ</translation>
     </message>
     <message>
         <source>Venus</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>शुक्र</translation>
     </message>
     <message>
         <source>Taurus</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>टॉरस</translation>
     </message>
     <message>
         <source>Earth</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>पृथ्वी</translation>
     </message>
     <message>
         <source>The Bull</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>बैल</translation>
     </message>
     <message>
         <source>White</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>सफ़ेद</translation>
     </message>
     <message>
         <source>Fixed</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>स्थिर</translation>
     </message>
     <message>
         <source>Female</source>
+        <extracomment>A value in a sign&apos;s profile, for Gender: a male or female sign.</extracomment>
         <translation>स्त्री</translation>
     </message>
     <message>
         <source>Semi-Fruitful</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>अर्ध-फलदायी</translation>
     </message>
     <message>
         <source>Vaisya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>वैश्य</translation>
     </message>
     <message>
         <source>Bahya</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>बाह्य</translation>
     </message>
     <message>
         <source>Vegetable (Moola)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>वनस्पति (मूल)</translation>
     </message>
     <message>
         <source>Face</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>मुख</translation>
     </message>
     <message>
         <source>Cancer, Virgo, Scorpio, Capricorn, Pisces</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>कर्क, कन्या, वृश्चिक, मकर, मीन</translation>
     </message>
     <message>
         <source>Gemini, Aquarius, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>मिथुन, कुंभ, तुला</translation>
     </message>
     <message>
         <source>Thursday, Friday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>गुरुवार, शुक्रवार</translation>
     </message>
     <message>
         <source>South</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>दक्षिण</translation>
     </message>
     <message>
         <source>Pink, Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>गुलाबी, हरा</translation>
     </message>
     <message>
         <source>Diamond</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>हीरा</translation>
     </message>
     <message>
         <source>Mithuna</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>मिथुन</translation>
     </message>
     <message>
         <source>Mercury</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>बुध</translation>
     </message>
     <message>
         <source>Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>जेमिनी</translation>
     </message>
     <message>
         <source>Air</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>वायु</translation>
     </message>
     <message>
         <source>The Twins</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>जुड़वाँ</translation>
     </message>
     <message>
         <source>Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>हरा</translation>
     </message>
     <message>
         <source>Mixed</source>
+        <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
         <translation>द्विस्वभाव</translation>
     </message>
     <message>
         <source>Sudra</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>शूद्र</translation>
     </message>
     <message>
         <source>Garbha</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Position: Dwara, Bahya or Garbha.</extracomment>
         <translation>गर्भ</translation>
     </message>
     <message>
         <source>Animal (Jeeva)</source>
+        <extracomment>A value in a sign&apos;s profile, for Constituent Character: mineral, vegetable or animal.</extracomment>
         <translation>प्राणी (जीव)</translation>
     </message>
     <message>
         <source>Shoulders</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>कंधे</translation>
     </message>
     <message>
         <source>Even</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>मध्यम</translation>
     </message>
     <message>
         <source>Aries, Leo, Libra, Sagittarius, Aquarius</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>मेष, सिंह, तुला, धनु, कुंभ</translation>
     </message>
     <message>
         <source>Taurus, Virgo, Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>वृषभ, कन्या, मकर</translation>
     </message>
     <message>
         <source>Monday, Wednesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>सोमवार, बुधवार</translation>
     </message>
     <message>
         <source>West</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>पश्चिम</translation>
     </message>
     <message>
         <source>Yellow, Purple, Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>पीला, बैंगनी, नीला</translation>
     </message>
     <message>
         <source>Emerald</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>पन्ना</translation>
     </message>
     <message>
         <source>Kataka</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>कर्क</translation>
     </message>
     <message>
         <source>Moon</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>चंद्र</translation>
     </message>
     <message>
         <source>Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>कैंसर</translation>
     </message>
     <message>
         <source>Water</source>
+        <extracomment>A value in a sign&apos;s profile, for Inborn Nature: the sign&apos;s element.</extracomment>
         <translation>जल</translation>
     </message>
     <message>
         <source>The Crab</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>केकड़ा</translation>
     </message>
     <message>
         <source>Pink</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>गुलाबी</translation>
     </message>
     <message>
         <source>Fruitful</source>
+        <extracomment>A value in a sign&apos;s profile, for Barren / Fruitful: how fruitful the sign is.</extracomment>
         <translation>फलदायी</translation>
     </message>
     <message>
         <source>Brahmana</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Caste: the sign&apos;s varna.</extracomment>
         <translation>ब्राह्मण</translation>
     </message>
     <message>
         <source>Chest</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>छाती</translation>
     </message>
     <message>
         <source>Virgo, Scorpio, Capricorn, Pisces, Taurus</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>कन्या, वृश्चिक, मकर, मीन, वृषभ</translation>
     </message>
     <message>
         <source>Aries, Leo, Sagittarius</source>
+        <extracomment>A value in a sign&apos;s profile, for Not Compatible With: signs&apos; names.</extracomment>
         <translation>मेष, सिंह, धनु</translation>
     </message>
     <message>
         <source>Monday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>सोमवार, गुरुवार</translation>
     </message>
     <message>
         <source>North</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Direction: a compass direction.</extracomment>
         <translation>उत्तर</translation>
     </message>
     <message>
         <source>White, Red, Yellow</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>सफ़ेद, लाल, पीला</translation>
     </message>
     <message>
         <source>Pearl</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>मोती</translation>
     </message>
     <message>
         <source>Simha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>सिंह</translation>
     </message>
     <message>
         <source>Sun</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>सूर्य</translation>
     </message>
     <message>
         <source>Leo</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>लियो</translation>
     </message>
     <message>
         <source>The Lion</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>शेर</translation>
     </message>
     <message>
         <source>Heart &amp; Stomach</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>हृदय व पेट</translation>
     </message>
     <message>
         <source>Tall</source>
+        <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
         <translation>लंबा</translation>
     </message>
     <message>
         <source>Libra, Sagittarius, Aquarius, Aries, Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>तुला, धनु, कुंभ, मेष, मिथुन</translation>
     </message>
     <message>
         <source>Sunday, Monday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>रविवार, सोमवार</translation>
     </message>
     <message>
         <source>Orange, Red, Green</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>नारंगी, लाल, हरा</translation>
     </message>
     <message>
         <source>Ruby</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>माणिक</translation>
     </message>
     <message>
         <source>Day</source>
+        <extracomment>A value in a sign&apos;s profile, for Best Period Of Activity: a time of day.</extracomment>
         <translation>दिन</translation>
     </message>
     <message>
         <source>Kanya</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>कन्या</translation>
     </message>
     <message>
         <source>Virgo</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>वर्गो</translation>
     </message>
     <message>
         <source>The Virgin</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>कुमारी</translation>
     </message>
     <message>
         <source>Multicolored</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>बहुरंगी</translation>
     </message>
     <message>
         <source>Abdomen</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>उदर</translation>
     </message>
     <message>
         <source>Scorpio, Capricorn, Pisces, Cancer</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>वृश्चिक, मकर, मीन, कर्क</translation>
     </message>
     <message>
         <source>Wednesday, Friday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>बुधवार, शुक्रवार</translation>
     </message>
     <message>
         <source>Thula</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>तुला</translation>
     </message>
     <message>
         <source>Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>लिब्रा</translation>
     </message>
     <message>
         <source>The Balance</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>तराज़ू</translation>
     </message>
     <message>
         <source>Black</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>काला</translation>
     </message>
     <message>
         <source>Lower Abdomen &amp; Groin</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>पेड़ू व जाँघ का जोड़</translation>
     </message>
     <message>
         <source>Sagittarius, Aquarius, Aries, Gemini, Leo</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>धनु, कुंभ, मेष, मिथुन, सिंह</translation>
     </message>
     <message>
         <source>Friday, Wednesday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>शुक्रवार, बुधवार, गुरुवार</translation>
     </message>
     <message>
         <source>White, Green, Yellow</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>सफ़ेद, हरा, पीला</translation>
     </message>
     <message>
         <source>Vrischika</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>वृश्चिक</translation>
     </message>
     <message>
         <source>Scorpio</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>स्कॉर्पियो</translation>
     </message>
     <message>
         <source>The Scorpion</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>बिच्छू</translation>
     </message>
     <message>
         <source>Reddish Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>लाल-भूरा</translation>
     </message>
     <message>
         <source>External Genitalia</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>बाह्य जननांग</translation>
     </message>
     <message>
         <source>Capricorn, Pisces, Taurus, Cancer, Virgo</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>मकर, मीन, वृषभ, कर्क, कन्या</translation>
     </message>
     <message>
         <source>Monday, Tuesday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>सोमवार, मंगलवार, गुरुवार</translation>
     </message>
     <message>
         <source>Brown, Red, Yellow, White</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>भूरा, लाल, पीला, सफ़ेद</translation>
     </message>
     <message>
         <source>Dhanus</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>धनु</translation>
     </message>
     <message>
         <source>Jupiter</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>बृहस्पति</translation>
     </message>
     <message>
         <source>Sagittarius</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>सैजिटेरियस</translation>
     </message>
     <message>
         <source>The Archer</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>धनुर्धर</translation>
     </message>
     <message>
         <source>Yellowish brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>पीला-भूरा</translation>
     </message>
     <message>
         <source>Thighs</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>जाँघें</translation>
     </message>
     <message>
         <source>Aquarius, Aries, Gemini, Leo, Libra</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>कुंभ, मेष, मिथुन, सिंह, तुला</translation>
     </message>
     <message>
         <source>Sunday, Thursday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>रविवार, गुरुवार</translation>
     </message>
     <message>
         <source>Yellow, Gray, Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>पीला, स्लेटी, भूरा</translation>
     </message>
     <message>
         <source>Yellow Sapphire</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>पुखराज</translation>
     </message>
     <message>
         <source>Makara</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>मकर</translation>
     </message>
     <message>
         <source>Saturn</source>
+        <extracomment>A value in a sign&apos;s profile, for Ruling Planet: a planet&apos;s name.</extracomment>
         <translation>शनि</translation>
     </message>
     <message>
         <source>Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>कैप्रिकॉर्न</translation>
     </message>
     <message>
         <source>The Crocodile</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>मगरमच्छ</translation>
     </message>
     <message>
         <source>Knees</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>घुटने</translation>
     </message>
     <message>
         <source>Pisces, Taurus, Cancer, Virgo, Scorpio</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>मीन, वृषभ, कर्क, कन्या, वृश्चिक</translation>
     </message>
     <message>
         <source>Saturday, Wednesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>शनिवार, बुधवार</translation>
     </message>
     <message>
         <source>Black, Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>काला, नीला</translation>
     </message>
     <message>
         <source>Blue Sapphire</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Gemstone: a gemstone.</extracomment>
         <translation>नीलम</translation>
     </message>
     <message>
         <source>Kumbha</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>कुंभ</translation>
     </message>
     <message>
         <source>Aquarius</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>एक्वेरियस</translation>
     </message>
     <message>
         <source>The Water Carrier</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>जलवाहक</translation>
     </message>
     <message>
         <source>Deep Brown</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>गहरा भूरा</translation>
     </message>
     <message>
         <source>Calves</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>पिंडलियाँ</translation>
     </message>
     <message>
         <source>Aquarius, Libra, Gemini</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>कुंभ, तुला, मिथुन</translation>
     </message>
     <message>
         <source>Thursday, Friday, Saturday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>गुरुवार, शुक्रवार, शनिवार</translation>
     </message>
     <message>
         <source>Blue, Black</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>नीला, काला</translation>
     </message>
     <message>
         <source>Meena</source>
+        <extracomment>A value in a sign&apos;s profile, for Vedic Name: the sign&apos;s name in Sanskrit.</extracomment>
         <translation>मीन</translation>
     </message>
     <message>
         <source>Pisces</source>
+        <extracomment>A value in a sign&apos;s profile, for English Name: the sign&apos;s name in English.</extracomment>
         <translation>पाइसीज़</translation>
     </message>
     <message>
         <source>The Double Fish</source>
+        <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
         <translation>दो मछलियाँ</translation>
     </message>
     <message>
         <source>Blue</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>नीला</translation>
     </message>
     <message>
         <source>Feet</source>
+        <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
         <translation>पैर</translation>
     </message>
     <message>
         <source>Taurus, Cancer, Virgo, Scorpio, Capricorn</source>
+        <extracomment>A value in a sign&apos;s profile, for Compatible With: signs&apos; names.</extracomment>
         <translation>वृषभ, कर्क, कन्या, वृश्चिक, मकर</translation>
     </message>
     <message>
         <source>Thursday, Monday, Tuesday</source>
+        <extracomment>A value in a sign&apos;s profile, for Lucky Days: days of the week.</extracomment>
         <translation>गुरुवार, सोमवार, मंगलवार</translation>
     </message>
     <message>
         <source>Pink, Cream</source>
+        <extracomment>A value in a sign&apos;s profile, for Sign Color or Lucky Colors: colours.</extracomment>
         <translation>गुलाबी, क्रीम</translation>
     </message>
 </context>
@@ -1790,14 +2156,17 @@ Please choose another name.</source>
     <name>Startup</name>
     <message>
         <source>Application is already running</source>
+        <extracomment>Said when the program is started while it already runs.</extracomment>
         <translation>ऐप्लिकेशन पहले से चल रहा है</translation>
     </message>
     <message>
         <source>no display for the window; --reading or --file print a reading without one</source>
+        <extracomment>Said on standard error when there is no screen to show the window on; --reading and --file are options and stay as they are.</extracomment>
         <translation>विंडो के लिए कोई डिस्प्ले नहीं है; --reading या --file बिना डिस्प्ले के फलादेश दिखाते हैं</translation>
     </message>
     <message>
         <source>The reading %1 could not be handed to the Tavrin already running: %2.</source>
+        <extracomment>%1 is the reading file&apos;s path, %2 the reason, a clause such as &quot;it does not answer&quot; (HandOver).</extracomment>
         <translation>फलादेश %1 पहले से चल रहे Tavrin को नहीं सौंपा जा सका: %2।</translation>
     </message>
     <message>
@@ -1820,6 +2189,7 @@ Please choose another name.</source>
     <name>TellAFriend</name>
     <message>
         <source>Your Name</source>
+        <extracomment>Shown in an empty box of the refer-a-friend form: what the box is for.</extracomment>
         <translation>आपका नाम</translation>
     </message>
     <message>
@@ -1828,6 +2198,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>Your Email Address</source>
+        <extracomment>Shown in an empty box of the refer-a-friend form: what the box is for.</extracomment>
         <translation>आपका ईमेल पता</translation>
     </message>
     <message>
@@ -1836,6 +2207,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>Your Message</source>
+        <extracomment>Shown in an empty box of the refer-a-friend form: what the box is for.</extracomment>
         <translation>आपका संदेश</translation>
     </message>
     <message>
@@ -1844,6 +2216,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
+        <extracomment>Shown in an empty box of the refer-a-friend form: what the box is for.</extracomment>
         <translation>मित्र का नाम</translation>
     </message>
     <message>
@@ -1852,6 +2225,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
+        <extracomment>Shown in an empty box of the refer-a-friend form: what the box is for.</extracomment>
         <translation>मित्र का ईमेल पता</translation>
     </message>
     <message>
@@ -1871,6 +2245,7 @@ Please choose another name.</source>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <extracomment>Asked every two weeks at start; a yes opens the download page.</extracomment>
         <translation>इस सॉफ़्टवेयर का अपडेट उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट जाँचना चाहते हैं?</translation>
     </message>
 </context>
@@ -1878,30 +2253,37 @@ Please choose another name.</source>
     <name>frmAbout</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
+        <extracomment>The about box&apos;s description. %1 is the maker&apos;s name, after the copyright sign.</extracomment>
         <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र, यानी हस्त रेखा, पर आधारित है। यह सॉफ़्टवेयर आपके व्यक्तित्व को दर्शाने वाले अलग-अलग गुण बताता है। ©&#xa0;%1। सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <extracomment>An offer in the about box, followed by a link to its details.</extracomment>
         <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। इस सॉफ़्टवेयर को पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ।</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
+        <extracomment>A link; %1 is the maker&apos;s web address (http://www.velmora.example).</extracomment>
         <translation>यहाँ क्लिक करके %1 पर जाएँ</translation>
     </message>
     <message>
         <source>Opens the %1 home page</source>
+        <extracomment>Read out for the link above; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>%1 का होम पेज खोलता है</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
+        <extracomment>A link after the offer: opens the offer&apos;s details in the web browser.</extracomment>
         <translation>अधिक विवरण के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
         <source>Opens the offer of a fully branded copy</source>
+        <extracomment>Read out for the link above.</extracomment>
         <translation>पूरी तरह आपके ब्रांड वाली प्रति का प्रस्ताव खोलता है</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the about box.</extracomment>
         <translation>ठीक है</translation>
     </message>
 </context>
@@ -1909,89 +2291,111 @@ Please choose another name.</source>
     <name>frmExitScreen</name>
     <message>
         <source>Programs like Tavrin can only be created and kept up to date with your support. The best way to support us is to visit the %1 site regularly and to join in its discussions and activities. Every single visit helps us go on.</source>
+        <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>Tavrin जैसे प्रोग्राम आपके सहयोग से ही बनाए और अद्यतन रखे जा सकते हैं। हमें सहयोग देने का सबसे अच्छा तरीका है कि आप नियमित रूप से %1 साइट पर आएँ और वहाँ की चर्चाओं और गतिविधियों में भाग लें। आपका हर एक बार आना हमें आगे बढ़ते रहने में मदद करता है।</translation>
     </message>
     <message>
         <source>Please visit the %1 site regularly and take part in the discussions there. Without your regular visits we cannot go on supporting programs like this one, so drop by often and tell us what you think of them.</source>
+        <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>कृपया नियमित रूप से %1 साइट पर आएँ और वहाँ की चर्चाओं में भाग लें। आपके नियमित रूप से आए बिना हम इस जैसे प्रोग्रामों को आगे जारी नहीं रख पाएँगे, इसलिए अक्सर आते रहें और हमें बताएँ कि आपको ये कैसे लगे।</translation>
     </message>
     <message>
         <source>%1 is a free online discussion forum for all things mystic. Visit it regularly and you&apos;ll help us to develop and maintain this software and others like it.</source>
+        <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>%1 रहस्य-विद्याओं से जुड़े सभी विषयों पर एक निःशुल्क ऑनलाइन चर्चा मंच है। इस पर नियमित रूप से आएँ, इससे आप इस सॉफ़्टवेयर और इसके जैसे अन्य सॉफ़्टवेयर को विकसित करने और बनाए रखने में हमारी मदद करेंगे।</translation>
     </message>
     <message>
         <source>The %1 site needs your help! Visit it regularly and take part in the discussions there, and you will help us maintain this program and develop many more %1 programs for you all to enjoy.</source>
+        <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora), both times.</extracomment>
         <translation>%1 साइट को आपकी मदद चाहिए! इस पर नियमित रूप से आएँ और चर्चाओं में भाग लें, इससे आप इस प्रोग्राम को बनाए रखने और आप सबके आनंद के लिए %1 के और भी कई प्रोग्राम बनाने में हमारी मदद करेंगे।</translation>
     </message>
     <message>
-        <source>If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make software on astrology, psychic readings, tarot, numerology and the occult, and every one of them is simple to use, fun and full of useful information.                                                                            Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
-        <translation>यदि आपको Tavrin पसंद आया, तो %1 के अन्य प्रोग्राम भी आपको ज़रूर पसंद आएँगे। हम ज्योतिष, साइकिक रीडिंग, टैरो, अंक ज्योतिष और गूढ़ विद्याओं पर सॉफ़्टवेयर बनाते हैं, और इनमें से हर एक उपयोग में आसान, मनोरंजक और उपयोगी जानकारी से भरपूर है।                                                                            आज ही %1 के प्रोग्रामों का पूरा परिवार देखें, और यदि आपको पसंद आए, तो इन्हें अपने मित्रों और परिवार के साथ साझा करें, ताकि वे भी इनका आनंद ले सकें। हमारे अधिकांश प्रोग्राम डाउनलोड करने और आज़माने के लिए निःशुल्क हैं, और संग्रह में नियमित रूप से नए प्रोग्राम जुड़ते रहते हैं, इसलिए नया क्या है, यह देखने के लिए अक्सर आते रहें।</translation>
-    </message>
-    <message>
         <source>Take me to %1 now</source>
+        <extracomment>A check box that opens the maker&apos;s site; %1 is its host (www.velmora.example).</extracomment>
         <translation>मुझे अभी %1 पर ले चलें</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>A button: ends the program.</extracomment>
         <translation>बाहर निकलें (&amp;x)</translation>
     </message>
     <message>
         <source>Download %1</source>
+        <extracomment>A frame&apos;s caption: the maker&apos;s other programs to download; %1 is the maker&apos;s name.</extracomment>
         <translation>%1 डाउनलोड करें</translation>
     </message>
     <message>
         <source>Click Here To Visit %1</source>
+        <extracomment>A link to the maker&apos;s programs; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>%1 पर जाने के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
         <source>Opens the page of the %1 programs</source>
+        <extracomment>Read out for the link above; %1 is the maker&apos;s name (Velmora).</extracomment>
         <translation>%1 के प्रोग्रामों का पेज खोलता है</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
+        <extracomment>A frame&apos;s caption: a form that tells a friend about the program.</extracomment>
         <translation>मित्र को सुझाएँ</translation>
     </message>
     <message>
         <source>Your name</source>
+        <extracomment>Read out for the box of one&apos;s own name.</extracomment>
         <translation>आपका नाम</translation>
     </message>
     <message>
         <source>Your e-mail address</source>
+        <extracomment>Read out for the box of one&apos;s own e-mail address.</extracomment>
         <translation>आपका ईमेल पता</translation>
     </message>
     <message>
         <source>Friend&apos;s name</source>
+        <extracomment>Read out for the box of the friend&apos;s name.</extracomment>
         <translation>मित्र का नाम</translation>
     </message>
     <message>
         <source>Friend&apos;s e-mail address</source>
+        <extracomment>Read out for the box of the friend&apos;s e-mail address.</extracomment>
         <translation>मित्र का ईमेल पता</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
+        <extracomment>A button: sends the form that tells a friend about the program.</extracomment>
         <translation>अभी मित्र को सुझाएँ (&amp;N)</translation>
     </message>
     <message>
         <source>Your message</source>
+        <extracomment>Read out for the box of the message sent to the friend.</extracomment>
         <translation>आपका संदेश</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>ईमेल पते में रिक्त स्थान नहीं हो सकता</translation>
     </message>
+    <message>
+        <source>If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make software on astrology, psychic readings, tarot, numerology and the occult, and every one of them is simple to use, fun and full of useful information.
+Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
+        <extracomment>Two paragraphs beside the exit screen&apos;s other texts; keep the line break between them. %1 is the maker&apos;s name (Velmora), both times.</extracomment>
+        <translation>यदि आपको Tavrin पसंद आया, तो %1 के अन्य प्रोग्राम भी आपको ज़रूर पसंद आएँगे। हम ज्योतिष, साइकिक रीडिंग, टैरो, अंक ज्योतिष और गूढ़ विद्याओं पर सॉफ़्टवेयर बनाते हैं, और इनमें से हर एक उपयोग में आसान, मनोरंजक और उपयोगी जानकारी से भरपूर है।
+आज ही %1 के प्रोग्रामों का पूरा परिवार देखें, और यदि आपको पसंद आए, तो इन्हें अपने मित्रों और परिवार के साथ साझा करें, ताकि वे भी इनका आनंद ले सकें। हमारे अधिकांश प्रोग्राम डाउनलोड करने और आज़माने के लिए निःशुल्क हैं, और संग्रह में नियमित रूप से नए प्रोग्राम जुड़ते रहते हैं, इसलिए नया क्या है, यह देखने के लिए अक्सर आते रहें।</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Talk palmistry with us! Join the free %1 discussion forum at %2</source>
+        <extracomment>A link above the window&apos;s panels. %1 is the maker&apos;s name (Velmora), %2 the home site&apos;s host name (www.velmora.example).</extracomment>
         <translation>मुफ़्त %1 फ़ोरम पर हस्तरेखा चर्चा: %2</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
+        <extracomment>A link at the foot of the window offering a copy that carries the reader&apos;s own site&apos;s name. The two doubled blanks are the original&apos;s; a translation needs none.</extracomment>
         <translation>इस सॉफ़्टवेयर को अपनी साइट के लिए को-ब्रांड करें। अपनी साइट के प्रति लोगों का जुड़ाव और ट्रैफ़िक बढ़ाएँ। अपनी साइट का नाम और लिंक यहाँ लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <extracomment>A link at the foot of the window offering a copy branded for one&apos;s website.</extracomment>
         <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। इस सॉफ़्टवेयर को पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक विवरण के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
@@ -2000,58 +2404,72 @@ Please choose another name.</source>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s File menu.</extracomment>
         <translation>फ़ाइल (&amp;F)</translation>
     </message>
     <message>
         <source>Get My &amp;Rasi Chart</source>
+        <extracomment>A File menu item: works out the ascendant sign (rasi) from the name and count.</extracomment>
         <translation>मेरी राशि कुंडली देखें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Print Reading...</source>
+        <extracomment>A File menu item: prints the reading on screen.</extracomment>
         <translation>फलादेश प्रिंट करें (&amp;P)...</translation>
     </message>
     <message>
         <source>Export Reading as P&amp;DF...</source>
+        <extracomment>A File menu item: saves the reading on screen as a PDF file.</extracomment>
         <translation>फलादेश PDF के रूप में निर्यात करें (&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
+        <extracomment>A File menu item: closes the window (the program then says goodbye).</extracomment>
         <translation>बाहर निकलें (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The menu bar&apos;s Help menu.</extracomment>
         <translation>सहायता (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
+        <extracomment>A Help menu item: opens the program&apos;s help pages in the web browser.</extracomment>
         <translation>ऑनलाइन सहायता (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
+        <extracomment>A Help menu item: opens the maker&apos;s home page in the web browser.</extracomment>
         <translation>हमारी वेबसाइट पर आएँ (&amp;V)</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
+        <extracomment>A Help menu item: opens the download page to look for a newer version.</extracomment>
         <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
+        <extracomment>A Help menu item: shows the about box.</extracomment>
         <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
     </message>
     <message>
         <source>Donate</source>
+        <extracomment>A menu bar item of its own (a verb): opens the page for giving money to the maker.</extracomment>
         <translation>दान करें</translation>
     </message>
     <message>
         <source>Please enter only letters</source>
+        <extracomment>A message when a name box is given a key other than a letter or a blank.</extracomment>
         <translation>कृपया केवल अंग्रेज़ी अक्षर दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
+        <extracomment>A message when a reading is asked for with an empty name box.</extracomment>
         <translation>कृपया अपना नाम दर्ज करें</translation>
     </message>
     <message>
         <source>Select the source file</source>
+        <extracomment>The title of the file dialog that opens a reading file.</extracomment>
         <translation>स्रोत फ़ाइल चुनें</translation>
     </message>
     <message>
@@ -2059,6 +2477,7 @@ Please choose another name.</source>
 %1
 
 %2</source>
+        <extracomment>%1 is the file&apos;s full path, %2 the reason in the system&apos;s words.</extracomment>
         <translation>फलादेश यहाँ सहेजा नहीं जा सका:
 %1
 
@@ -2070,6 +2489,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>Export Reading as PDF</source>
+        <extracomment>The title of the file dialog that saves a reading as a PDF file.</extracomment>
         <translation>फलादेश PDF के रूप में निर्यात करें</translation>
     </message>
     <message>
@@ -2077,6 +2497,7 @@ Please choose another name.</source>
 %1
 
 %2</source>
+        <extracomment>%1 is the file&apos;s full path, %2 the reason in the system&apos;s words.</extracomment>
         <translation>फलादेश यहाँ निर्यात नहीं किया जा सका:
 %1
 
@@ -2084,6 +2505,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>Reading for &amp;Two...</source>
+        <extracomment>A File menu item: opens the dialog that reads two people&apos;s signs together.</extracomment>
         <translation>दो लोगों का फलादेश (&amp;T)...</translation>
     </message>
 </context>

@@ -18,20 +18,38 @@ foreach(folder core files web print ui shell cli translations)
 endforeach()
 list(APPEND translated_sources "${PROJECT_SOURCE_DIR}/main.cpp")
 
-# Translated() works before the application object exists; lupdate reads it
-# like QCoreApplication::translate.
-set(lupdate_options -tr-function-alias translate+=Translated -locations none)
+# English's plural forms ("1 line", "2 lines"): the sources say "%n line(s)"
+# and only this plural-only translation spells the English forms out.
+set(plurals_ts "${PROJECT_SOURCE_DIR}/translations/tavrin_en.ts")
 
-qt_add_translations(tavrin_core
+# Translated() works before the application object exists, and Mark() keeps a
+# text's context with it; lupdate reads both like QCoreApplication::translate.
+set(lupdate_options -tr-function-alias translate+=Translated,translate+=Mark -locations none)
+
+qt_add_lupdate(tavrin_core
   TS_FILES ${ts_files}
   SOURCES ${translated_sources}
   INCLUDE_DIRECTORIES "${PROJECT_SOURCE_DIR}"
-  LUPDATE_OPTIONS ${lupdate_options} -no-obsolete
-  RESOURCE_PREFIX /i18n)
+  OPTIONS ${lupdate_options} -no-obsolete)
 
 # What lupdate reads, for the completeness check and its tests.
 list(JOIN translated_sources "\n" sources_list)
-file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/translated-sources.lst" CONTENT "${sources_list}\n")
+set(sources_file "${CMAKE_CURRENT_BINARY_DIR}/translated-sources.lst")
+file(GENERATE OUTPUT "${sources_file}" CONTENT "${sources_list}\n")
+
+add_custom_target(tavrin_core_plurals_lupdate
+  COMMAND Qt6::lupdate ${lupdate_options} -no-obsolete -pluralonly
+          -I "${PROJECT_SOURCE_DIR}" "@${sources_file}" -ts "${plurals_ts}"
+  VERBATIM)
+add_dependencies(update_translations tavrin_core_plurals_lupdate)
+
+qt_add_lrelease(tavrin_core
+  TS_FILES ${ts_files} ${plurals_ts}
+  QM_FILES_OUTPUT_VARIABLE qm_files)
+qt_add_resources(tavrin_core tavrin_core_translations
+  PREFIX /i18n
+  BASE "${CMAKE_CURRENT_BINARY_DIR}"
+  FILES ${qm_files})
 
 option(TAVRIN_CHECK_TRANSLATIONS "Fail the build on an unfinished shipped translation" ON)
 if(NOT TAVRIN_CHECK_TRANSLATIONS)
@@ -46,12 +64,13 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND}
           -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
           "-DTS_FILES=${ts_files}"
+          "-DPLURALS_TS=${plurals_ts}"
           "-DSOURCES_LIST=${CMAKE_CURRENT_BINARY_DIR}/translated-sources.lst"
           "-DINCLUDE_DIR=${PROJECT_SOURCE_DIR}"
           "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/check"
           "-DSTAMP=${check_stamp}"
           -P "${PROJECT_SOURCE_DIR}/translations/check-complete.cmake"
-  DEPENDS ${ts_files} ${translated_sources} "${PROJECT_SOURCE_DIR}/translations/check-complete.cmake"
+  DEPENDS ${ts_files} ${plurals_ts} ${translated_sources} "${PROJECT_SOURCE_DIR}/translations/check-complete.cmake"
   COMMENT "Checking that every shipped translation is complete"
   VERBATIM)
 add_custom_target(tavrin_translations_complete DEPENDS "${check_stamp}")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language.h"
+
 #include <QPushButton>
 #include <QString>
 
@@ -33,6 +35,13 @@ QString IndexedName(const char* name, int index);
 // A name box takes letters A to Z in either case, blanks, backspace and
 // code 127, and nothing else.
 bool IsNameKey(int keyAscii);
+
+// What every name box says when refused, in the main window and the reading
+// for two alike.
+//: A message when a name box is given a key other than a letter or a blank.
+constexpr MarkedText kOnlyLettersText = Mark("frmMain", "Please enter only letters");
+//: A message when a reading is asked for with an empty name box.
+constexpr MarkedText kEnterNameText = Mark("frmMain", "Please Enter Your Name");
 
 // The 8-bit codes a key press types, as a key filter sees them, or none for
 // keys that type nothing (navigation, focus keys). A character outside the

@@ -107,6 +107,8 @@ bool ConfirmNameForReadingFile(MessageBoxes& messages, QWidget* parent, const QS
     const QStringList lost = CharactersLostInReadingFile(name);
     if (lost.isEmpty())
         return true;
+    //: Asked before saving. %1 lists the characters a reading file cannot keep, %2
+    //: is the name as it would be saved.
     const QString question =
         Translated("Dialogs", "A reading file cannot keep these characters of the name:\n%1\n\n"
                               "The name would be saved as \"%2\".\n"

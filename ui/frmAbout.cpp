@@ -18,15 +18,17 @@
 
 namespace {
 
-const char kDescription[] = QT_TRANSLATE_NOOP(
+//: The about box's description. %1 is the maker's name, after the copyright sign.
+constexpr MarkedText kDescription = Mark(
     "frmAbout",
     "Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method "
     "is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes "
     "that represent your personality. \u00A9\u00A0%1. All rights reserved.");
-const char kFullBrandOffer[] = QT_TRANSLATE_NOOP(
-    "frmAbout",
-    "Home Business Opportunity. Start your own Internet business and make money online. Get "
-    "this software fully branded for your website.");
+//: An offer in the about box, followed by a link to its details.
+constexpr MarkedText kFullBrandOffer =
+    Mark("frmAbout",
+         "Home Business Opportunity. Start your own Internet business and make money online. Get "
+         "this software fully branded for your website.");
 
 const QColor kDescriptionColor(255, 255, 192);
 const QColor kOfferColor(255, 255, 0);
@@ -70,16 +72,20 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
 
     MakeTextLabel("Label2", QLatin1String(kProductCaption), TwipsRect(720, 120, 4725, 345),
                   UiFont(14.25, true), Theme::Text(), this);
-    MakeTextLabel("Label1", WithMakerName(Translated("frmAbout", kDescription)),
-                  TwipsRect(720, 510, 6165, 855), UiFont(8.25), kDescriptionColor, this);
+    MakeTextLabel("Label1", WithMakerName(Translated(kDescription)), TwipsRect(720, 510, 6165, 855),
+                  UiFont(8.25), kDescriptionColor, this);
     auto* lblHomePage = MakeLink(
+        //: A link; %1 is the maker's web address (http://www.velmora.example).
         "lblHomePage", Translated("frmAbout", "Click here to visit %1").arg(HomeSiteAddress()),
+        //: Read out for the link above; %1 is the maker's name (Velmora).
         WithMakerName(Translated("frmAbout", "Opens the %1 home page")),
         TwipsRect(2835, 1365, 4050, 195), this);
-    MakeTextLabel("Label3", Translated("frmAbout", kFullBrandOffer),
-                  TwipsRect(120, 1920, 6765, 615), UiFont(8.25, true), kOfferColor, this);
+    MakeTextLabel("Label3", Translated(kFullBrandOffer), TwipsRect(120, 1920, 6765, 615),
+                  UiFont(8.25, true), kOfferColor, this);
     auto* lblCobrand =
+        //: A link after the offer: opens the offer's details in the web browser.
         MakeLink("lblCobrand", Translated("frmAbout", "Click here for more details."),
+                 //: Read out for the link above.
                  Translated("frmAbout", "Opens the offer of a fully branded copy"),
                  TwipsRect(4530, 2535, 2355, 195), this);
 
@@ -88,6 +94,7 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
     Line2->setFrameShape(QFrame::NoFrame);
     SetColors(Line2, kLineColor, kLineColor, true);
 
+    //: The button that closes the about box.
     m_cmdOK = MakeButton("cmdOK", Translated("frmAbout", "OK"), 8.25,
                          TwipsRect(5625, 3120, 1260, 345), this);
     QPushButton* cmdOK = m_cmdOK;

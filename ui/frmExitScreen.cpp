@@ -29,39 +29,41 @@
 
 namespace {
 
-const char* const kPromoTexts[kExitPromoCount] = {
-    QT_TRANSLATE_NOOP(
-        "frmExitScreen",
-        "Programs like Tavrin can only be created and kept up to date with your support. The best "
-        "way to support us is to visit the %1 site regularly and to join in its discussions "
-        "and activities. Every single visit helps us go on."),
-    QT_TRANSLATE_NOOP(
-        "frmExitScreen",
-        "Please visit the %1 site regularly and take part in the discussions there. Without "
-        "your regular visits we cannot go on supporting programs like this one, so drop by often "
-        "and tell us what you think of them."),
-    QT_TRANSLATE_NOOP(
-        "frmExitScreen",
-        "%1 is a free online discussion forum for all things mystic. Visit it regularly and "
-        "you'll help us to develop and maintain this software and others like it."),
-    QT_TRANSLATE_NOOP(
-        "frmExitScreen",
-        "The %1 site needs your help! Visit it regularly and take part in the discussions "
-        "there, and you will help us maintain this program and develop many more %1 programs "
-        "for you all to enjoy."),
+// One of these, drawn at random, thanks the reader on the way out.
+const MarkedText kPromoTexts[kExitPromoCount] = {
+    //: A thank-you on the exit screen; %1 is the maker's name (Velmora).
+    Mark("frmExitScreen",
+         "Programs like Tavrin can only be created and kept up to date with your support. The "
+         "best way to support us is to visit the %1 site regularly and to join in its "
+         "discussions and activities. Every single visit helps us go on."),
+    //: A thank-you on the exit screen; %1 is the maker's name (Velmora).
+    Mark("frmExitScreen",
+         "Please visit the %1 site regularly and take part in the discussions there. Without "
+         "your regular visits we cannot go on supporting programs like this one, so drop by "
+         "often and tell us what you think of them."),
+    //: A thank-you on the exit screen; %1 is the maker's name (Velmora).
+    Mark("frmExitScreen",
+         "%1 is a free online discussion forum for all things mystic. Visit it regularly and "
+         "you'll help us to develop and maintain this software and others like it."),
+    //: A thank-you on the exit screen; %1 is the maker's name (Velmora), both times.
+    Mark("frmExitScreen",
+         "The %1 site needs your help! Visit it regularly and take part in the discussions "
+         "there, and you will help us maintain this program and develop many more %1 programs "
+         "for you all to enjoy."),
 };
 
-// Two paragraphs kept apart by a run of blanks rather than a line break.
-const char kOtherPrograms[] = QT_TRANSLATE_NOOP(
-    "frmExitScreen",
-    "If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make "
-    "software on astrology, psychic readings, tarot, numerology and the occult, and every "
-    "one of them is simple to use, fun and full of useful information.                       "
-    "                                                     Take a look at the whole %1 "
-    "family of programs today, and if you like what you find, share them with your friends "
-    "and family so that they can enjoy them as well. Most of our programs are free to "
-    "download and try, and new titles join the collection regularly, so do come back often "
-    "to see what is new.");
+//: Two paragraphs beside the exit screen's other texts; keep the line break
+//: between them. %1 is the maker's name (Velmora), both times.
+constexpr MarkedText kOtherPrograms =
+    Mark("frmExitScreen",
+         "If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make "
+         "software on astrology, psychic readings, tarot, numerology and the occult, and every "
+         "one of them is simple to use, fun and full of useful information.\n"
+         "Take a look at the whole %1 "
+         "family of programs today, and if you like what you find, share them with your friends "
+         "and family so that they can enjoy them as well. Most of our programs are free to "
+         "download and try, and new titles join the collection regularly, so do come back often "
+         "to see what is new.");
 
 const QColor kFrameColor(0, 0, 128);
 const QColor kCheckColor(0, 0, 192);
@@ -80,13 +82,13 @@ QGroupBox* MakeFrame(const char* name, const QString& caption, const QRect& rect
     return frame;
 }
 
-QLineEdit* MakeField(const char* name, ReferralField field, const char* accessibleName,
+QLineEdit* MakeField(const char* name, ReferralField field, const MarkedText& accessibleName,
                      const QRect& rect, QWidget* parent) {
     auto* edit = Named(new QLineEdit(ReferralPlaceholder(field), parent), name);
     edit->setGeometry(rect);
     // The frame's caption font is not the field's.
     edit->setFont(WindowFont());
-    edit->setAccessibleName(Translated("frmExitScreen", accessibleName));
+    edit->setAccessibleName(Translated(accessibleName));
     return edit;
 }
 
@@ -99,7 +101,7 @@ constexpr ReferralField kAllFields[] = {
 QString ExitPromoText(int index) {
     if (index < 0 || index >= kExitPromoCount)
         return QString();
-    return WithMakerName(Translated("frmExitScreen", kPromoTexts[index]));
+    return WithMakerName(Translated(kPromoTexts[index]));
 }
 
 frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
@@ -127,6 +129,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
                              UiFont(9.75, true), Qt::black, this);
 
     m_Check1 = Named(
+        //: A check box that opens the maker's site; %1 is its host (www.velmora.example).
         new QCheckBox(Translated("frmExitScreen", "Take me to %1 now").arg(HomeSiteHost()), this),
         "Check1");
     m_Check1->setGeometry(TwipsRect(30, 2040, 7185, 555));
@@ -134,14 +137,17 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     m_Check1->setCursor(Qt::PointingHandCursor);
     SetColors(m_Check1, Qt::white, kCheckColor, false);
 
+    //: A button: ends the program.
     auto* cmdClose = MakeButton("cmdClose", Translated("frmExitScreen", "E&xit"), WindowFont(),
                                 TwipsRect(6000, 2760, 1245, 375), this);
 
+    //: A frame's caption: the maker's other programs to download; %1 is the maker's name.
     auto* Frame6 = MakeFrame("Frame6", WithMakerName(Translated("frmExitScreen", "Download %1")),
                              TwipsRect(7320, 120, 3735, 4575), this);
-    MakeTextLabel("Label3", WithMakerName(Translated("frmExitScreen", kOtherPrograms)),
+    MakeTextLabel("Label3", WithMakerName(Translated(kOtherPrograms)),
                   TwipsRect(120, 360, 3495, 3855), UiFont(9), Qt::white, Frame6);
     auto* lblGoToHome = Named(
+        //: A link to the maker's programs; %1 is the maker's name (Velmora).
         new LinkLabel(WithMakerName(Translated("frmExitScreen", "Click Here To Visit %1")), Frame6),
         "lblGoToHome");
     lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
@@ -149,25 +155,32 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     KeepWholeLine(lblGoToHome);
     // Announced by the words it shows, so speech input finds it by them.
     lblGoToHome->setAccessibleDescription(
+        //: Read out for the link above; %1 is the maker's name (Velmora).
         WithMakerName(Translated("frmExitScreen", "Opens the page of the %1 programs")));
     // Not in the original tab round, so it comes last: still reachable by keyboard.
     lblGoToHome->setFocusPolicy(Qt::TabFocus);
     SetColors(lblGoToHome, kFrameColor, kGoToHomeColor, false);
 
+    //: A frame's caption: a form that tells a friend about the program.
     auto* Frame2 = MakeFrame("Frame2", Translated("frmExitScreen", "Refer A Friend"),
                              TwipsRect(120, 3240, 7065, 1455), this);
-    m_txtName = MakeField("txtName", ReferralField::SenderName,
-                          QT_TRANSLATE_NOOP("frmExitScreen", "Your name"),
-                          TwipsRect(85, 360, 3375, 285), Frame2);
+    m_txtName =
+        MakeField("txtName", ReferralField::SenderName,
+                  //: Read out for the box of one's own name.
+                  Mark("frmExitScreen", "Your name"), TwipsRect(85, 360, 3375, 285), Frame2);
     m_txtEmail = MakeField("txtEmail", ReferralField::SenderEmail,
-                           QT_TRANSLATE_NOOP("frmExitScreen", "Your e-mail address"),
+                           //: Read out for the box of one's own e-mail address.
+                           Mark("frmExitScreen", "Your e-mail address"),
                            TwipsRect(3600, 360, 3375, 285), Frame2);
-    m_txtFriendName = MakeField("txtFriendName", ReferralField::RecipientName,
-                                QT_TRANSLATE_NOOP("frmExitScreen", "Friend's name"),
-                                TwipsRect(85, 720, 3375, 285), Frame2);
+    m_txtFriendName =
+        MakeField("txtFriendName", ReferralField::RecipientName,
+                  //: Read out for the box of the friend's name.
+                  Mark("frmExitScreen", "Friend's name"), TwipsRect(85, 720, 3375, 285), Frame2);
     m_txtFriendEmail = MakeField("txtFriendEmail", ReferralField::RecipientEmail,
-                                 QT_TRANSLATE_NOOP("frmExitScreen", "Friend's e-mail address"),
+                                 //: Read out for the box of the friend's e-mail address.
+                                 Mark("frmExitScreen", "Friend's e-mail address"),
                                  TwipsRect(3600, 720, 3375, 285), Frame2);
+    //: A button: sends the form that tells a friend about the program.
     auto* cmdSubmit = MakeButton("cmdSubmit", Translated("frmExitScreen", "Refer A Friend &Now"),
                                  8.25, TwipsRect(1920, 1080, 3375, 285), Frame2);
     // Below the frame's visible part: never seen, yet still checked and sent.
@@ -179,6 +192,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     m_txtMessage->setGeometry(TwipsRect(4800, 3600, 1815, 495));
     m_txtMessage->setFont(WindowFont());
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    //: Read out for the box of the message sent to the friend.
     m_txtMessage->setAccessibleName(Translated("frmExitScreen", "Your message"));
     SetFieldText(ReferralField::ReferralMessage,
                  ReferralPlaceholder(ReferralField::ReferralMessage) + QLatin1String("\r\n"));

@@ -31,18 +31,24 @@ namespace {
 
 // The forum invitation names the home site the build points at.
 QString ForumText() {
+    //: A link above the window's panels. %1 is the maker's name (Velmora), %2 the
+    //: home site's host name (www.velmora.example).
     return Translated("frmMain", "Talk palmistry with us! Join the free %1 discussion forum at %2")
         .arg(QLatin1String(kMakerName), HomeSiteHost());
 }
-const char kCobrand[] = QT_TRANSLATE_NOOP(
-    "frmMain",
-    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
-    "your site's name &&  link here. See \"Help\" for details. Click Here for more info on "
-    "co-branding.");
-const char kFullBrand[] = QT_TRANSLATE_NOOP(
-    "frmMain",
-    "Home Business Opportunity. Start your own Internet business and make money online. Get "
-    "this software fully branded for your website. Click here for more details.");
+//: A link at the foot of the window offering a copy that carries the reader's
+//: own site's name. The two doubled blanks are the original's; a translation
+//: needs none.
+constexpr MarkedText kCobrand =
+    Mark("frmMain",
+         "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+         "your site's name &&  link here. See \"Help\" for details. Click Here for more info on "
+         "co-branding.");
+//: A link at the foot of the window offering a copy branded for one's website.
+constexpr MarkedText kFullBrand =
+    Mark("frmMain",
+         "Home Business Opportunity. Start your own Internet business and make money online. Get "
+         "this software fully branded for your website. Click here for more details.");
 
 QString CheckFileText() {
     return Translated("frmMain", "Please Check The File.");
@@ -107,28 +113,40 @@ void frmMain::BuildMenus() {
     const auto addItem = [this](QMenu* menu, const QString& caption, const char* name) {
         return Named(menu->addAction(caption), QString::fromLatin1(name));
     };
+    //: The menu bar's File menu.
     QMenu* file =
         Named(menuBar()->addMenu(Translated("frmMain", "&File")), QStringLiteral("mnuFile"));
+    //: A File menu item: works out the ascendant sign (rasi) from the name and count.
     QAction* calculate = addItem(file, Translated("frmMain", "Get My &Rasi Chart"), "mnuCalculate");
+    //: A File menu item: prints the reading on screen.
     m_print = addItem(file, Translated("frmMain", "&Print Reading..."), "mnuPrint");
     m_print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    //: A File menu item: saves the reading on screen as a PDF file.
     m_exportPdf = addItem(file, Translated("frmMain", "Export Reading as P&DF..."), "mnuExportPdf");
+    //: A File menu item: opens the dialog that reads two people's signs together.
     QAction* forTwo =
         addItem(file, Translated("frmMain", "Reading for &Two..."), "mnuReadingForTwo");
     m_print->setEnabled(false);
     m_exportPdf->setEnabled(false);
     Named(file->addSeparator(), QStringLiteral("mnuFileSep"));
+    //: A File menu item: closes the window (the program then says goodbye).
     QAction* exit = addItem(file, Translated("frmMain", "&Exit"), "mnuExit");
 
+    //: The menu bar's Help menu.
     QMenu* help =
         Named(menuBar()->addMenu(Translated("frmMain", "&Help")), QStringLiteral("mnuHelp"));
+    //: A Help menu item: opens the program's help pages in the web browser.
     QAction* online = addItem(help, Translated("frmMain", "&Online Help"), "mnuOnline");
+    //: A Help menu item: opens the maker's home page in the web browser.
     QAction* visit = addItem(help, Translated("frmMain", "&Visit Us Online"), "mnuVisit");
     Named(help->addSeparator(), QStringLiteral("mnuHelpSep1"));
+    //: A Help menu item: opens the download page to look for a newer version.
     QAction* update =
         addItem(help, Translated("frmMain", "Check for Software &Update"), "mnuUpdate");
     Named(help->addSeparator(), QStringLiteral("mnuHelpSep2"));
+    //: A Help menu item: shows the about box.
     QAction* about = addItem(help, Translated("frmMain", "&About Software"), "mnuAbout");
+    //: A menu bar item of its own (a verb): opens the page for giving money to the maker.
     QAction* donate =
         Named(menuBar()->addAction(Translated("frmMain", "Donate")), QStringLiteral("mnuDonate"));
 
@@ -162,8 +180,8 @@ void frmMain::BuildBrandStrip(QWidget* client) {
         SetColors(label, Theme::Window(), Theme::Text(), true);
         return label;
     };
-    m_cobrand = makeOffer("lblCobrand", CaptionText(Translated("frmMain", kCobrand)));
-    m_fullBrand = makeOffer("lblFullBrand", Translated("frmMain", kFullBrand));
+    m_cobrand = makeOffer("lblCobrand", CaptionText(Translated(kCobrand)));
+    m_fullBrand = makeOffer("lblFullBrand", Translated(kFullBrand));
     connect(m_cobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
     connect(m_fullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
     BringOfferToFront(BrandOffer::FullBrand);
@@ -214,14 +232,14 @@ void frmMain::txtName_KeyPress(int& keyAscii) {
     if (IsNameKey(keyAscii))
         return;
     keyAscii = 0;
-    m_services.messages.Error(this, Translated("frmMain", "Please enter only letters"));
+    m_services.messages.Error(this, Translated(kOnlyLettersText));
     m_input->FocusName();
 }
 
 bool frmMain::ValidateInput() {
     if (!m_input->NameText().isEmpty())
         return true;
-    m_services.messages.Error(this, Translated("frmMain", "Please Enter Your Name"));
+    m_services.messages.Error(this, Translated(kEnterNameText));
     m_input->FocusName();
     return false;
 }
@@ -240,6 +258,7 @@ void frmMain::cmdBack_Click() {
 void frmMain::cmdOpen_Click() {
     const QString path = m_services.files.Ask(
         this, ReadingFileRequest(FileDialogRequest::Mode::Open,
+                                 //: The title of the file dialog that opens a reading file.
                                  Translated("frmMain", "Select the source file")));
     if (path.isEmpty())
         return;
@@ -276,6 +295,7 @@ void frmMain::cmdSave_Click() {
     const SaveResult saved =
         SaveReadingFile(path, m_reading.Name(), TrimBlanks(m_input->LineCountText()));
     if (!saved) {
+        //: %1 is the file's full path, %2 the reason in the system's words.
         m_services.messages.Error(
             this, Translated("frmMain", "The reading could not be saved to\n%1\n\n%2")
                       .arg(QDir::toNativeSeparators(path), saved.reason));
@@ -297,6 +317,7 @@ void frmMain::ExportPage(QWidget* parent, const QString& proposedName,
                          const std::function<SaveResult(const QString& path)>& write) {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
+    //: The title of the file dialog that saves a reading as a PDF file.
     request.title = Translated("frmMain", "Export Reading as PDF");
     request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     request.defaultSuffix = QStringLiteral("pdf");
@@ -307,6 +328,7 @@ void frmMain::ExportPage(QWidget* parent, const QString& proposedName,
         return;
     const SaveResult saved = write(path);
     if (!saved) {
+        //: %1 is the file's full path, %2 the reason in the system's words.
         m_services.messages.Error(
             parent, Translated("frmMain", "The reading could not be exported to\n%1\n\n%2")
                         .arg(QDir::toNativeSeparators(path), saved.reason));

@@ -40,10 +40,12 @@ frmReadingForTwo::frmReadingForTwo(ReadingForTwoServices services, QWidget* pare
     setFont(UiFont(8.25));
     SetColors(this, Theme::Window(), Theme::Text(), true);
 
+    //: The dialog's heading: a reading of two people's signs together.
     MakeTextLabel("lblTitle", Translated("ReadingForTwo", "Reading for Two"),
                   TwipsRect(240, 120, 9120, 360), UiFont(12, true), Theme::Text(), this);
 
     auto* people =
+        //: The caption of the frame holding the two people's names and counts.
         Named(new QGroupBox(Translated("ReadingForTwo", "Two People"), this), "fraPeople");
     people->setGeometry(TwipsRect(120, 540, 9360, 1260));
     people->setFont(UiFont(8.25, true));
@@ -56,6 +58,7 @@ frmReadingForTwo::frmReadingForTwo(ReadingForTwoServices services, QWidget* pare
     for (int person = 0; person < 2; ++person)
         BuildPerson(person, people, m_results);
 
+    //: A button: finds both people's signs and shows how they regard each other.
     m_read = MakeButton("cmdRead", Translated("ReadingForTwo", "&Read Both Signs"), 8.25,
                         TwipsRect(7320, 330, 1860, 780), people);
     // Return in either row reads, as the main window's Calculate would.
@@ -69,10 +72,13 @@ frmReadingForTwo::frmReadingForTwo(ReadingForTwoServices services, QWidget* pare
     m_summary = MakeResultLabel(QStringLiteral("lblSummary"), TwipsRect(120, 1980, 9120, 300), true,
                                 m_results);
 
+    //: A button: prints the reading for two.
     m_print = MakeButton("cmdPrint", Translated("ReadingForTwo", "&Print..."), 8.25,
                          TwipsRect(3960, 6840, 1560, 400), this);
+    //: A button: saves the reading for two as a PDF file.
     m_export = MakeButton("cmdExport", Translated("ReadingForTwo", "Export as P&DF..."), 8.25,
                           TwipsRect(5580, 6840, 2220, 400), this);
+    //: A button: closes the dialog.
     auto* close = MakeButton("cmdClose", Translated("ReadingForTwo", "&Close"), 8.25,
                              TwipsRect(7860, 6840, 1620, 400), this);
 
@@ -94,23 +100,36 @@ frmReadingForTwo::frmReadingForTwo(ReadingForTwoServices services, QWidget* pare
 void frmReadingForTwo::BuildPerson(int person, QWidget* inputs, QWidget* results) {
     PersonRow& row = m_people[std::size_t(person)];
     const int top = 330 + person * 450;
-    QLabel* who = MakeLabel(IndexedName("lblPerson", person),
-                            person == 0 ? Translated("ReadingForTwo", "First person")
-                                        : Translated("ReadingForTwo", "Second person"),
+    const bool first = person == 0;
+    //: A row's caption: the first of the two people.
+    const QString firstPerson = Translated("ReadingForTwo", "First person");
+    //: A row's caption: the second of the two people.
+    const QString secondPerson = Translated("ReadingForTwo", "Second person");
+    //: Read out for the first person's name box.
+    const QString firstName = Translated("ReadingForTwo", "First person: Name");
+    //: Read out for the second person's name box.
+    const QString secondName = Translated("ReadingForTwo", "Second person: Name");
+    //: Read out for the first person's list of line counts.
+    const QString firstLines = Translated("ReadingForTwo", "First person: Lines");
+    //: Read out for the second person's list of line counts.
+    const QString secondLines = Translated("ReadingForTwo", "Second person: Lines");
+    QLabel* who = MakeLabel(IndexedName("lblPerson", person), first ? firstPerson : secondPerson,
                             UiFont(8.25, true), inputs);
     who->setGeometry(TwipsRect(120, top + 30, 1800, 255));
+    //: A caption before the box for a person's name.
     QLabel* nameCaption = MakeLabel(IndexedName("lblName", person),
                                     Translated("ReadingForTwo", "Name"), UiFont(8.25), inputs);
     nameCaption->setGeometry(TwipsRect(1980, top + 30, 780, 255));
     row.name = Named(new QLineEdit(inputs), IndexedName("txtName", person));
     row.name->setGeometry(TwipsRect(2820, top, 2700, 300));
     row.name->setFont(UiFont(8.25));
-    row.name->setAccessibleName(who->text() + QStringLiteral(": ") + nameCaption->text());
+    row.name->setAccessibleName(first ? firstName : secondName);
     // Composed characters would slip past the key filter.
     row.name->setAttribute(Qt::WA_InputMethodEnabled, false);
     row.name->installEventFilter(this);
     nameCaption->setBuddy(row.name);
 
+    //: A caption before the list of how many lines a person counted.
     QLabel* linesCaption = MakeLabel(IndexedName("lblLines", person),
                                      Translated("ReadingForTwo", "Lines"), UiFont(8.25), inputs);
     linesCaption->setGeometry(TwipsRect(5640, top + 30, 840, 255));
@@ -120,7 +139,7 @@ void frmReadingForTwo::BuildPerson(int person, QWidget* inputs, QWidget* results
     row.lines->setEditable(false);
     for (int count = 0; count <= kLargestLineCount; ++count)
         row.lines->addItem(QString::number(count));
-    row.lines->setAccessibleName(who->text() + QStringLiteral(": ") + linesCaption->text());
+    row.lines->setAccessibleName(first ? firstLines : secondLines);
     linesCaption->setBuddy(row.lines);
 
     // A new name or count makes the last result stale.
@@ -163,7 +182,7 @@ void frmReadingForTwo::txtName_KeyPress(int& keyAscii, int person) {
     if (IsNameKey(keyAscii))
         return;
     keyAscii = 0;
-    m_services.messages.Error(this, Translated("frmMain", "Please enter only letters"));
+    m_services.messages.Error(this, Translated(kOnlyLettersText));
     m_people[std::size_t(person)].name->setFocus();
 }
 
@@ -173,7 +192,7 @@ void frmReadingForTwo::cmdRead_Click() {
         const PersonRow& row = m_people[std::size_t(person)];
         // As the main window validates: only an empty box is refused.
         if (row.name->text().isEmpty()) {
-            m_services.messages.Error(this, Translated("frmMain", "Please Enter Your Name"));
+            m_services.messages.Error(this, Translated(kEnterNameText));
             row.name->setFocus();
             return;
         }
@@ -202,9 +221,11 @@ void frmReadingForTwo::ShowPair(const ReadingForTwo& pair) {
         const QString name = QFontMetrics(shown.heading->font())
                                  .elidedText(VisibleText(reading.name), Qt::ElideRight,
                                              shown.heading->contentsRect().width());
+        //: Under a person's name in a reading for two. %1 is their sign's name,
+        //: %2 how many lines they counted ("4 lines").
         shown.heading->setText(name + QLatin1Char('\n') +
-                               QStringLiteral("%1 (%2)").arg(SignName(reading.sign),
-                                                             LineCountText(reading.lineCount)));
+                               Translated("ReadingForTwo", "%1 (%2)")
+                                   .arg(SignName(reading.sign), LineCountText(reading.lineCount)));
         shown.loveCaption->setText(FieldCaption(love));
         shown.love->setText(row ? FieldValue(*row, love) : QString());
     }

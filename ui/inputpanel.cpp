@@ -13,29 +13,34 @@
 
 namespace {
 
-const char kIntro[] =
-    QT_TRANSLATE_NOOP("InputPanel", "Tavrin calculates your ascendant based on the lines on your "
-                                    "Mercury fingers. This method is based on Indian Palmistry or "
-                                    "Hasta Rekha.");
-const char kLinesPrompt[] = QT_TRANSLATE_NOOP(
-    "InputPanel",
-    "Enter the Number of vertical lines on the second and third phalanges of Mercury Finger "
-    "(little finger) (Only count the strong lines)");
+//: The introduction above the name box.
+constexpr MarkedText kIntro =
+    Mark("InputPanel", "Tavrin calculates your ascendant based on the lines on your "
+                       "Mercury fingers. This method is based on Indian Palmistry or "
+                       "Hasta Rekha.");
+//: The caption of the list of line counts (0 to 11).
+constexpr MarkedText kLinesPrompt =
+    Mark("InputPanel",
+         "Enter the Number of vertical lines on the second and third phalanges of Mercury Finger "
+         "(little finger) (Only count the strong lines)");
 
 } // namespace
 
 InputPanel::InputPanel(QWidget* parent) : QGroupBox(parent) {
+    //: The caption of the frame holding the name and the count.
     MakePanelFrame(this, "Frame1", Translated("InputPanel", "Personal Details"));
 
-    QLabel* intro = MakeLabel(IndexedName("lblLabel", 2), Translated("InputPanel", kIntro),
-                              UiFont(8.25, true), this);
+    QLabel* intro =
+        MakeLabel(IndexedName("lblLabel", 2), Translated(kIntro), UiFont(8.25, true), this);
     intro->setGeometry(TwipsRect(1283, 360, 6735, 645));
     intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     intro->setWordWrap(true);
 
+    //: A button: opens a reading file saved before.
     m_open = MakeButton("cmdOpen", Translated("InputPanel", "&Open Previously Saved Reading"), 9.75,
                         TwipsRect(2423, 1200, 4455, 480), this);
 
+    //: The caption of the box for the person's name.
     QLabel* nameCaption =
         MakeLabel(IndexedName("lblLabel", 0), Translated("InputPanel", "Name"), UiFont(8.25), this);
     nameCaption->move(TwipsPoint(2430, 2040));
@@ -50,8 +55,8 @@ InputPanel::InputPanel(QWidget* parent) : QGroupBox(parent) {
     m_name->installEventFilter(this);
     nameCaption->setBuddy(m_name);
 
-    QLabel* prompt = MakeLabel(IndexedName("lblLabel", 1), Translated("InputPanel", kLinesPrompt),
-                               UiFont(8.25), this);
+    QLabel* prompt =
+        MakeLabel(IndexedName("lblLabel", 1), Translated(kLinesPrompt), UiFont(8.25), this);
     prompt->setGeometry(TwipsRect(2430, 2655, 4455, 645));
     prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     prompt->setWordWrap(true);
@@ -63,6 +68,7 @@ InputPanel::InputPanel(QWidget* parent) : QGroupBox(parent) {
     m_lines->setAccessibleName(prompt->text());
     prompt->setBuddy(m_lines);
 
+    //: A button: works out the ascendant sign (lagna) from the name and count.
     m_calculate =
         MakeButton("cmdCalculate", Translated("InputPanel", "&Get My Palmistry Ascendant "), 9,
                    TwipsRect(2423, 3840, 4455, 400), this);

@@ -12,7 +12,8 @@
 namespace {
 
 // The tab after the pages stands for the about box.
-const char kAboutTabCaption[] = QT_TRANSLATE_NOOP("ResultPanel", "About Software");
+//: The last tab of the result pages: opens the about box.
+constexpr MarkedText kAboutTabCaption = Mark("ResultPanel", "About Software");
 
 constexpr int kCaptionLeft = 210;
 constexpr int kValueColumn = 2760;
@@ -25,88 +26,98 @@ struct ResultField {
     int captionTop;
     int valueLeft, valueTop;
     int boxHeight;
-    const char* tooltip;
+    MarkedText tooltip;
 };
 
 const ResultField kResultFields[kSignFieldCount] = {
-    {165, kValueColumn, 165, 0, nullptr},
-    {413, kValueColumn, 413, 0, nullptr},
-    {661, kValueColumn, 661, 0, nullptr},
-    {909, kValueColumn, 909, 0, nullptr},
-    {1157, kValueColumn, 1157, 0, nullptr},
-    {1405, kValueColumn, 1405, 0, nullptr},
+    {165, kValueColumn, 165, 0, {}},
+    {413, kValueColumn, 413, 0, {}},
+    {661, kValueColumn, 661, 0, {}},
+    {909, kValueColumn, 909, 0, {}},
+    {1157, kValueColumn, 1157, 0, {}},
+    {1405, kValueColumn, 1405, 0, {}},
     {1653, kValueColumn, 1653, 0,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This signifies the attitude of the people under this sign.")},
+     Mark("ResultPanel", "This signifies the attitude of the people under this sign.")},
     {1901, kValueColumn, 1901, 0,
-     QT_TRANSLATE_NOOP(
-         "ResultPanel",
-         "The male rashis are more dynamic in nature while the female rashis are passive by "
-         "nature.")},
+     Mark("ResultPanel",
+          "The male rashis are more dynamic in nature while the female rashis are passive by "
+          "nature.")},
     {2149, kValueColumn, 2149, 0,
-     QT_TRANSLATE_NOOP("ResultPanel", "This classifies the signs on basis of fertility.")},
+     Mark("ResultPanel", "This classifies the signs on basis of fertility.")},
     {2397, kValueColumn, 2397, 0,
-     QT_TRANSLATE_NOOP(
-         "ResultPanel",
-         "This classifies the sign based on caste into Brahmana (the seeker and teacher of "
-         "knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth creators) "
-         "and the Sudras (the workers).")},
+     Mark("ResultPanel",
+          "This classifies the sign based on caste into Brahmana (the seeker and teacher of "
+          "knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth creators) "
+          "and the Sudras (the workers).")},
     {2645, kValueColumn, 2645, 0,
-     QT_TRANSLATE_NOOP(
-         "ResultPanel",
-         "This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), "
-         "Garbha (Inside).")},
+     Mark("ResultPanel",
+          "This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), "
+          "Garbha (Inside).")},
     {2893, kValueColumn, 2893, 0,
-     QT_TRANSLATE_NOOP(
-         "ResultPanel",
-         "This classifies the sign based on constituent making into Dhatu (Mineral), Moola "
-         "(Vegetable) and Jeeva (Animal). ")},
+     Mark("ResultPanel",
+          "This classifies the sign based on constituent making into Dhatu (Mineral), Moola "
+          "(Vegetable) and Jeeva (Animal). ")},
     {3150, kValueColumn, 3150, 0,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This shows the parts of the bodies that the different signs represent.")},
+     Mark("ResultPanel", "This shows the parts of the bodies that the different signs represent.")},
     {165, kCaptionLeft, 360, 0,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This signifies the general stature of people born under this sign. ")},
+     Mark("ResultPanel", "This signifies the general stature of people born under this sign. ")},
     {675, kCaptionLeft, 870, 795,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This signifies the physical appearance of people born under this sign.")},
+     Mark("ResultPanel", "This signifies the physical appearance of people born under this sign.")},
     {165, kCaptionLeft, 360, 2750,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This signifies the human nature of people born under this sign. ")},
+     Mark("ResultPanel", "This signifies the human nature of people born under this sign. ")},
     {165, kCaptionLeft, 360, 1035,
-     QT_TRANSLATE_NOOP("ResultPanel", "This shows their career interests and financial habits.")},
-    {165, kCaptionLeft, 360, 1215,
-     QT_TRANSLATE_NOOP("ResultPanel", "This signifies born under this sign.")},
+     Mark("ResultPanel", "This shows their career interests and financial habits.")},
+    {165, kCaptionLeft, 360, 1215, Mark("ResultPanel", "This signifies born under this sign.")},
     {1635, kCaptionLeft, 1830, 0,
-     QT_TRANSLATE_NOOP(
-         "ResultPanel",
-         "This signifies the other rashis/ moon signs that are compatible with this sign.")},
+     Mark("ResultPanel",
+          "This signifies the other rashis/ moon signs that are compatible with this sign.")},
     {2145, kCaptionLeft, 2340, 0,
-     QT_TRANSLATE_NOOP(
-         "ResultPanel",
-         "This signifies the other rashis/ moon signs that are not compatible with this sign.")},
+     Mark("ResultPanel",
+          "This signifies the other rashis/ moon signs that are not compatible with this sign.")},
     {165, kCaptionLeft, 360, 675,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This signifies the health issues of people born under this rashi.")},
+     Mark("ResultPanel", "This signifies the health issues of people born under this rashi.")},
     {165, kValueColumn, 165, 0,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This signifies the lucky days for people born under this sign.")},
+     Mark("ResultPanel", "This signifies the lucky days for people born under this sign.")},
     {480, kValueColumn, 480, 0,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This signifies the lucky numbers for people born under this sign.")},
+     Mark("ResultPanel", "This signifies the lucky numbers for people born under this sign.")},
     {795, kValueColumn, 795, 0,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This signifies the lucky directions for people born under this sign.")},
+     Mark("ResultPanel", "This signifies the lucky directions for people born under this sign.")},
     {1110, kValueColumn, 1110, 0,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This signifies the lucky colors for people born under this sign.")},
+     Mark("ResultPanel", "This signifies the lucky colors for people born under this sign.")},
     {1425, kValueColumn, 1440, 0,
-     QT_TRANSLATE_NOOP("ResultPanel",
-                       "This signifies the lucky gemstones for people born under this sign.")},
+     Mark("ResultPanel", "This signifies the lucky gemstones for people born under this sign.")},
     {1740, kValueColumn, 1740, 0,
-     QT_TRANSLATE_NOOP(
-         "ResultPanel",
-         "This shows the best period of the day when people of this sign are more active.")},
+     Mark("ResultPanel",
+          "This shows the best period of the day when people of this sign are more active.")},
+};
+
+// What each sign's picture shows, for screen readers, in sign order: one text
+// each, so every language words the name and the symbol its own way.
+const MarkedText kPictureNames[kSignCount] = {
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Aries, the ram"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Taurus, the bull"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Gemini, the twins"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Cancer, the crab"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Leo, the lion"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Virgo, the virgin"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Libra, the balance"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Scorpio, the scorpion"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Sagittarius, the archer"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Capricorn, the crocodile"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Aquarius, the water carrier"),
+    //: Read out for the sign's picture: the sign's name, then what the picture shows.
+    Mark("ResultPanel", "Pisces, the double fish"),
 };
 
 // The caption label of field k is lblLabels (k + 26) mod 27: "Vedic Name" came last.
@@ -117,12 +128,13 @@ int CaptionLabelOf(int field) {
 } // namespace
 
 ResultPanel::ResultPanel(QWidget* parent) : QGroupBox(parent) {
+    //: The caption of the frame that holds a reading's pages.
     MakePanelFrame(this, "Frame2", Translated("ResultPanel", "Tavrin Results"));
 
     QStringList captions;
     for (int page = 0; page < kSignPageCount; ++page)
         captions << PageTitle(page);
-    captions << Translated("ResultPanel", kAboutTabCaption);
+    captions << Translated(kAboutTabCaption);
     m_tabs = Named(new TabStrip(captions, 2, this), QStringLiteral("TS"));
     m_tabs->setGeometry(TwipsRect(0, 240, 9255, 660));
     m_tabs->setFont(UiFont(8.25, true));
@@ -134,8 +146,10 @@ ResultPanel::ResultPanel(QWidget* parent) : QGroupBox(parent) {
     m_picture->setGeometry(TwipsRect(6200, 930, 3000, 3000));
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    //: A button: saves the reading on screen to a reading file.
     m_save = MakeButton("cmdSave", Translated("ResultPanel", "&Save"), 8.25,
                         TwipsRect(7080, 4035, 1000, 400), this);
+    //: A button: leaves the reading and goes back to the name and count.
     m_back = MakeButton("cmdBack", Translated("ResultPanel", "&Back"), 8.25,
                         TwipsRect(8160, 4035, 1000, 400), this);
     setTabOrder(m_save, m_back);
@@ -163,8 +177,8 @@ void ResultPanel::BuildPages() {
                                   UiFont(8.25, true), page);
         label->move(TwipsPoint(kCaptionLeft, info.captionTop));
         label->adjustSize();
-        if (info.tooltip)
-            label->setToolTip(Translated("ResultPanel", info.tooltip));
+        if (info.tooltip.source)
+            label->setToolTip(Translated(info.tooltip));
 
         // Values are data: shown literally, an ampersand stays an ampersand.
         QLabel* value =
@@ -198,10 +212,8 @@ void ResultPanel::ShowPicture(int number) {
     if (picture.isNull())
         return;
     m_picture->setPixmap(picture);
-    if (const SignProfile* row = GetSignProfile(SignIndex(number - 1))) {
-        m_picture->setAccessibleName(QStringLiteral("%1, %2").arg(
-            SignName(SignIndex(number - 1)), Translated("SignProfile", row->Symbol).toLower()));
-    }
+    if (number >= 1 && number <= kSignCount)
+        m_picture->setAccessibleName(Translated(kPictureNames[number - 1]));
 }
 
 void ResultPanel::SelectTab(int tab) {

@@ -11,23 +11,26 @@
 namespace {
 
 struct FieldInfo {
-    const char* placeholder;
+    MarkedText placeholder;
     const char* key;
-    const char* missing;
+    MarkedText missing;
 };
 
 // In the order of ReferralField: checked and sent in this order.
 const std::array<FieldInfo, 5> kFields = {{
-    {QT_TRANSLATE_NOOP("TellAFriend", "Your Name"), "taf1",
-     QT_TRANSLATE_NOOP("TellAFriend", "Please Enter Your Name")},
-    {QT_TRANSLATE_NOOP("TellAFriend", "Your Email Address"), "taf2",
-     QT_TRANSLATE_NOOP("TellAFriend", "Please Enter Your Email")},
-    {QT_TRANSLATE_NOOP("TellAFriend", "Your Message"), "taf3",
-     QT_TRANSLATE_NOOP("TellAFriend", "Please Enter Your Message")},
-    {QT_TRANSLATE_NOOP("TellAFriend", "Friend's Name"), "taf4",
-     QT_TRANSLATE_NOOP("TellAFriend", "Please Enter Your Friend's Name")},
-    {QT_TRANSLATE_NOOP("TellAFriend", "Friend's Email Address"), "taf5",
-     QT_TRANSLATE_NOOP("TellAFriend", "Please Enter Your Friend's Email")},
+    //: Shown in an empty box of the refer-a-friend form: what the box is for.
+    {Mark("TellAFriend", "Your Name"), "taf1", Mark("TellAFriend", "Please Enter Your Name")},
+    //: Shown in an empty box of the refer-a-friend form: what the box is for.
+    {Mark("TellAFriend", "Your Email Address"), "taf2",
+     Mark("TellAFriend", "Please Enter Your Email")},
+    //: Shown in an empty box of the refer-a-friend form: what the box is for.
+    {Mark("TellAFriend", "Your Message"), "taf3", Mark("TellAFriend", "Please Enter Your Message")},
+    //: Shown in an empty box of the refer-a-friend form: what the box is for.
+    {Mark("TellAFriend", "Friend's Name"), "taf4",
+     Mark("TellAFriend", "Please Enter Your Friend's Name")},
+    //: Shown in an empty box of the refer-a-friend form: what the box is for.
+    {Mark("TellAFriend", "Friend's Email Address"), "taf5",
+     Mark("TellAFriend", "Please Enter Your Friend's Email")},
 }};
 
 const FieldInfo& Info(ReferralField field) {
@@ -42,7 +45,7 @@ std::array<const QString*, 5> Values(const ReferralRequest& request) {
 } // namespace
 
 QString ReferralPlaceholder(ReferralField field) {
-    return Translated("TellAFriend", Info(field).placeholder);
+    return Translated(Info(field).placeholder);
 }
 
 ReferralRequest MakeReferralRequest(const QString& name, const QString& email,
@@ -82,7 +85,7 @@ QString ReferAFriend(const ReferralRequest& request, WebLinks& web) {
     for (std::size_t i = 0; i < kFields.size(); ++i) {
         const QString value = TrimBlanks(*values[i]);
         if (value.isEmpty() || value == ReferralPlaceholder(ReferralField(i)))
-            return Translated("TellAFriend", kFields[i].missing);
+            return Translated(kFields[i].missing);
     }
     web.OpenWebPage(ReferralAddress(request));
     return QString();

@@ -15,6 +15,19 @@ struct Outcome {
     QByteArray err;
 };
 
+// Columns a terminal gives a line: marks that sit on a letter and invisible
+// joiners take none.
+int Columns(const QString& line) {
+    int columns = 0;
+    for (const char32_t c : line.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing &&
+            category != QChar::Other_Format)
+            ++columns;
+    }
+    return columns;
+}
+
 // The real program with the given locale settings and no display.
 Outcome Run(const QStringList& environment, const QStringList& args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -53,6 +66,8 @@ private slots:
     void englishStaysByteForByte_data();
     void englishStaysByteForByte();
     void hindiFieldsHaveNoLatinLetter();
+    void helpKeepsItsColumns_data();
+    void helpKeepsItsColumns();
     void messagesBeforeAnyWindow();
 };
 
@@ -110,6 +125,10 @@ void TestLanguagesCli::englishStaysByteForByte() {
     QFile fixture(QStringLiteral(FIXTURES "/asha-rao-4-en.txt"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     QCOMPARE(Reading(environment, kAsha), fixture.readAll());
+    // The help, laid out by the program, as it always read.
+    QFile help(QStringLiteral(FIXTURES "/help-en.txt"));
+    QVERIFY(help.open(QIODevice::ReadOnly));
+    QCOMPARE(Reading(environment, {QStringLiteral("--help")}), help.readAll());
 }
 
 void TestLanguagesCli::hindiFieldsHaveNoLatinLetter() {
@@ -120,6 +139,65 @@ void TestLanguagesCli::hindiFieldsHaveNoLatinLetter() {
     const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     for (const QString& line : out.mid(1))
         QVERIFY2(!latin.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestLanguagesCli::helpKeepsItsColumns_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("en") << "LC_ALL=C"
+                        << "Usage: tavrin [FILE.tvr]"
+                        << "  -h, --help          display this help and exit";
+    QTest::newRow("hi") << "LANGUAGE=hi"
+                        << "उपयोग: tavrin [FILE.tvr]"
+                        << "  -h, --help          यह सहायता दिखाकर बाहर निकलता है";
+    QTest::newRow("es") << "LANGUAGE=es"
+                        << "Uso: tavrin [FILE.tvr]"
+                        << "  -h, --help          muestra esta ayuda y termina";
+}
+
+void TestLanguagesCli::helpKeepsItsColumns() {
+    QFETCH(QString, language);
+    QFETCH(QString, usage);
+    QFETCH(QString, help);
+    const Outcome outcome = Run({language}, {QStringLiteral("--help")});
+    QCOMPARE(outcome.status, 0);
+    const QStringList lines = QString::fromUtf8(outcome.out).split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), usage);
+    QVERIFY(lines.contains(help));
+    // Every command of the usage starts where the first does.
+    const qsizetype command = usage.indexOf(QLatin1String("tavrin"));
+    const QRegularExpression nonBlank(QStringLiteral("\\S"));
+    int options = 0;
+    bool inOptions = false;
+    qsizetype continuation = 24;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        QVERIFY2(Columns(line) <= 80, qPrintable(line));
+        if (line.contains(QLatin1String("tavrin --")))
+            QCOMPARE(Columns(line.left(line.indexOf(QLatin1String("tavrin --")))),
+                     Columns(usage.left(command)));
+        if (line.startsWith(QLatin1String("  -"))) {
+            inOptions = true;
+            ++options;
+            // The names (ASCII), then the description at column 22; names too
+            // wide for that stand alone, the description under them there.
+            if (line.mid(20, 2) == QLatin1String("  ")) {
+                QVERIFY2(line.size() > 22 && line.at(22) != QLatin1Char(' '), qPrintable(line));
+                continuation = 24;
+            } else {
+                QVERIFY2(!line.mid(2).contains(QLatin1String("  ")), qPrintable(line));
+                continuation = 22;
+            }
+        } else if (inOptions && line.startsWith(QLatin1Char(' '))) {
+            // A description's further lines, two columns in from its first.
+            QCOMPARE(line.indexOf(nonBlank), continuation);
+            continuation = 24;
+        } else if (inOptions) {
+            break;
+        }
+    }
+    QCOMPARE(options, 10);
 }
 
 void TestLanguagesCli::messagesBeforeAnyWindow() {

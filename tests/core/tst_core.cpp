@@ -1,5 +1,7 @@
 #include "core/ascendant.h"
+#include "core/language.h"
 #include "core/reading.h"
+#include "core/readingreport.h"
 #include "core/signfields.h"
 
 #include <QRegularExpression>
@@ -327,6 +329,9 @@ private slots:
     void fixedProsePassages();
     void fieldNumbersFollowMemberOrder();
     void fieldTable();
+
+    void pluralForms_data();
+    void pluralForms();
 };
 
 void TestCore::ascendantTable_data() {
@@ -553,6 +558,45 @@ void TestCore::fieldTable() {
     QCOMPARE(kSignFields[26].key, "bestPeriodOfActivity");
     QCOMPARE(kSignPageTitles[0], "Sign Characteristics");
     QCOMPARE(kSignPageTitles[6], "Lucky Features");
+}
+
+void TestCore::pluralForms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("counted");
+    // Written out as a reader sees them; the rule is each language's own.
+    const auto row = [](const char* language, int count, const char* lines, const char* counted) {
+        QTest::addRow("%s %d", language, count)
+            << QString::fromLatin1(language) << count << QString::fromUtf8(lines)
+            << QString::fromUtf8(counted);
+    };
+    row("en", 0, "0 lines", "0 lines counted on the Mercury (little) finger");
+    row("en", 1, "1 line", "1 line counted on the Mercury (little) finger");
+    row("en", 2, "2 lines", "2 lines counted on the Mercury (little) finger");
+    row("en", 11, "11 lines", "11 lines counted on the Mercury (little) finger");
+    row("hi", 0, "0 रेखाएँ", "बुध की उंगली (छोटी उंगली) पर 0 रेखाएँ गिनी गईं");
+    row("hi", 1, "1 रेखा", "बुध की उंगली (छोटी उंगली) पर 1 रेखा गिनी गई");
+    row("hi", 2, "2 रेखाएँ", "बुध की उंगली (छोटी उंगली) पर 2 रेखाएँ गिनी गईं");
+    row("hi", 11, "11 रेखाएँ", "बुध की उंगली (छोटी उंगली) पर 11 रेखाएँ गिनी गईं");
+    row("es", 0, "0 líneas", "0 líneas contadas en el dedo de Mercurio (meñique)");
+    row("es", 1, "1 línea", "1 línea contada en el dedo de Mercurio (meñique)");
+    row("es", 2, "2 líneas", "2 líneas contadas en el dedo de Mercurio (meñique)");
+    row("es", 11, "11 líneas", "11 líneas contadas en el dedo de Mercurio (meñique)");
+}
+
+void TestCore::pluralForms() {
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, lines);
+    QFETCH(QString, counted);
+    Language::Select(language);
+    QCOMPARE(LineCountText(count), lines);
+    // The printed page's line, looked up as the page does.
+    QCOMPARE(Translated("ReadingPage", "%n line(s) counted on the Mercury (little) finger", nullptr,
+                        count),
+             counted);
+    Language::Select(QStringLiteral("en"));
 }
 
 QTEST_GUILESS_MAIN(TestCore)

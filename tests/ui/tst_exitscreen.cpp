@@ -180,10 +180,12 @@ void TestExitScreen::textsFitAndFieldsAreNamed() {
                  qPrintable(label2->text()));
     }
     const QLabel* label3 = h.child<QLabel>(QStringLiteral("Label3"));
-    QCOMPARE(label3->text().size(), 615);
-    QVERIFY(!label3->text().contains(QLatin1Char('\n')) &&
-            !label3->text().contains(QLatin1Char('\r')));
-    QVERIFY(label3->text().contains(QString(20, QLatin1Char(' '))));
+    // Two paragraphs parted by one line break, never by a run of blanks.
+    QCOMPARE(label3->text().size(), 540);
+    QCOMPARE(label3->text().count(QLatin1Char('\n')), 1);
+    QVERIFY(!label3->text().contains(QLatin1Char('\r')));
+    QVERIFY(!label3->text().contains(QLatin1String("  ")));
+    QVERIFY(label3->text().contains(QLatin1String("useful information.\nTake a look")));
     QVERIFY(label3->heightForWidth(label3->width()) <= label3->height());
     const QCheckBox* check = h.child<QCheckBox>(QStringLiteral("Check1"));
     QVERIFY(check->text().contains(HomeSiteHost()));
