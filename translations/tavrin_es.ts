@@ -195,7 +195,7 @@ El nombre se guardaría como &quot;%2&quot;.
     </message>
     <message>
         <source>it does not listen for hand-overs</source>
-        <translation>no atiende entregas</translation>
+        <translation>no acepta que se le entreguen lecturas</translation>
     </message>
     <message>
         <source>its socket belongs to another user</source>
@@ -552,7 +552,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>Not compatible both ways: each sign lists the other as not compatible.</source>
-        <translation>Incompatibles en ambos sentidos: cada signo cuenta al otro como no compatible.</translation>
+        <translation>Incompatibles en ambos sentidos: cada signo incluye al otro en su lista de incompatibles.</translation>
     </message>
     <message>
         <source>Mixed: the two signs&apos; lists disagree.</source>
@@ -572,7 +572,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>&amp;Read Both Signs</source>
-        <translation>&amp;Leer signos</translation>
+        <translation>&amp;Leer ambos signos</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -604,15 +604,15 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>%1 lists %2 as compatible.</source>
-        <translation>%1 cuenta a %2 como compatible.</translation>
+        <translation>%1 incluye a %2 en su lista de compatibles.</translation>
     </message>
     <message>
         <source>%1 lists %2 as not compatible.</source>
-        <translation>%1 cuenta a %2 como no compatible.</translation>
+        <translation>%1 incluye a %2 en su lista de incompatibles.</translation>
     </message>
     <message>
         <source>Compatible one way only: one sign lists the other, which does not list it back.</source>
-        <translation>Compatibles en un solo sentido: un signo incluye al otro, que no lo incluye a él.</translation>
+        <translation>Compatibles en un solo sentido: un signo incluye al otro, pero este no lo incluye a su vez.</translation>
     </message>
 </context>
 <context>
@@ -905,7 +905,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Best Period Of Activity</source>
-        <translation>Mejor momento</translation>
+        <translation>Mejor momento de actividad</translation>
     </message>
     <message>
         <source>Sign Characteristics</source>
@@ -1403,7 +1403,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Mixed</source>
-        <translation>Mixto</translation>
+        <translation>Doble</translation>
     </message>
     <message>
         <source>Sudra</source>
@@ -1871,7 +1871,7 @@ Elige otro nombre.</translation>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Puede que haya una actualización de este programa<byte value="xd"/>¿Quieres buscar una actualización?</translation>
+        <translation>Puede que haya una actualización de este programa.<byte value="xd"/>¿Quieres buscar una actualización?</translation>
     </message>
 </context>
 <context>
@@ -1988,7 +1988,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation>Pon la marca de tu sitio en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí su nombre &amp;&amp;  enlace. Consulta &quot;Ayuda&quot; para más detalles. Haz clic aquí para saber más.</translation>
+        <translation>Pon la marca de tu sitio en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre y el enlace de tu sitio. Consulta &quot;Ayuda&quot; para más detalles. Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
@@ -2044,7 +2044,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Please enter only letters</source>
-        <translation>Por favor, escribe solo letras</translation>
+        <translation>Por favor, escribe solo letras de la A a la Z (sin ñ ni tildes) y espacios</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>

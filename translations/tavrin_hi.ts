@@ -210,7 +210,7 @@ Save the reading anyway?</source>
     <name>InputPanel</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
-        <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र, यानी हस्त रेखा, पर आधारित है।</translation>
+        <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र पर आधारित है।</translation>
     </message>
     <message>
         <source>Enter the Number of vertical lines on the second and third phalanges of Mercury Finger (little finger) (Only count the strong lines)</source>
@@ -580,7 +580,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation>PDF निर्यात (&amp;D)...</translation>
+        <translation>PDF में निर्यात करें (&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -987,11 +987,11 @@ Please choose another name.</source>
     </message>
     <message>
         <source>You are very independent and dynamic. Your ruling planet Mars fills you with courage, energy and a strong wish to lead. You like to be first, and you will often start projects that others only dream about. Your fiery nature makes you frank, direct and quick to act. You enjoy a challenge and rarely shrink from a contest. Your enthusiasm can lift the spirits of everyone around you. Like the Ram of your sign, you may charge ahead before you have weighed the risks. You may also lose interest once the thrill of a new venture fades. Your temper can flare up suddenly, but it usually cools just as fast, and you seldom hold a grudge. You are generous and loyal to your friends and will defend them. Honesty matters to you, and you dislike hidden motives. Patience does not come easily to you. Your greatest gift is the courage to begin, and with a little more persistence you will finish everything you start.</source>
-        <translation>आप बहुत स्वतंत्र और गतिशील हैं। आपका स्वामी ग्रह मंगल आपको साहस, ऊर्जा और नेतृत्व करने की प्रबल इच्छा से भर देता है। आपको सबसे आगे रहना पसंद है, और आप अक्सर ऐसे काम शुरू कर देते हैं जिनके दूसरे लोग केवल सपने देखते हैं। आपका अग्निमय स्वभाव आपको स्पष्टवादी, सीधा और तुरंत कदम उठाने वाला बनाता है। आपको चुनौतियाँ अच्छी लगती हैं और आप मुकाबले से शायद ही कभी पीछे हटते हैं। आपका उत्साह आपके आसपास के सभी लोगों का मनोबल बढ़ा सकता है। अपनी राशि के मेढ़े की तरह, आप जोखिम तौलने से पहले ही आगे दौड़ पड़ सकते हैं। यह भी हो सकता है कि किसी नए काम का रोमांच फीका पड़ते ही आपकी रुचि खत्म हो जाए। आपका गुस्सा अचानक भड़क सकता है, लेकिन आम तौर पर उतनी ही जल्दी शांत भी हो जाता है, और आप शायद ही कभी मन में बैर रखते हैं। आप अपने मित्रों के प्रति उदार और वफ़ादार हैं और उनकी रक्षा के लिए खड़े रहेंगे। ईमानदारी आपके लिए मायने रखती है, और आपको छिपे हुए इरादे पसंद नहीं हैं। धैर्य रखना आपके लिए आसान नहीं होता। आपकी सबसे बड़ी ख़ूबी शुरुआत करने का साहस है, और थोड़ी और लगन के साथ आप जो भी शुरू करेंगे, उसे पूरा कर लेंगे।</translation>
+        <translation>आप बहुत स्वतंत्र और गतिशील हैं। आपका स्वामी ग्रह मंगल आपको साहस, ऊर्जा और नेतृत्व करने की प्रबल इच्छा से भर देता है। आपको सबसे आगे रहना पसंद है, और आप अक्सर ऐसे काम शुरू कर देते हैं जिनके दूसरे लोग केवल सपने देखते हैं। आपका अग्निमय स्वभाव आपको स्पष्टवादी, सीधा और तुरंत कदम उठाने वाला बनाता है। आपको चुनौतियाँ अच्छी लगती हैं और आप मुकाबले से शायद ही कभी पीछे हटते हैं। आपका उत्साह आपके आसपास के सभी लोगों का मनोबल बढ़ा सकता है। अपनी राशि के मेढ़े की तरह, आप जोखिम तौलने से पहले ही आगे दौड़ पड़ सकते हैं। यह भी हो सकता है कि किसी नए काम का रोमांच फीका पड़ते ही आपकी रुचि ख़त्म हो जाए। आपका ग़ुस्सा अचानक भड़क सकता है, लेकिन आम तौर पर उतनी ही जल्दी शांत भी हो जाता है, और आप शायद ही कभी मन में बैर रखते हैं। आप अपने मित्रों के प्रति उदार और वफ़ादार हैं और उनकी रक्षा के लिए खड़े रहेंगे। ईमानदारी आपके लिए मायने रखती है, और आपको छिपे हुए इरादे पसंद नहीं हैं। धैर्य रखना आपके लिए आसान नहीं होता। आपकी सबसे बड़ी ख़ूबी शुरुआत करने का साहस है, और थोड़ी और लगन के साथ आप जो भी शुरू करेंगे, उसे पूरा कर लेंगे।</translation>
     </message>
     <message>
         <source>You do well in work that rewards initiative, such as the army, police, sport, surgery, engineering or a business of your own. Your money comes quickly, yet it may go just as fast.</source>
-        <translation>आप ऐसे कामों में सफल रहते हैं जिनमें पहल करने का फल मिलता है, जैसे सेना, पुलिस, खेल, शल्य चिकित्सा, इंजीनियरिंग या आपका अपना व्यवसाय। आपके पास धन जल्दी आता है, फिर भी वह उतनी ही जल्दी चला भी सकता है।</translation>
+        <translation>आप ऐसे कामों में सफल रहते हैं जिनमें पहल करने का फल मिलता है, जैसे सेना, पुलिस, खेल, शल्य चिकित्सा, इंजीनियरिंग या आपका अपना व्यवसाय। आपके पास धन जल्दी आता है, फिर भी वह उतनी ही जल्दी चला भी जा सकता है।</translation>
     </message>
     <message>
         <source>You fall in love quickly and pursue the one you want with passion. Your partner must respect your freedom. You are a protective parent and bring energy to the home. Harmony grows when you listen as well as lead.</source>
@@ -999,7 +999,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>Your head is your sensitive area, so headaches, fevers and cuts to the face may trouble you. You should rest when overworked.</source>
-        <translation>आपका सिर आपका संवेदनशील अंग है, इसलिए सिरदर्द, बुख़ार और चेहरे पर कटने की चोटें आपको परेशान कर सकती हैं। अधिक काम करने पर आपको आराम करना चाहिए।</translation>
+        <translation>आपका सिर आपका संवेदनशील अंग है, इसलिए सिरदर्द, बुख़ार और चेहरे पर लगे कट आपको परेशान कर सकती हैं। अधिक काम करने पर आपको आराम करना चाहिए।</translation>
     </message>
     <message>
         <source>You are likely to be short to medium in height with a sturdy, solid frame. Your neck is often thick and strong, your face full and pleasant, and your eyes large and gentle. Soft speech suits you.</source>
@@ -1007,7 +1007,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>You are calm, patient and steady, like the Bull of your sign. Your ruling planet Venus gives you a love of beauty, comfort and the good things of life. As an earth sign, you are practical and reliable. You prefer security to risk and like to build things slowly and well. You are loyal to friends and family and keep your promises. Your senses are keen, and you enjoy good food and music. Your taste shows in your clothes and home. You are slow to anger, but once roused, you may be hard to calm. You may also turn stubborn when someone tries to hurry you. Change is not always welcome to you. You will reach your goals through patience, and your steady nature will earn the trust of others.</source>
-        <translation>आप अपनी राशि के बैल की तरह शांत, धैर्यवान और स्थिर हैं। आपका स्वामी ग्रह शुक्र आपको सौंदर्य, सुख-सुविधा और जीवन की अच्छी चीज़ों से प्रेम देता है। पृथ्वी तत्व की राशि होने के नाते, आप व्यावहारिक और भरोसेमंद हैं। आप जोखिम की बजाय सुरक्षा पसंद करते हैं और चीज़ों को धीरे-धीरे और अच्छी तरह खड़ा करना पसंद करते हैं। आप मित्रों और परिवार के प्रति वफ़ादार हैं और अपने वादे निभाते हैं। आपकी इंद्रियाँ तीक्ष्ण हैं, और आप अच्छे भोजन और संगीत का आनंद लेते हैं। आपकी सुरुचि आपके कपड़ों और घर में झलकती है। आपको क्रोध देर से आता है, लेकिन एक बार भड़क जाने पर आपको शांत करना कठिन हो सकता है। जब कोई आपसे जल्दबाज़ी करवाने की कोशिश करता है, तो आप ज़िद्दी भी हो सकते हैं। बदलाव आपको हमेशा अच्छा नहीं लगता। आप धैर्य के बल पर अपने लक्ष्य प्राप्त करेंगे, और आपका स्थिर स्वभाव दूसरों का विश्वास जीतेगा।</translation>
+        <translation>आप अपनी राशि के बैल की तरह शांत, धैर्यवान और स्थिर हैं। आपका स्वामी ग्रह शुक्र आपको सौंदर्य, सुख-सुविधा और जीवन की अच्छी चीज़ों का प्रेमी बनाता है। पृथ्वी तत्व की राशि होने के नाते, आप व्यावहारिक और भरोसेमंद हैं। आप जोखिम की बजाय सुरक्षा पसंद करते हैं और चीज़ों को धीरे-धीरे और अच्छी तरह खड़ा करना पसंद करते हैं। आप मित्रों और परिवार के प्रति वफ़ादार हैं और अपने वादे निभाते हैं। आपकी इंद्रियाँ तीक्ष्ण हैं, और आप अच्छे भोजन और संगीत का आनंद लेते हैं। आपकी सुरुचि आपके कपड़ों और घर में झलकती है। आपको क्रोध देर से आता है, लेकिन एक बार भड़क जाने पर आपको शांत करना कठिन हो सकता है। जब कोई आपसे जल्दबाज़ी करवाने की कोशिश करता है, तो आप ज़िद्दी भी हो सकते हैं। बदलाव आपको हमेशा अच्छा नहीं लगता। आप धैर्य के बल पर अपने लक्ष्य प्राप्त करेंगे, और आपका स्थिर स्वभाव दूसरों का विश्वास जीतेगा।</translation>
     </message>
     <message>
         <source>You are well suited to banking, finance, farming, real estate, fashion, music or the luxury trades. Your patience lets you succeed in fields that need steady effort over years. You are careful with money and like to invest in solid assets such as land or gold. Wealth tends to grow steadily for you.</source>
@@ -1031,7 +1031,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>You shine in careers that use your mind and your tongue, such as writing &amp; media, teaching, sales, travel, trade, broking or computing. Your income may come from more than one source. You earn well but may spend on impulse.</source>
-        <translation>आप उन करियरों में चमकते हैं जिनमें आपकी बुद्धि और आपकी वाणी का उपयोग होता है, जैसे लेखन और मीडिया, अध्यापन, बिक्री, यात्रा, व्यापार, दलाली या कंप्यूटर का काम। आपकी आय एक से अधिक स्रोतों से आ सकती है। आप अच्छा कमाते हैं, लेकिन आवेग में आकर ख़र्च कर सकते हैं।</translation>
+        <translation>आप ऐसे पेशों में चमकते हैं जिनमें आपकी बुद्धि और आपकी वाणी का उपयोग होता है, जैसे लेखन और मीडिया, अध्यापन, बिक्री, यात्रा, व्यापार, दलाली या कंप्यूटर का काम। आपकी आय एक से अधिक स्रोतों से आ सकती है। आप अच्छा कमाते हैं, लेकिन आवेग में आकर ख़र्च कर सकते हैं।</translation>
     </message>
     <message>
         <source>You need a partner who shares your interests and keeps your mind busy. Your love of variety may make you slow to settle down. Once you do, you are a playful, witty spouse. You will enjoy lively talks with your children.</source>
@@ -1107,7 +1107,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>You are charming, fair-minded and sociable. Your ruling planet Venus gives you grace, good manners and a love of art and beauty. As an air sign, you think clearly and enjoy sharing ideas. You seek harmony and dislike quarrels or crude behaviour. Like the Balance of your sign, you weigh every side before you decide. You have a strong sense of justice and will stand up for what is fair. Your tact makes you a natural peacemaker. Your words are pleasant, and you seldom give offence. Company pleases you, and you rarely like to be alone for long. You may find it hard to make up your mind, and chances can slip away while you hesitate. You may also try too hard to please others. Your refined taste shows in your dress and your home. You will find success when you trust your own judgment.</source>
-        <translation>आप मनमोहक, न्यायप्रिय और मिलनसार हैं। आपका स्वामी ग्रह शुक्र आपको शालीनता, अच्छे शिष्टाचार और कला व सौंदर्य से प्रेम देता है। वायु तत्व की राशि होने के नाते, आप स्पष्ट सोचते हैं और विचार साझा करना पसंद करते हैं। आप सामंजस्य चाहते हैं और झगड़े या भद्दा व्यवहार आपको नापसंद है। अपनी राशि के तराज़ू की तरह, आप कोई भी निर्णय लेने से पहले हर पक्ष को तौलते हैं। आपमें न्याय की प्रबल भावना है, और जो उचित है, उसके पक्ष में आप डटकर खड़े होते हैं। आपकी व्यवहार-कुशलता आपको स्वाभाविक रूप से शांतिदूत बनाती है। आपके शब्द मधुर होते हैं, और आप शायद ही कभी किसी को ठेस पहुँचाते हैं। लोगों का साथ आपको प्रसन्न करता है, और लंबे समय तक अकेले रहना आपको शायद ही कभी अच्छा लगता है। आपको मन बनाने में कठिनाई हो सकती है, और आपके हिचकिचाते-हिचकिचाते अवसर हाथ से निकल सकते हैं। आप दूसरों को ख़ुश करने की ज़रूरत से ज़्यादा कोशिश भी कर सकते हैं। आपकी परिष्कृत रुचि आपके पहनावे और आपके घर में झलकती है। जब आप अपनी परख पर भरोसा करेंगे, तब आपको सफलता मिलेगी।</translation>
+        <translation>आप मनमोहक, न्यायप्रिय और मिलनसार हैं। आपका स्वामी ग्रह शुक्र आपको शालीनता और अच्छे शिष्टाचार देता है और कला व सौंदर्य का प्रेमी बनाता है। वायु तत्व की राशि होने के नाते, आप स्पष्ट सोचते हैं और विचार साझा करना पसंद करते हैं। आप सामंजस्य चाहते हैं और झगड़े या भद्दा व्यवहार आपको नापसंद है। अपनी राशि के तराज़ू की तरह, आप कोई भी निर्णय लेने से पहले हर पक्ष को तौलते हैं। आपमें न्याय की प्रबल भावना है, और जो उचित है, उसके पक्ष में आप डटकर खड़े होते हैं। आपकी व्यवहार-कुशलता आपको स्वाभाविक रूप से शांतिदूत बनाती है। आपके शब्द मधुर होते हैं, और आप शायद ही कभी किसी को ठेस पहुँचाते हैं। लोगों का साथ आपको प्रसन्न करता है, और लंबे समय तक अकेले रहना आपको शायद ही कभी अच्छा लगता है। आपको मन बनाने में कठिनाई हो सकती है, और आपके हिचकिचाते-हिचकिचाते अवसर हाथ से निकल सकते हैं। आप दूसरों को ख़ुश करने की ज़रूरत से ज़्यादा कोशिश भी कर सकते हैं। आपकी परिष्कृत रुचि आपके पहनावे और आपके घर में झलकती है। जब आप अपनी परख पर भरोसा करेंगे, तब आपको सफलता मिलेगी।</translation>
     </message>
     <message>
         <source>You do well in law, diplomacy, design, fashion, the arts, beauty or public relations. Your income can be good, but you may spend freely on beautiful things.</source>
@@ -1871,14 +1871,14 @@ Please choose another name.</source>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>इस सॉफ़्टवेयर का अपडेट उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट जाँचना चाहते हैं?</translation>
+        <translation>इस सॉफ़्टवेयर का अपडेट उपलब्ध हो सकता है।<byte value="xd"/>क्या आप देखना चाहेंगे कि कोई अपडेट आया है?</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
-        <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र, यानी हस्त रेखा, पर आधारित है। यह सॉफ़्टवेयर आपके व्यक्तित्व को दर्शाने वाले अलग-अलग गुण बताता है। ©&#xa0;%1। सर्वाधिकार सुरक्षित।</translation>
+        <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र पर आधारित है। यह सॉफ़्टवेयर आपके व्यक्तित्व को दर्शाने वाले अलग-अलग गुण बताता है। ©&#xa0;%1। सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
@@ -1909,7 +1909,7 @@ Please choose another name.</source>
     <name>frmExitScreen</name>
     <message>
         <source>Programs like Tavrin can only be created and kept up to date with your support. The best way to support us is to visit the %1 site regularly and to join in its discussions and activities. Every single visit helps us go on.</source>
-        <translation>Tavrin जैसे प्रोग्राम आपके सहयोग से ही बनाए और अद्यतन रखे जा सकते हैं। हमें सहयोग देने का सबसे अच्छा तरीका है कि आप नियमित रूप से %1 साइट पर आएँ और वहाँ की चर्चाओं और गतिविधियों में भाग लें। आपका हर एक बार आना हमें आगे बढ़ते रहने में मदद करता है।</translation>
+        <translation>Tavrin जैसे प्रोग्राम आपके सहयोग से ही बनाए और अद्यतन रखे जा सकते हैं। हमें सहयोग देने का सबसे अच्छा तरीका है कि आप नियमित रूप से %1 साइट पर आएँ और वहाँ की चर्चाओं और गतिविधियों में भाग लें। आप जब भी आते हैं, उससे हमें आगे बढ़ते रहने में मदद मिलती है।</translation>
     </message>
     <message>
         <source>Please visit the %1 site regularly and take part in the discussions there. Without your regular visits we cannot go on supporting programs like this one, so drop by often and tell us what you think of them.</source>
@@ -1984,7 +1984,7 @@ Please choose another name.</source>
     <name>frmMain</name>
     <message>
         <source>Talk palmistry with us! Join the free %1 discussion forum at %2</source>
-        <translation>मुफ़्त %1 फ़ोरम पर हस्तरेखा चर्चा: %2</translation>
+        <translation>हमारे साथ हस्तरेखा पर बात करें! मुफ़्त %1 चर्चा फ़ोरम से जुड़ें: %2</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
@@ -2044,7 +2044,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>Please enter only letters</source>
-        <translation>कृपया केवल अंग्रेज़ी अक्षर दर्ज करें</translation>
+        <translation>कृपया केवल अंग्रेज़ी अक्षर (A से Z) और रिक्त स्थान दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
