@@ -28,8 +28,6 @@ std::optional<int> LineCountFromText(const QString& text);
 QString ReadingTitle(const ReadingSummary& reading);
 // "4 lines", "1 line", in the chosen language.
 QString LineCountText(int lineCount);
-// "4 lines", "1 line", in the chosen language.
-QString LineCountText(int lineCount);
 // The title with the count and the sign: "... (4 lines): Capricorn".
 QString ReadingHeading(const ReadingSummary& reading);
 

@@ -29,8 +29,8 @@ option, open the window, and the reading file FILE.tvr if one is given.
   -v, --version       output version information and exit
 
 The window also takes Qt&apos;s options, such as -style NAME.
-A PDF is on the paper LC_PAPER names, else Letter where the locale
-measures in inches and A4 elsewhere.
+A PDF is on the paper LC_ALL names, else the one LC_PAPER names, else
+Letter where the locale measures in inches and A4 elsewhere.
 
 Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.
 
@@ -62,8 +62,8 @@ opciones, abre la ventana y, si se indica, el archivo de lectura FILE.tvr.
   -v, --version       muestra la información de la versión y termina
 
 La ventana también acepta las opciones de Qt, como -style NAME.
-Un PDF usa el papel que indica LC_PAPER; si no, Letter donde la configuración
-regional mide en pulgadas, y A4 en los demás casos.
+Un PDF usa el papel que indica LC_ALL o, si no, el que indica LC_PAPER; si no,
+Letter donde la configuración regional mide en pulgadas, y A4 en el resto.
 
 Estado de salida: 0 hecho, 1 no se pudo leer o escribir un archivo, 2 mal uso.
 

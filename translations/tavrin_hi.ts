@@ -29,8 +29,8 @@ option, open the window, and the reading file FILE.tvr if one is given.
   -v, --version       output version information and exit
 
 The window also takes Qt&apos;s options, such as -style NAME.
-A PDF is on the paper LC_PAPER names, else Letter where the locale
-measures in inches and A4 elsewhere.
+A PDF is on the paper LC_ALL names, else the one LC_PAPER names, else
+Letter where the locale measures in inches and A4 elsewhere.
 
 Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.
 
@@ -62,8 +62,8 @@ Report bugs to: %2
   -v, --version       संस्करण की जानकारी दिखाकर बाहर निकलता है
 
 विंडो Qt के विकल्प भी लेती है, जैसे -style NAME।
-PDF उस काग़ज़ पर बनता है जिसका नाम LC_PAPER में है; वरना जहाँ लोकेल
-इंचों में मापता है वहाँ Letter, और बाक़ी जगह A4।
+PDF उस काग़ज़ पर बनता है जिसका नाम LC_ALL में है, वरना जिसका LC_PAPER में है;
+वरना जहाँ लोकेल इंचों में मापता है वहाँ Letter, और बाक़ी जगह A4।
 
 निकास स्थिति: 0 पूरा हुआ, 1 फ़ाइल पढ़ी या लिखी नहीं जा सकी, 2 ग़लत उपयोग।
 

@@ -14,7 +14,8 @@ class QLabel;
 class QRect;
 class QWidget;
 
-// Names a control after its specified name, so tests and screen readers find it.
+// Gives a control a fixed object name, so tests and screen readers find it in
+// every language.
 template <typename W> W* Named(W* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;

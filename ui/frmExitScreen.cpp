@@ -150,7 +150,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     // Announced by the words it shows, so speech input finds it by them.
     lblGoToHome->setAccessibleDescription(
         WithMakerName(Translated("frmExitScreen", "Opens the page of the %1 programs")));
-    // Not in the original tab round, so it comes last: still reachable by keyboard.
+    // A side offer after the form: last in the tab round, still reachable by keyboard.
     lblGoToHome->setFocusPolicy(Qt::TabFocus);
     SetColors(lblGoToHome, kFrameColor, kGoToHomeColor, false);
 
