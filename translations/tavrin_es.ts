@@ -572,7 +572,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>&amp;Read Both Signs</source>
-        <translation>&amp;Leer ambos signos</translation>
+        <translation>&amp;Ver ambos signos</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1988,7 +1988,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation>Pon la marca de tu sitio en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre y el enlace de tu sitio. Consulta &quot;Ayuda&quot; para más detalles. Haz clic aquí para saber más.</translation>
+        <translation>Pon la marca de tu sitio en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí su nombre y su enlace. Consulta &quot;Ayuda&quot; para más detalles. Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
