@@ -121,7 +121,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
 
     auto* Label1 =
         MakeTextLabel("Label1", QLatin1String(kProductCaption), TwipsRect(1080, 180, 4605, 435),
-                      UiFont(18, false, false, FontFace::MsSansSerif), Qt::black, this);
+                      LatinFont(18, false, FontFace::MsSansSerif), Qt::black, this);
     Label1->setWordWrap(false);
     m_Label2 = MakeTextLabel("Label2", QString(), TwipsRect(120, 840, 6975, 1095),
                              UiFont(9.75, true), Qt::black, this);
