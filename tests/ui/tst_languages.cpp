@@ -213,6 +213,7 @@ void TestLanguages::textsInTheLanguage_data() {
     QTest::addColumn<QString>("vedicName");
     QTest::addColumn<QString>("signName");
     QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("printButton");
 
     QTest::newRow("English") << "en"
                              << "&Get My Palmistry Ascendant "
@@ -222,7 +223,8 @@ void TestLanguages::textsInTheLanguage_data() {
                              << "Vedic Name"
                              << "Makara"
                              << "Capricorn"
-                             << "&Yes";
+                             << "&Yes"
+                             << "&Print";
     QTest::newRow("Hindi") << "hi"
                            << "हस्तरेखा से मेरा लग्न जानें (&G) "
                            << "पहले सहेजा गया फलादेश खोलें (&O)"
@@ -231,7 +233,8 @@ void TestLanguages::textsInTheLanguage_data() {
                            << "वैदिक नाम"
                            << "मकर"
                            << "कैप्रिकॉर्न"
-                           << "हाँ (&Y)";
+                           << "हाँ (&Y)"
+                           << "प्रिंट करें (&P)";
     QTest::newRow("Spanish") << "es"
                              << "&Calcular mi ascendente quiromántico "
                              << "Abrir una &lectura guardada"
@@ -240,7 +243,8 @@ void TestLanguages::textsInTheLanguage_data() {
                              << "Nombre védico"
                              << "Makara"
                              << "Capricornio"
-                             << "&Sí";
+                             << "&Sí"
+                             << "&Imprimir";
 }
 
 void TestLanguages::textsInTheLanguage() {
@@ -277,6 +281,9 @@ void TestLanguages::textsInTheLanguage() {
     // Qt's own texts follow: a message box's standard buttons.
     QFETCH(QString, yes);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+    // ... and the print dialog's, which Qt's print support asks for.
+    QFETCH(QString, printButton);
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "&Print"), printButton);
 }
 
 void TestLanguages::everyTextFits_data() {
