@@ -1492,7 +1492,7 @@ Please choose another name.</source>
     </message>
     <message>
         <source>Your head is your sensitive area, so headaches, fevers and cuts to the face may trouble you. You should rest when overworked.</source>
-        <translation>आपका सिर आपका संवेदनशील अंग है, इसलिए सिरदर्द, बुख़ार और चेहरे पर लगे कट आपको परेशान कर सकती हैं। अधिक काम करने पर आपको आराम करना चाहिए।</translation>
+        <translation>आपका सिर आपका संवेदनशील अंग है, इसलिए सिरदर्द, बुख़ार और चेहरे पर लगे कट आपको परेशान कर सकते हैं। अधिक काम करने पर आपको आराम करना चाहिए।</translation>
     </message>
     <message>
         <source>You are likely to be short to medium in height with a sturdy, solid frame. Your neck is often thick and strong, your face full and pleasant, and your eyes large and gentle. Soft speech suits you.</source>
