@@ -224,10 +224,11 @@ QString HelpText() {
     //: --help: -style NAME is an option and stays as it is.
     help += Paragraph(
         Translated("CommandLine", "The window also takes Qt's options, such as -style NAME."));
-    //: --help: which paper a PDF is made on. LC_PAPER, Letter and A4 stay as they are.
+    //: --help: which paper a PDF is made on. LC_ALL, LC_PAPER, Letter and A4 stay as they are.
     help += Paragraph(Translated("CommandLine",
-                                 "A PDF is on the paper LC_PAPER names, else Letter where the "
-                                 "locale measures in inches and A4 elsewhere."));
+                                 "A PDF is on the paper LC_ALL names, else the one LC_PAPER "
+                                 "names, else Letter where the locale measures in inches and A4 "
+                                 "elsewhere."));
     help += QLatin1Char('\n');
     //: --help: what the exit status numbers mean.
     help += Paragraph(Translated(

@@ -1,6 +1,7 @@
 #include "core/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -50,7 +51,17 @@ bool AsksForUntranslated() {
 namespace Language {
 
 QStringList Shipped() {
-    return {QStringLiteral("hi"), QStringLiteral("es")};
+    // The translations the build compiled in are the languages carried:
+    // "tavrin_hi.qm" carries "hi".
+    static const QStringList codes = [] {
+        QStringList found;
+        const QStringList files =
+            QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavrin_*.qm")}, QDir::Files);
+        for (const QString& file : files)
+            found.append(file.mid(7).chopped(3));
+        return found;
+    }();
+    return codes;
 }
 
 void SelectFromDesktop() {

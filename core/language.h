@@ -18,7 +18,8 @@ void Select(const QString& code);
 // The chosen language's code: "en", "hi" or "es".
 QString Code();
 
-// The languages the program carries besides English.
+// The languages the program carries besides English: those the build
+// compiled translations for.
 QStringList Shipped();
 
 // Gives the loaded translations to the application object once it exists,

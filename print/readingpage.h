@@ -16,8 +16,8 @@ class QPagedPaintDevice;
 // picture, the 27 fields under the seven page titles, and a footer with the
 // product and version. No widgets: it needs only a QGuiApplication.
 
-// The locale whose paper a reading is printed on: the one LC_ALL or LC_PAPER
-// names where either is set, else the system's.
+// The locale whose paper a reading is printed on: the one LC_ALL names, else
+// the one LC_PAPER names ("C" and "POSIX" among them), else the system's.
 QLocale ReadingPaperLocale();
 
 // Letter where the locale's country prints on it (the United States, Canada,

@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include "core/language.h"
+#include "core/product.h"
 #include "core/random.h"
 #include "core/reading.h"
 #include "core/text.h"
@@ -117,7 +118,7 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv,
     }
     ApplicationMaking::held.clear();
     Language::InstallInApplication();
-    QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    QApplication::setApplicationName(QLatin1String(kProductName));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));
     return app;
 }

@@ -1,5 +1,7 @@
 #include "shell/settingsstore.h"
 
+#include "core/product.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,8 +21,8 @@
 
 namespace {
 
-// Folder of the native store that holds the application's file.
-const char kOrganization[] = "Tavrin";
+// Folder of the native store that holds the application's file: the product's name.
+constexpr const char* kOrganization = kProductName;
 // The lock beside the file, named as QSettings names its own.
 const char kLockSuffix[] = ".lock";
 // Room kept for the file beyond its present size when checking ahead.

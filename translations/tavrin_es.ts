@@ -164,11 +164,6 @@
         <translation>La ventana también acepta las opciones de Qt, como -style NAME.</translation>
     </message>
     <message>
-        <source>A PDF is on the paper LC_PAPER names, else Letter where the locale measures in inches and A4 elsewhere.</source>
-        <extracomment>--help: which paper a PDF is made on. LC_PAPER, Letter and A4 stay as they are.</extracomment>
-        <translation>Un PDF usa el papel que indica LC_PAPER; si no, Letter donde la configuración regional mide en pulgadas, y A4 en los demás casos.</translation>
-    </message>
-    <message>
         <source>Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.</source>
         <extracomment>--help: what the exit status numbers mean.</extracomment>
         <translation>Estado de salida: 0 hecho, 1 no se pudo leer o escribir un archivo, 2 mal uso.</translation>
@@ -182,6 +177,11 @@
         <source>%1 home page: &lt;%2&gt;</source>
         <extracomment>--help: %1 is the product&apos;s name (Tavrin), %2 its web address.</extracomment>
         <translation>Página web de %1: &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>A PDF is on the paper LC_ALL names, else the one LC_PAPER names, else Letter where the locale measures in inches and A4 elsewhere.</source>
+        <extracomment>--help: which paper a PDF is made on. LC_ALL, LC_PAPER, Letter and A4 stay as they are.</extracomment>
+        <translation>Un PDF usa el papel que indica LC_ALL o, si no, el que indica LC_PAPER; si no, Letter donde la configuración regional mide en pulgadas, y A4 en el resto.</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@ El nombre se guardaría como &quot;%2&quot;.
     <message>
         <source>it does not listen for hand-overs</source>
         <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
-        <translation>no atiende entregas</translation>
+        <translation>no acepta que se le entreguen lecturas</translation>
     </message>
     <message>
         <source>its socket belongs to another user</source>
@@ -274,6 +274,110 @@ El nombre se guardaría como &quot;%2&quot;.
         <source>&amp;Get My Palmistry Ascendant </source>
         <extracomment>A button: works out the ascendant sign (lagna) from the name and count.</extracomment>
         <translation>&amp;Calcular mi ascendente quiromántico </translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Control del trabajo</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Cuándo imprimir:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Ahora mismo</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Retener sin plazo</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>De día (de 06:00 a 17:59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>De noche (de 18:00 a 05:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Segundo turno (de 16:00 a 23:59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Tercer turno (de 00:00 a 07:59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Fin de semana (de sábado a domingo)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>A una hora concreta</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Datos de facturación:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Prioridad del trabajo:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Páginas de portada</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <comment>Banner page at start</comment>
+        <translation>Al principio:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <comment>Banner page at end</comment>
+        <translation>Al final:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Sin clasificar</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Confidencial</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Clasificado</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Secreto</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Alto secreto</translation>
     </message>
 </context>
 <context>
@@ -500,6 +604,109 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
 </context>
 <context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Tamaño del papel:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Origen del papel:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientación</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Vertical invertida</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Horizontal invertida</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Márgenes</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>margen superior</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>margen izquierdo</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>margen derecho</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>margen inferior</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Disposición de las páginas</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Páginas por hoja:</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Orden de las páginas:</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milímetros (mm)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Puntos (pt)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Pulgadas (in)</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Picas (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cíceros (CC)</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -528,6 +735,292 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Opciones &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Opciones &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Imprimir en un archivo (PDF)</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Imprimir en un archivo...</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Archivo local</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>Escribir un archivo PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 es una carpeta.
+Elige otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>No se puede escribir en el archivo %1.
+Elige otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Las opciones «Páginas por hoja» y «Grupo de páginas» no se pueden usar a la vez.
+Desactiva una de las dos.</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Todas las páginas</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Páginas impares</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Páginas pares</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>1 (1x1)</source>
+        <translation>1 (1x1)</translation>
+    </message>
+    <message>
+        <source>2 (2x1)</source>
+        <translation>2 (2x1)</translation>
+    </message>
+    <message>
+        <source>4 (2x2)</source>
+        <translation>4 (2x2)</translation>
+    </message>
+    <message>
+        <source>6 (2x3)</source>
+        <translation>6 (2x3)</translation>
+    </message>
+    <message>
+        <source>9 (3x3)</source>
+        <translation>9 (3x3)</translation>
+    </message>
+    <message>
+        <source>16 (4x4)</source>
+        <translation>16 (4x4)</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>De izquierda a derecha, de arriba abajo</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>De izquierda a derecha, de abajo arriba</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>De derecha a izquierda, de arriba abajo</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>De derecha a izquierda, de abajo arriba</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>De arriba abajo, de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>De arriba abajo, de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>De abajo arriba, de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>De abajo arriba, de derecha a izquierda</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Propiedades de la impresora</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Opciones del trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Algunas opciones están en conflicto. Corrígelas.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Copias:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Intercalar</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>En orden inverso</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Páginas que imprimir</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Imprimir todo</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Páginas de la</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a la</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Página actual</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Ajustes de salida</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Modo de color</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>En color</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>En escala de grises</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Grupo de páginas:</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Impresión a doble cara</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Encuadernar por el lado largo</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Encuadernar por el lado corto</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Escribe las páginas o los intervalos separados por comas. Un intervalo son dos números unidos por un guion. Por ejemplo, 3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>P&amp;ropiedades</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>&amp;Archivo de salida:</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Desplazar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Desplazar a la derecha</translation>
     </message>
 </context>
 <context>
@@ -608,7 +1101,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
     <message>
         <source>Not compatible both ways: each sign lists the other as not compatible.</source>
-        <translation>Incompatibles en ambos sentidos: cada signo cuenta al otro como no compatible.</translation>
+        <translation>Incompatibles en ambos sentidos: cada signo incluye al otro en su lista de incompatibles.</translation>
     </message>
     <message>
         <source>Mixed: the two signs&apos; lists disagree.</source>
@@ -632,7 +1125,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <message>
         <source>&amp;Read Both Signs</source>
         <extracomment>A button: finds both people&apos;s signs and shows how they regard each other.</extracomment>
-        <translation>&amp;Leer signos</translation>
+        <translation>&amp;Ver ambos signos</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -672,16 +1165,16 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     <message>
         <source>%1 lists %2 as compatible.</source>
         <extracomment>%1 and %2 are two signs&apos; names: %1&apos;s profile names %2 among its compatible signs.</extracomment>
-        <translation>%1 cuenta a %2 como compatible.</translation>
+        <translation>%1 incluye a %2 en su lista de compatibles.</translation>
     </message>
     <message>
         <source>%1 lists %2 as not compatible.</source>
         <extracomment>%1 and %2 are two signs&apos; names: %1&apos;s profile names %2 among its incompatible signs.</extracomment>
-        <translation>%1 cuenta a %2 como no compatible.</translation>
+        <translation>%1 incluye a %2 en su lista de incompatibles.</translation>
     </message>
     <message>
         <source>Compatible one way only: one sign lists the other, which does not list it back.</source>
-        <translation>Compatibles en un solo sentido: un signo incluye al otro, que no lo incluye a él.</translation>
+        <translation>Compatibles en un solo sentido: un signo incluye al otro, pero este no lo incluye a su vez.</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
@@ -1113,7 +1606,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Best Period Of Activity</source>
         <extracomment>A field&apos;s caption on the profile pages: a time of day.</extracomment>
-        <translation>Mejor momento</translation>
+        <translation>Mejor momento de actividad</translation>
     </message>
     <message>
         <source>Sign Characteristics</source>
@@ -1674,7 +2167,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Mixed</source>
         <extracomment>A value in a sign&apos;s profile, for Type Of Sign: movable, fixed or dual.</extracomment>
-        <translation>Mixto</translation>
+        <translation>Doble</translation>
     </message>
     <message>
         <source>Sudra</source>
@@ -2246,7 +2739,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>Asked every two weeks at start; a yes opens the download page.</extracomment>
-        <translation>Puede que haya una actualización de este programa<byte value="xd"/>¿Quieres buscar una actualización?</translation>
+        <translation>Puede que haya una actualización de este programa.<byte value="xd"/>¿Quieres buscar una actualización?</translation>
     </message>
 </context>
 <context>
@@ -2391,7 +2884,7 @@ Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
         <extracomment>A link at the foot of the window offering a copy that carries the reader&apos;s own site&apos;s name. The two doubled blanks are the original&apos;s; a translation needs none.</extracomment>
-        <translation>Pon la marca de tu sitio en este programa. Gana fidelidad y visitas para tu sitio. Pon aquí su nombre &amp;&amp; enlace. Consulta &quot;Ayuda&quot; para más detalles. Haz clic aquí para saber más.</translation>
+        <translation>Pon la marca de tu sitio en este programa. Gana fidelidad y visitas para tu sitio. Pon aquí su nombre y su enlace. Consulta &quot;Ayuda&quot; para más detalles. Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
@@ -2460,7 +2953,7 @@ Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras
     <message>
         <source>Please enter only letters</source>
         <extracomment>A message when a name box is given a key other than a letter or a blank.</extracomment>
-        <translation>Por favor, escribe solo letras</translation>
+        <translation>Por favor, escribe solo letras de la A a la Z (sin ñ ni tildes) y espacios</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>

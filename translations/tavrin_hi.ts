@@ -164,11 +164,6 @@
         <translation>विंडो Qt के विकल्प भी लेती है, जैसे -style NAME।</translation>
     </message>
     <message>
-        <source>A PDF is on the paper LC_PAPER names, else Letter where the locale measures in inches and A4 elsewhere.</source>
-        <extracomment>--help: which paper a PDF is made on. LC_PAPER, Letter and A4 stay as they are.</extracomment>
-        <translation>PDF उस काग़ज़ पर बनता है जिसका नाम LC_PAPER में है; वरना जहाँ लोकेल इंचों में मापता है वहाँ Letter, और बाक़ी जगह A4।</translation>
-    </message>
-    <message>
         <source>Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.</source>
         <extracomment>--help: what the exit status numbers mean.</extracomment>
         <translation>निकास स्थिति: 0 पूरा हुआ, 1 फ़ाइल पढ़ी या लिखी नहीं जा सकी, 2 ग़लत उपयोग।</translation>
@@ -182,6 +177,11 @@
         <source>%1 home page: &lt;%2&gt;</source>
         <extracomment>--help: %1 is the product&apos;s name (Tavrin), %2 its web address.</extracomment>
         <translation>%1 का होम पेज: &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>A PDF is on the paper LC_ALL names, else the one LC_PAPER names, else Letter where the locale measures in inches and A4 elsewhere.</source>
+        <extracomment>--help: which paper a PDF is made on. LC_ALL, LC_PAPER, Letter and A4 stay as they are.</extracomment>
+        <translation>PDF उस काग़ज़ पर बनता है जिसका नाम LC_ALL में है, वरना जिसका LC_PAPER में है; वरना जहाँ लोकेल इंचों में मापता है वहाँ Letter, और बाक़ी जगह A4।</translation>
     </message>
 </context>
 <context>
@@ -248,7 +248,7 @@ Save the reading anyway?</source>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
         <extracomment>The introduction above the name box.</extracomment>
-        <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र, यानी हस्त रेखा, पर आधारित है।</translation>
+        <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र पर आधारित है।</translation>
     </message>
     <message>
         <source>Enter the Number of vertical lines on the second and third phalanges of Mercury Finger (little finger) (Only count the strong lines)</source>
@@ -274,6 +274,110 @@ Save the reading anyway?</source>
         <source>&amp;Get My Palmistry Ascendant </source>
         <extracomment>A button: works out the ascendant sign (lagna) from the name and count.</extracomment>
         <translation>हस्तरेखा से मेरा लग्न जानें (&amp;G) </translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>प्रिंट कार्य</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>प्रिंट कार्य का नियंत्रण</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>प्रिंट का समय:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>अभी प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>रोक कर रखें</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>दिन में (06:00 से 17:59 तक)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>रात में (18:00 से 05:59 तक)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>दूसरी पाली (16:00 से 23:59 तक)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>तीसरी पाली (00:00 से 07:59 तक)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>सप्ताहांत (शनिवार से रविवार तक)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>तय समय पर</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>बिल की जानकारी:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>प्रिंट कार्य की प्राथमिकता:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>बैनर पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <comment>Banner page at start</comment>
+        <translation>शुरू में:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <comment>Banner page at end</comment>
+        <translation>अंत में:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>CUPS Banner page</comment>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>CUPS Banner page</comment>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>अवर्गीकृत</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <comment>CUPS Banner page</comment>
+        <translation>गोपनीय</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>वर्गीकृत</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>गुप्त</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>अति गुप्त</translation>
     </message>
 </context>
 <context>
@@ -500,6 +604,109 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Paper</source>
+        <translation>काग़ज़</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>काग़ज़ का आकार:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>चौड़ाई:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>ऊँचाई:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>काग़ज़ का स्रोत:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>अपना आकार</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>दिशा</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>खड़ा</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>आड़ा</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>उलटा खड़ा</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>उलटा आड़ा</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>हाशिये</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>ऊपर का हाशिया</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>बायाँ हाशिया</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>दायाँ हाशिया</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>नीचे का हाशिया</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>पृष्ठों का विन्यास</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>प्रति शीट पृष्ठ:</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>पृष्ठों का क्रम:</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>मिलीमीटर (mm)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>पॉइंट (pt)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>इंच (in)</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>पाइका (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>डीडो (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>सिसेरो (CC)</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -528,6 +735,292 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>प्रिंट</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>प्रिंट करें (&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>विकल्प (&amp;O) &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>विकल्प (&amp;O) &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>फ़ाइल में प्रिंट करें (PDF)</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>फ़ाइल में प्रिंट करें...</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>स्थानीय फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>PDF फ़ाइल लिखें</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 पहले से मौजूद है।
+क्या आप उसे बदलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 एक फ़ोल्डर है।
+कृपया फ़ाइल का कोई दूसरा नाम चुनें।</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>फ़ाइल %1 में लिखा नहीं जा सकता।
+कृपया फ़ाइल का कोई दूसरा नाम चुनें।</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;प्रति शीट पृष्ठ&apos; और &apos;पृष्ठ समूह&apos; विकल्प एक साथ नहीं चुने जा सकते।
+कृपया इनमें से एक को बंद करें।</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>सभी पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>विषम पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>सम पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>अपने आप</translation>
+    </message>
+    <message>
+        <source>1 (1x1)</source>
+        <translation>1 (1x1)</translation>
+    </message>
+    <message>
+        <source>2 (2x1)</source>
+        <translation>2 (2x1)</translation>
+    </message>
+    <message>
+        <source>4 (2x2)</source>
+        <translation>4 (2x2)</translation>
+    </message>
+    <message>
+        <source>6 (2x3)</source>
+        <translation>6 (2x3)</translation>
+    </message>
+    <message>
+        <source>9 (3x3)</source>
+        <translation>9 (3x3)</translation>
+    </message>
+    <message>
+        <source>16 (4x4)</source>
+        <translation>16 (4x4)</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>बाएँ से दाएँ, ऊपर से नीचे</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>बाएँ से दाएँ, नीचे से ऊपर</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>दाएँ से बाएँ, ऊपर से नीचे</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>दाएँ से बाएँ, नीचे से ऊपर</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>ऊपर से नीचे, बाएँ से दाएँ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>ऊपर से नीचे, दाएँ से बाएँ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>नीचे से ऊपर, बाएँ से दाएँ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>नीचे से ऊपर, दाएँ से बाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>प्रिंटर के गुण</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>प्रिंट कार्य के विकल्प</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>उन्नत</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>कुछ विकल्प आपस में मेल नहीं खाते। कृपया उन्हें ठीक करें।</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Copies</source>
+        <translation>प्रतियाँ</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>प्रतियाँ:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>क्रम से लगाएँ</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>उलटे क्रम में</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>प्रिंट करने के पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>सब प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>पृष्ठ</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>से</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>वर्तमान पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>चुना हुआ भाग</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>विकल्प</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>आउटपुट की सेटिंग</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>रंग</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>रंगीन</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>श्वेत-श्याम</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>पृष्ठ समूह:</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>काग़ज़ के दोनों ओर प्रिंट</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>लंबी ओर जिल्द</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>छोटी ओर जिल्द</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ये पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>पृष्ठ या पृष्ठों की सीमाएँ अल्पविराम से अलग करके लिखें। सीमा में दो संख्याओं के बीच हाइफ़न लगाएँ। जैसे 3,5-7,9 लिखने पर पृष्ठ 3, 5, 6, 7 और 9 प्रिंट होते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>प्रिंटर</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>नाम (&amp;N):</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>गुण (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>स्थान:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>प्रकार:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>आउटपुट फ़ाइल (&amp;F):</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>बाईं ओर खिसकाएँ</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>दाईं ओर खिसकाएँ</translation>
     </message>
 </context>
 <context>
@@ -642,7 +1135,7 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>Export as P&amp;DF...</source>
         <extracomment>A button: saves the reading for two as a PDF file.</extracomment>
-        <translation>PDF निर्यात (&amp;D)...</translation>
+        <translation>PDF में निर्यात करें (&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1212,11 +1705,11 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are very independent and dynamic. Your ruling planet Mars fills you with courage, energy and a strong wish to lead. You like to be first, and you will often start projects that others only dream about. Your fiery nature makes you frank, direct and quick to act. You enjoy a challenge and rarely shrink from a contest. Your enthusiasm can lift the spirits of everyone around you. Like the Ram of your sign, you may charge ahead before you have weighed the risks. You may also lose interest once the thrill of a new venture fades. Your temper can flare up suddenly, but it usually cools just as fast, and you seldom hold a grudge. You are generous and loyal to your friends and will defend them. Honesty matters to you, and you dislike hidden motives. Patience does not come easily to you. Your greatest gift is the courage to begin, and with a little more persistence you will finish everything you start.</source>
-        <translation>आप बहुत स्वतंत्र और गतिशील हैं। आपका स्वामी ग्रह मंगल आपको साहस, ऊर्जा और नेतृत्व करने की प्रबल इच्छा से भर देता है। आपको सबसे आगे रहना पसंद है, और आप अक्सर ऐसे काम शुरू कर देते हैं जिनके दूसरे लोग केवल सपने देखते हैं। आपका अग्निमय स्वभाव आपको स्पष्टवादी, सीधा और तुरंत कदम उठाने वाला बनाता है। आपको चुनौतियाँ अच्छी लगती हैं और आप मुकाबले से शायद ही कभी पीछे हटते हैं। आपका उत्साह आपके आसपास के सभी लोगों का मनोबल बढ़ा सकता है। अपनी राशि के मेढ़े की तरह, आप जोखिम तौलने से पहले ही आगे दौड़ पड़ सकते हैं। यह भी हो सकता है कि किसी नए काम का रोमांच फीका पड़ते ही आपकी रुचि खत्म हो जाए। आपका गुस्सा अचानक भड़क सकता है, लेकिन आम तौर पर उतनी ही जल्दी शांत भी हो जाता है, और आप शायद ही कभी मन में बैर रखते हैं। आप अपने मित्रों के प्रति उदार और वफ़ादार हैं और उनकी रक्षा के लिए खड़े रहेंगे। ईमानदारी आपके लिए मायने रखती है, और आपको छिपे हुए इरादे पसंद नहीं हैं। धैर्य रखना आपके लिए आसान नहीं होता। आपकी सबसे बड़ी ख़ूबी शुरुआत करने का साहस है, और थोड़ी और लगन के साथ आप जो भी शुरू करेंगे, उसे पूरा कर लेंगे।</translation>
+        <translation>आप बहुत स्वतंत्र और गतिशील हैं। आपका स्वामी ग्रह मंगल आपको साहस, ऊर्जा और नेतृत्व करने की प्रबल इच्छा से भर देता है। आपको सबसे आगे रहना पसंद है, और आप अक्सर ऐसे काम शुरू कर देते हैं जिनके दूसरे लोग केवल सपने देखते हैं। आपका अग्निमय स्वभाव आपको स्पष्टवादी, सीधा और तुरंत कदम उठाने वाला बनाता है। आपको चुनौतियाँ अच्छी लगती हैं और आप मुकाबले से शायद ही कभी पीछे हटते हैं। आपका उत्साह आपके आसपास के सभी लोगों का मनोबल बढ़ा सकता है। अपनी राशि के मेढ़े की तरह, आप जोखिम तौलने से पहले ही आगे दौड़ पड़ सकते हैं। यह भी हो सकता है कि किसी नए काम का रोमांच फीका पड़ते ही आपकी रुचि ख़त्म हो जाए। आपका ग़ुस्सा अचानक भड़क सकता है, लेकिन आम तौर पर उतनी ही जल्दी शांत भी हो जाता है, और आप शायद ही कभी मन में बैर रखते हैं। आप अपने मित्रों के प्रति उदार और वफ़ादार हैं और उनकी रक्षा के लिए खड़े रहेंगे। ईमानदारी आपके लिए मायने रखती है, और आपको छिपे हुए इरादे पसंद नहीं हैं। धैर्य रखना आपके लिए आसान नहीं होता। आपकी सबसे बड़ी ख़ूबी शुरुआत करने का साहस है, और थोड़ी और लगन के साथ आप जो भी शुरू करेंगे, उसे पूरा कर लेंगे।</translation>
     </message>
     <message>
         <source>You do well in work that rewards initiative, such as the army, police, sport, surgery, engineering or a business of your own. Your money comes quickly, yet it may go just as fast.</source>
-        <translation>आप ऐसे कामों में सफल रहते हैं जिनमें पहल करने का फल मिलता है, जैसे सेना, पुलिस, खेल, शल्य चिकित्सा, इंजीनियरिंग या आपका अपना व्यवसाय। आपके पास धन जल्दी आता है, फिर भी वह उतनी ही जल्दी चला भी सकता है।</translation>
+        <translation>आप ऐसे कामों में सफल रहते हैं जिनमें पहल करने का फल मिलता है, जैसे सेना, पुलिस, खेल, शल्य चिकित्सा, इंजीनियरिंग या आपका अपना व्यवसाय। आपके पास धन जल्दी आता है, फिर भी वह उतनी ही जल्दी चला भी जा सकता है।</translation>
     </message>
     <message>
         <source>You fall in love quickly and pursue the one you want with passion. Your partner must respect your freedom. You are a protective parent and bring energy to the home. Harmony grows when you listen as well as lead.</source>
@@ -1224,7 +1717,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>Your head is your sensitive area, so headaches, fevers and cuts to the face may trouble you. You should rest when overworked.</source>
-        <translation>आपका सिर आपका संवेदनशील अंग है, इसलिए सिरदर्द, बुख़ार और चेहरे पर कटने की चोटें आपको परेशान कर सकती हैं। अधिक काम करने पर आपको आराम करना चाहिए।</translation>
+        <translation>आपका सिर आपका संवेदनशील अंग है, इसलिए सिरदर्द, बुख़ार और चेहरे पर लगे कट आपको परेशान कर सकते हैं। अधिक काम करने पर आपको आराम करना चाहिए।</translation>
     </message>
     <message>
         <source>You are likely to be short to medium in height with a sturdy, solid frame. Your neck is often thick and strong, your face full and pleasant, and your eyes large and gentle. Soft speech suits you.</source>
@@ -1232,7 +1725,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are calm, patient and steady, like the Bull of your sign. Your ruling planet Venus gives you a love of beauty, comfort and the good things of life. As an earth sign, you are practical and reliable. You prefer security to risk and like to build things slowly and well. You are loyal to friends and family and keep your promises. Your senses are keen, and you enjoy good food and music. Your taste shows in your clothes and home. You are slow to anger, but once roused, you may be hard to calm. You may also turn stubborn when someone tries to hurry you. Change is not always welcome to you. You will reach your goals through patience, and your steady nature will earn the trust of others.</source>
-        <translation>आप अपनी राशि के बैल की तरह शांत, धैर्यवान और स्थिर हैं। आपका स्वामी ग्रह शुक्र आपको सौंदर्य, सुख-सुविधा और जीवन की अच्छी चीज़ों से प्रेम देता है। पृथ्वी तत्व की राशि होने के नाते, आप व्यावहारिक और भरोसेमंद हैं। आप जोखिम की बजाय सुरक्षा पसंद करते हैं और चीज़ों को धीरे-धीरे और अच्छी तरह खड़ा करना पसंद करते हैं। आप मित्रों और परिवार के प्रति वफ़ादार हैं और अपने वादे निभाते हैं। आपकी इंद्रियाँ तीक्ष्ण हैं, और आप अच्छे भोजन और संगीत का आनंद लेते हैं। आपकी सुरुचि आपके कपड़ों और घर में झलकती है। आपको क्रोध देर से आता है, लेकिन एक बार भड़क जाने पर आपको शांत करना कठिन हो सकता है। जब कोई आपसे जल्दबाज़ी करवाने की कोशिश करता है, तो आप ज़िद्दी भी हो सकते हैं। बदलाव आपको हमेशा अच्छा नहीं लगता। आप धैर्य के बल पर अपने लक्ष्य प्राप्त करेंगे, और आपका स्थिर स्वभाव दूसरों का विश्वास जीतेगा।</translation>
+        <translation>आप अपनी राशि के बैल की तरह शांत, धैर्यवान और स्थिर हैं। आपका स्वामी ग्रह शुक्र आपको सौंदर्य, सुख-सुविधा और जीवन की अच्छी चीज़ों का प्रेमी बनाता है। पृथ्वी तत्व की राशि होने के नाते, आप व्यावहारिक और भरोसेमंद हैं। आप जोखिम की बजाय सुरक्षा पसंद करते हैं और चीज़ों को धीरे-धीरे और अच्छी तरह खड़ा करना पसंद करते हैं। आप मित्रों और परिवार के प्रति वफ़ादार हैं और अपने वादे निभाते हैं। आपकी इंद्रियाँ तीक्ष्ण हैं, और आप अच्छे भोजन और संगीत का आनंद लेते हैं। आपकी सुरुचि आपके कपड़ों और घर में झलकती है। आपको क्रोध देर से आता है, लेकिन एक बार भड़क जाने पर आपको शांत करना कठिन हो सकता है। जब कोई आपसे जल्दबाज़ी करवाने की कोशिश करता है, तो आप ज़िद्दी भी हो सकते हैं। बदलाव आपको हमेशा अच्छा नहीं लगता। आप धैर्य के बल पर अपने लक्ष्य प्राप्त करेंगे, और आपका स्थिर स्वभाव दूसरों का विश्वास जीतेगा।</translation>
     </message>
     <message>
         <source>You are well suited to banking, finance, farming, real estate, fashion, music or the luxury trades. Your patience lets you succeed in fields that need steady effort over years. You are careful with money and like to invest in solid assets such as land or gold. Wealth tends to grow steadily for you.</source>
@@ -1256,7 +1749,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You shine in careers that use your mind and your tongue, such as writing &amp; media, teaching, sales, travel, trade, broking or computing. Your income may come from more than one source. You earn well but may spend on impulse.</source>
-        <translation>आप उन करियरों में चमकते हैं जिनमें आपकी बुद्धि और आपकी वाणी का उपयोग होता है, जैसे लेखन और मीडिया, अध्यापन, बिक्री, यात्रा, व्यापार, दलाली या कंप्यूटर का काम। आपकी आय एक से अधिक स्रोतों से आ सकती है। आप अच्छा कमाते हैं, लेकिन आवेग में आकर ख़र्च कर सकते हैं।</translation>
+        <translation>आप ऐसे पेशों में चमकते हैं जिनमें आपकी बुद्धि और आपकी वाणी का उपयोग होता है, जैसे लेखन और मीडिया, अध्यापन, बिक्री, यात्रा, व्यापार, दलाली या कंप्यूटर का काम। आपकी आय एक से अधिक स्रोतों से आ सकती है। आप अच्छा कमाते हैं, लेकिन आवेग में आकर ख़र्च कर सकते हैं।</translation>
     </message>
     <message>
         <source>You need a partner who shares your interests and keeps your mind busy. Your love of variety may make you slow to settle down. Once you do, you are a playful, witty spouse. You will enjoy lively talks with your children.</source>
@@ -1332,7 +1825,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are charming, fair-minded and sociable. Your ruling planet Venus gives you grace, good manners and a love of art and beauty. As an air sign, you think clearly and enjoy sharing ideas. You seek harmony and dislike quarrels or crude behaviour. Like the Balance of your sign, you weigh every side before you decide. You have a strong sense of justice and will stand up for what is fair. Your tact makes you a natural peacemaker. Your words are pleasant, and you seldom give offence. Company pleases you, and you rarely like to be alone for long. You may find it hard to make up your mind, and chances can slip away while you hesitate. You may also try too hard to please others. Your refined taste shows in your dress and your home. You will find success when you trust your own judgment.</source>
-        <translation>आप मनमोहक, न्यायप्रिय और मिलनसार हैं। आपका स्वामी ग्रह शुक्र आपको शालीनता, अच्छे शिष्टाचार और कला व सौंदर्य से प्रेम देता है। वायु तत्व की राशि होने के नाते, आप स्पष्ट सोचते हैं और विचार साझा करना पसंद करते हैं। आप सामंजस्य चाहते हैं और झगड़े या भद्दा व्यवहार आपको नापसंद है। अपनी राशि के तराज़ू की तरह, आप कोई भी निर्णय लेने से पहले हर पक्ष को तौलते हैं। आपमें न्याय की प्रबल भावना है, और जो उचित है, उसके पक्ष में आप डटकर खड़े होते हैं। आपकी व्यवहार-कुशलता आपको स्वाभाविक रूप से शांतिदूत बनाती है। आपके शब्द मधुर होते हैं, और आप शायद ही कभी किसी को ठेस पहुँचाते हैं। लोगों का साथ आपको प्रसन्न करता है, और लंबे समय तक अकेले रहना आपको शायद ही कभी अच्छा लगता है। आपको मन बनाने में कठिनाई हो सकती है, और आपके हिचकिचाते-हिचकिचाते अवसर हाथ से निकल सकते हैं। आप दूसरों को ख़ुश करने की ज़रूरत से ज़्यादा कोशिश भी कर सकते हैं। आपकी परिष्कृत रुचि आपके पहनावे और आपके घर में झलकती है। जब आप अपनी परख पर भरोसा करेंगे, तब आपको सफलता मिलेगी।</translation>
+        <translation>आप मनमोहक, न्यायप्रिय और मिलनसार हैं। आपका स्वामी ग्रह शुक्र आपको शालीनता और अच्छे शिष्टाचार देता है और कला व सौंदर्य का प्रेमी बनाता है। वायु तत्व की राशि होने के नाते, आप स्पष्ट सोचते हैं और विचार साझा करना पसंद करते हैं। आप सामंजस्य चाहते हैं और झगड़े या भद्दा व्यवहार आपको नापसंद है। अपनी राशि के तराज़ू की तरह, आप कोई भी निर्णय लेने से पहले हर पक्ष को तौलते हैं। आपमें न्याय की प्रबल भावना है, और जो उचित है, उसके पक्ष में आप डटकर खड़े होते हैं। आपकी व्यवहार-कुशलता आपको स्वाभाविक रूप से शांतिदूत बनाती है। आपके शब्द मधुर होते हैं, और आप शायद ही कभी किसी को ठेस पहुँचाते हैं। लोगों का साथ आपको प्रसन्न करता है, और लंबे समय तक अकेले रहना आपको शायद ही कभी अच्छा लगता है। आपको मन बनाने में कठिनाई हो सकती है, और आपके हिचकिचाते-हिचकिचाते अवसर हाथ से निकल सकते हैं। आप दूसरों को ख़ुश करने की ज़रूरत से ज़्यादा कोशिश भी कर सकते हैं। आपकी परिष्कृत रुचि आपके पहनावे और आपके घर में झलकती है। जब आप अपनी परख पर भरोसा करेंगे, तब आपको सफलता मिलेगी।</translation>
     </message>
     <message>
         <source>You do well in law, diplomacy, design, fashion, the arts, beauty or public relations. Your income can be good, but you may spend freely on beautiful things.</source>
@@ -2246,7 +2739,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>Asked every two weeks at start; a yes opens the download page.</extracomment>
-        <translation>इस सॉफ़्टवेयर का अपडेट उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट जाँचना चाहते हैं?</translation>
+        <translation>इस सॉफ़्टवेयर का अपडेट उपलब्ध हो सकता है।<byte value="xd"/>क्या आप देखना चाहेंगे कि कोई अपडेट आया है?</translation>
     </message>
 </context>
 <context>
@@ -2254,7 +2747,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
         <extracomment>The about box&apos;s description. %1 is the maker&apos;s name, after the copyright sign.</extracomment>
-        <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र, यानी हस्त रेखा, पर आधारित है। यह सॉफ़्टवेयर आपके व्यक्तित्व को दर्शाने वाले अलग-अलग गुण बताता है। ©&#xa0;%1। सर्वाधिकार सुरक्षित।</translation>
+        <translation>Tavrin आपकी बुध की उंगलियों की रेखाओं के आधार पर आपका लग्न ज्ञात करता है। यह विधि भारतीय हस्तरेखा शास्त्र पर आधारित है। यह सॉफ़्टवेयर आपके व्यक्तित्व को दर्शाने वाले अलग-अलग गुण बताता है। ©&#xa0;%1। सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
@@ -2292,7 +2785,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Programs like Tavrin can only be created and kept up to date with your support. The best way to support us is to visit the %1 site regularly and to join in its discussions and activities. Every single visit helps us go on.</source>
         <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora).</extracomment>
-        <translation>Tavrin जैसे प्रोग्राम आपके सहयोग से ही बनाए और अद्यतन रखे जा सकते हैं। हमें सहयोग देने का सबसे अच्छा तरीका है कि आप नियमित रूप से %1 साइट पर आएँ और वहाँ की चर्चाओं और गतिविधियों में भाग लें। आपका हर एक बार आना हमें आगे बढ़ते रहने में मदद करता है।</translation>
+        <translation>Tavrin जैसे प्रोग्राम आपके सहयोग से ही बनाए और अद्यतन रखे जा सकते हैं। हमें सहयोग देने का सबसे अच्छा तरीका है कि आप नियमित रूप से %1 साइट पर आएँ और वहाँ की चर्चाओं और गतिविधियों में भाग लें। आप जब भी आते हैं, उससे हमें आगे बढ़ते रहने में मदद मिलती है।</translation>
     </message>
     <message>
         <source>Please visit the %1 site regularly and take part in the discussions there. Without your regular visits we cannot go on supporting programs like this one, so drop by often and tell us what you think of them.</source>
@@ -2386,7 +2879,7 @@ Take a look at the whole %1 family of programs today, and if you like what you f
     <message>
         <source>Talk palmistry with us! Join the free %1 discussion forum at %2</source>
         <extracomment>A link above the window&apos;s panels. %1 is the maker&apos;s name (Velmora), %2 the home site&apos;s host name (www.velmora.example).</extracomment>
-        <translation>मुफ़्त %1 फ़ोरम पर हस्तरेखा चर्चा: %2</translation>
+        <translation>हमारे साथ हस्तरेखा पर बात करें! मुफ़्त %1 चर्चा फ़ोरम से जुड़ें: %2</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
@@ -2460,7 +2953,7 @@ Take a look at the whole %1 family of programs today, and if you like what you f
     <message>
         <source>Please enter only letters</source>
         <extracomment>A message when a name box is given a key other than a letter or a blank.</extracomment>
-        <translation>कृपया केवल अंग्रेज़ी अक्षर दर्ज करें</translation>
+        <translation>कृपया केवल अंग्रेज़ी अक्षर (A से Z) और रिक्त स्थान दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>

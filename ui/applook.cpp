@@ -1,5 +1,7 @@
 #include "ui/applook.h"
 
+#include "core/language.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
@@ -45,10 +47,21 @@ QString DrawnFamily(FontFace face) {
 } // namespace
 
 QFont UiFont(double points, bool bold, bool underline, FontFace face) {
+    QFont font = LatinFont(points, bold, face);
+    font.setUnderline(underline);
+    // Qt looks a script's font up in the family list's order and warns on
+    // standard error each time the first family cannot shape the script; a
+    // Hindi window names the font made for Hindi first, and DejaVu Sans still
+    // draws what Lohit Devanagari lacks.
+    if (Language::Code() == QLatin1String("hi"))
+        font.setFamilies({QStringLiteral("Lohit Devanagari"), DrawnFamily(face)});
+    return font;
+}
+
+QFont LatinFont(double points, bool bold, FontFace face) {
     QFont font(DrawnFamily(face));
     font.setPixelSize(qRound(points * 96.0 / 72.0));
     font.setBold(bold);
-    font.setUnderline(underline);
     return font;
 }
 

@@ -31,6 +31,10 @@ enum class FontFace { Verdana = 0, MsSansSerif = 1 };
 QFont UiFont(double points, bool bold = false, bool underline = false,
              FontFace face = FontFace::Verdana);
 
+// The face alone, for a text that is Latin in every language (the product's
+// name and version): it keeps the English look in a Hindi window too.
+QFont LatinFont(double points, bool bold = false, FontFace face = FontFace::Verdana);
+
 // Style and font settings shared by every window; call once before any window.
 void ApplyAppLook(QApplication& app);
 

@@ -5,9 +5,11 @@
 #include "ui/applook.h"
 #include "ui/twips.h"
 
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -62,17 +64,65 @@ QLabel* MakeTextLabel(const char* name, const QString& text, const QRect& rect, 
     return label;
 }
 
-void KeepWholeLine(QLabel* label) {
-    QTextLayout layout(label->text(), label->font());
+namespace {
+
+// How far below its line box a line's underline reaches, drawn as Qt's painter
+// draws it: half a pixel past the rounded-up offset of each font on the line,
+// held within the descent where that offset lies within it. Devanagari's font
+// puts its underline below its descent.
+qreal UnderlineOverhang(const QTextLine& line) {
+    qreal overhang = 0;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const qreal offset = font.underlinePosition();
+        qreal drawn = qCeil(offset) + 0.5;
+        if (offset <= font.descent())
+            drawn = qMin(drawn, font.descent() - 0.5);
+        overhang = qMax(overhang, line.ascent() + drawn + font.lineThickness() / 2 - line.height());
+    }
+    return overhang;
+}
+
+// The height a text takes in a font, its lines wrapped at wrapWidth (none
+// when 0), in whatever fonts its scripts fall back to, down to the last line's
+// underline where the font is underlined.
+int WholeTextHeight(const QString& text, const QFont& font, int wrapWidth) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
     layout.beginLayout();
-    const QTextLine line = layout.createLine();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (wrapWidth > 0)
+            line.setLineWidth(wrapWidth);
+    }
     layout.endLayout();
-    if (!line.isValid())
+    if (layout.lineCount() == 0)
+        return 0;
+    qreal height = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        height += layout.lineAt(i).height();
+    if (font.underline())
+        height += UnderlineOverhang(layout.lineAt(layout.lineCount() - 1));
+    return qCeil(height);
+}
+
+} // namespace
+
+void KeepWholeLine(QLabel* label) {
+    const QRect box = label->contentsRect();
+    const int needed =
+        WholeTextHeight(label->text(), label->font(), label->wordWrap() ? box.width() : 0) +
+        label->height() - box.height();
+    if (needed <= label->height())
         return;
-    const int margins = label->height() - label->contentsRect().height();
-    const int needed = qCeil(line.height()) + margins;
-    if (needed > label->height())
-        label->resize(label->width(), needed);
+    // A centred text grows both ways, as far as its parent's top allows; the
+    // text then starts at the top, as a text that fills its label exactly does.
+    const int grow = needed - label->height();
+    const int top =
+        label->alignment() & Qt::AlignVCenter ? qMax(0, label->y() - grow / 2) : label->y();
+    label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
+    label->setGeometry(label->x(), top, label->width(), needed);
 }
 
 QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const QString& caption) {

@@ -16,7 +16,8 @@ class QLabel;
 class QRect;
 class QWidget;
 
-// Names a control after its specified name, so tests and screen readers find it.
+// Gives a control a fixed object name, so tests and screen readers find it in
+// every language.
 template <typename W> W* Named(W* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;
@@ -82,9 +83,9 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, Q
 QLabel* MakeTextLabel(const char* name, const QString& text, const QRect& rect, const QFont& font,
                       const QColor& color, QWidget* parent);
 
-// A one-line label keeps its place and width but is never lower than its
-// text's line, in whatever font its script falls back to: Devanagari's
-// marks reach further above and below than Latin letters.
+// A label keeps its width but is never lower than its text's lines and the
+// last one's underline, in whatever font its script falls back to:
+// Devanagari's marks, and its font's underline, reach further than Latin's.
 void KeepWholeLine(QLabel* label);
 
 // One of the two captioned panels that share the main window's middle.

@@ -71,7 +71,7 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     MakeTextLabel("Label2", QLatin1String(kProductCaption), TwipsRect(720, 120, 4725, 345),
-                  UiFont(14.25, true), Theme::Text(), this);
+                  LatinFont(14.25, true), Theme::Text(), this);
     MakeTextLabel("Label1", WithMakerName(Translated(kDescription)), TwipsRect(720, 510, 6165, 855),
                   UiFont(8.25), kDescriptionColor, this);
     auto* lblHomePage = MakeLink(

@@ -123,7 +123,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
 
     auto* Label1 =
         MakeTextLabel("Label1", QLatin1String(kProductCaption), TwipsRect(1080, 180, 4605, 435),
-                      UiFont(18, false, false, FontFace::MsSansSerif), Qt::black, this);
+                      LatinFont(18, false, FontFace::MsSansSerif), Qt::black, this);
     Label1->setWordWrap(false);
     m_Label2 = MakeTextLabel("Label2", QString(), TwipsRect(120, 840, 6975, 1095),
                              UiFont(9.75, true), Qt::black, this);
@@ -157,7 +157,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     lblGoToHome->setAccessibleDescription(
         //: Read out for the link above; %1 is the maker's name (Velmora).
         WithMakerName(Translated("frmExitScreen", "Opens the page of the %1 programs")));
-    // Not in the original tab round, so it comes last: still reachable by keyboard.
+    // A side offer after the form: last in the tab round, still reachable by keyboard.
     lblGoToHome->setFocusPolicy(Qt::TabFocus);
     SetColors(lblGoToHome, kFrameColor, kGoToHomeColor, false);
 

@@ -54,6 +54,12 @@ QString CheckFileText() {
     return Translated("frmMain", "Please Check The File.");
 }
 
+// The invitation, grown for a taller script, reaches over the panel's top.
+void KeepInFront(QWidget* invitation, const QWidget* panel) {
+    if (invitation->geometry().intersects(panel->geometry()))
+        invitation->raise();
+}
+
 FileDialogRequest ReadingFileRequest(FileDialogRequest::Mode mode, const QString& title) {
     FileDialogRequest request;
     request.mode = mode;
@@ -87,6 +93,7 @@ frmMain::frmMain(Reading& reading, MainWindowServices services, QWidget* parent)
     m_forum->setFont(UiFont(8.25, true, true));
     m_forum->setAlignment(Qt::AlignCenter);
     m_forum->setWordWrap(true);
+    KeepWholeLine(m_forum);
     connect(m_forum, &LinkLabel::clicked, this, &frmMain::Label8_Click);
 
     m_input = new InputPanel(client);
@@ -178,6 +185,7 @@ void frmMain::BuildBrandStrip(QWidget* client) {
         label->setWordWrap(true);
         // Opaque, so whichever offer lies in front hides the other.
         SetColors(label, Theme::Window(), Theme::Text(), true);
+        KeepWholeLine(label);
         return label;
     };
     m_cobrand = makeOffer("lblCobrand", CaptionText(Translated(kCobrand)));
@@ -208,6 +216,7 @@ void frmMain::RaisePanel(Panel which) {
     m_exportPdf->setEnabled(which == Panel::Results);
     if (which == Panel::Input && !m_results) {
         m_input->show();
+        KeepInFront(m_forum, m_input);
         return;
     }
     QGroupBox* panel = which == Panel::Input ? static_cast<QGroupBox*>(m_input) : &Results();
@@ -217,6 +226,7 @@ void frmMain::RaisePanel(Panel which) {
     // Hidden rather than only covered, so the keyboard cannot reach the
     // controls of the panel behind.
     panel->raise();
+    KeepInFront(m_forum, panel);
     panel->show();
     other->hide();
     // Keyboard users continue on the first control of the panel they now see.

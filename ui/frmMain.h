@@ -37,7 +37,8 @@ struct MainWindowServices {
 };
 
 // The main window: the input and result panels sharing one place, the menus
-// and the promotional labels. Its handlers keep their given names; the work
+// and the promotional labels. Each handler is named after its control and
+// event (cmdCalculate_Click), so it is found from the object name; the work
 // of each panel lives in the panel.
 class frmMain : public QMainWindow, public ReadingDisplay {
     Q_OBJECT

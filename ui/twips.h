@@ -3,8 +3,8 @@
 #include <QRect>
 #include <QtMath>
 
-// Window positions are written in twips, as the layouts were designed;
-// 15 twips make one pixel at 96 dots per inch.
+// Window positions are written in twips, one unit for every layout, turned
+// into pixels here alone; 15 twips make one pixel at 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
 
 inline int Twips(int twips) {

@@ -2,6 +2,8 @@
 
 #include "web/webhosts.h"
 
+#include "core/product.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -55,7 +57,9 @@ void WebLinks::OpenDownloadPage() {
     OpenWebPage(ProductSiteAddress() + QLatin1String("/download-tavrin.html"));
 }
 void WebLinks::OpenSoftwareSite() {
-    OpenWebPage(HomeSiteAddress() + QLatin1String("/velmora"));
+    // The maker's own page on its home site is named after the maker.
+    const QByteArray path = QUrl::toPercentEncoding(QString::fromUtf8(kMakerName).toLower());
+    OpenWebPage(HomeSiteAddress() + QLatin1Char('/') + QString::fromLatin1(path));
 }
 void WebLinks::OpenWebPage(const QString& address) {
     m_opener.OpenAddress(address);

@@ -337,6 +337,7 @@ private slots:
     void noSureSingleInstance_data();
     void noSureSingleInstance();
     void noRuntimeFolderIsQuiet();
+    void hindiStartIsQuiet();
     void nonTextFileNameTravelsAsBytes();
     void floodOfHandOversIsTaken();
     void stoppedReceiverFailsTheSender();
@@ -690,6 +691,23 @@ void TestInstance::noRuntimeFolderIsQuiet() {
     QTRY_VERIFY_WITH_TIMEOUT(running->stdErr().contains(kCheckFile), kWaitMs);
     // The offscreen window system's own notes aside.
     QCOMPARE(running->stdErr().replace("This plugin does not support raise()\n", ""), kCheckFile);
+}
+
+void TestInstance::hindiStartIsQuiet() {
+    // The window, a reading on it and a refused file, all in Hindi: every
+    // Devanagari text finds a font that shapes it without a word from Qt.
+    World world;
+    world.extraEnv = {{QStringLiteral("LANGUAGE"), QStringLiteral("hi")},
+                      {QStringLiteral("LC_ALL"), QString()}};
+    QVERIFY(WriteFile(QFile::encodeName(world.path("asha.tvr")),
+                      FormatReadingFile(QStringLiteral("Asha"), QStringLiteral("4"))));
+    Child* running = world.tavrin({world.path("asha.tvr")});
+    QVERIFY(world.listening());
+    QCOMPARE(Send(world.folder(), QFile::encodeName(world.path("f.tvr")) + '\0'), 'y');
+    const QByteArray checkFile = QStringLiteral("message: कृपया फ़ाइल जाँचें।\n").toUtf8();
+    QTRY_VERIFY_WITH_TIMEOUT(running->stdErr().contains(checkFile), kWaitMs);
+    // The offscreen window system's own notes aside.
+    QCOMPARE(running->stdErr().replace("This plugin does not support raise()\n", ""), checkFile);
 }
 
 void TestInstance::nonTextFileNameTravelsAsBytes() {

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,10 +89,51 @@ private:
         }
     }
 
+    // A link shows each line's underline: as many bands of rows of unbroken
+    // ink, at least nearly as wide as its narrowest line, as it has lines.
+    void Underlines(QLabel* label) {
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            if (label->wordWrap())
+                line.setLineWidth(label->contentsRect().width());
+        }
+        layout.endLayout();
+        const int lines = layout.lineCount();
+        qreal narrowest = label->width();
+        for (int i = 0; i < lines; ++i)
+            narrowest = qMin(narrowest, layout.lineAt(i).naturalTextWidth());
+        const QRgb ground = label->palette().color(label->backgroundRole()).rgb();
+        QImage image(label->size(), QImage::Format_RGB32);
+        image.fill(ground);
+        label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int bands = 0;
+        bool inBand = false;
+        for (int y = 0; y < image.height(); ++y) {
+            int run = 0;
+            int longest = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = image.pixel(x, y) == ground ? 0 : run + 1;
+                longest = qMax(longest, run);
+            }
+            const bool underline = longest >= narrowest * 0.9;
+            bands += underline && !inBand ? 1 : 0;
+            inBand = underline;
+        }
+        if (bands < lines)
+            Problem(label, label->text().left(40),
+                    QStringLiteral("%1 of %2 underlines seen").arg(bands).arg(lines));
+    }
+
     void Label(QLabel* label) {
         const QString text = label->text();
         if (text.isEmpty() || label->textFormat() != Qt::PlainText)
             return;
+        if (label->font().underline())
+            Underlines(label);
         const QRect box = label->contentsRect();
         if (label->wordWrap()) {
             const int needed = label->heightForWidth(label->width());
@@ -171,6 +213,7 @@ void TestLanguages::textsInTheLanguage_data() {
     QTest::addColumn<QString>("vedicName");
     QTest::addColumn<QString>("signName");
     QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("printButton");
 
     QTest::newRow("English") << "en"
                              << "&Get My Palmistry Ascendant "
@@ -180,7 +223,8 @@ void TestLanguages::textsInTheLanguage_data() {
                              << "Vedic Name"
                              << "Makara"
                              << "Capricorn"
-                             << "&Yes";
+                             << "&Yes"
+                             << "&Print";
     QTest::newRow("Hindi") << "hi"
                            << "हस्तरेखा से मेरा लग्न जानें (&G) "
                            << "पहले सहेजा गया फलादेश खोलें (&O)"
@@ -189,7 +233,8 @@ void TestLanguages::textsInTheLanguage_data() {
                            << "वैदिक नाम"
                            << "मकर"
                            << "कैप्रिकॉर्न"
-                           << "हाँ (&Y)";
+                           << "हाँ (&Y)"
+                           << "प्रिंट करें (&P)";
     QTest::newRow("Spanish") << "es"
                              << "&Calcular mi ascendente quiromántico "
                              << "Abrir una &lectura guardada"
@@ -198,7 +243,8 @@ void TestLanguages::textsInTheLanguage_data() {
                              << "Nombre védico"
                              << "Makara"
                              << "Capricornio"
-                             << "&Sí";
+                             << "&Sí"
+                             << "&Imprimir";
 }
 
 void TestLanguages::textsInTheLanguage() {
@@ -235,6 +281,9 @@ void TestLanguages::textsInTheLanguage() {
     // Qt's own texts follow: a message box's standard buttons.
     QFETCH(QString, yes);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+    // ... and the print dialog's, which Qt's print support asks for.
+    QFETCH(QString, printButton);
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "&Print"), printButton);
 }
 
 void TestLanguages::everyTextFits_data() {

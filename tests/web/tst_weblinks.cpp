@@ -43,7 +43,7 @@ void TestWebLinks::procedureOpensItsAddress_data() {
     QTest::newRow("OpenDownloadPage") << Procedure(&WebLinks::OpenDownloadPage)
                                       << Expected(EXPECT_PRODUCT_HOST, "/download-tavrin.html");
     QTest::newRow("OpenSoftwareSite")
-        << Procedure(&WebLinks::OpenSoftwareSite) << Expected(EXPECT_HOME_HOST, "/velmora");
+        << Procedure(&WebLinks::OpenSoftwareSite) << Expected(EXPECT_HOME_HOST, EXPECT_MAKER_PATH);
 }
 
 void TestWebLinks::procedureOpensItsAddress() {
