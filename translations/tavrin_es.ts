@@ -273,7 +273,7 @@ El nombre se guardaría como &quot;%2&quot;.
     <message>
         <source>&amp;Get My Palmistry Ascendant </source>
         <extracomment>A button: works out the ascendant sign (lagna) from the name and count.</extracomment>
-        <translation>&amp;Calcular mi ascendente quiromántico </translation>
+        <translation>&amp;Calcular mi ascendente por quiromancia </translation>
     </message>
 </context>
 <context>
@@ -1324,7 +1324,7 @@ Desactiva una de las dos.</translation>
     </message>
     <message>
         <source>This signifies the other rashis/ moon signs that are not compatible with this sign.</source>
-        <translation>Indica los otros rashis o signos lunares que no son compatibles con este signo.</translation>
+        <translation>Indica los otros rashis o signos lunares incompatibles con este signo.</translation>
     </message>
     <message>
         <source>This signifies the health issues of people born under this rashi.</source>
@@ -1497,7 +1497,7 @@ Elige otro nombre.</translation>
     <message>
         <source>Sign Color</source>
         <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s colour.</extracomment>
-        <translation>Color</translation>
+        <translation>Color del signo</translation>
     </message>
     <message>
         <source>Type Of Sign</source>
@@ -1517,12 +1517,12 @@ Elige otro nombre.</translation>
     <message>
         <source>Sign Caste</source>
         <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s varna (Vaisya).</extracomment>
-        <translation>Casta</translation>
+        <translation>Casta del signo</translation>
     </message>
     <message>
         <source>Sign Position</source>
         <extracomment>A field&apos;s caption on the profile pages: the sign&apos;s position (Dwara, Bahya, Garbha).</extracomment>
-        <translation>Posición</translation>
+        <translation>Posición del signo</translation>
     </message>
     <message>
         <source>Constituent Character</source>
@@ -1601,7 +1601,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Lucky Gemstone</source>
         <extracomment>A field&apos;s caption on the profile pages: a gemstone.</extracomment>
-        <translation>Piedra de suerte</translation>
+        <translation>Gema de la suerte</translation>
     </message>
     <message>
         <source>Best Period Of Activity</source>

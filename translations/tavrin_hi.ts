@@ -1324,7 +1324,7 @@ Please turn one of those options off.</source>
     </message>
     <message>
         <source>This signifies the other rashis/ moon signs that are not compatible with this sign.</source>
-        <translation>यह उन अन्य राशियों/चंद्र राशियों को दर्शाता है जो इस राशि के अनुकूल नहीं हैं।</translation>
+        <translation>यह उन अन्य राशियों/चंद्र राशियों को दर्शाता है जो इस राशि के प्रतिकूल हैं।</translation>
     </message>
     <message>
         <source>This signifies the health issues of people born under this rashi.</source>

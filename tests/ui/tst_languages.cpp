@@ -236,7 +236,7 @@ void TestLanguages::textsInTheLanguage_data() {
                            << "हाँ (&Y)"
                            << "प्रिंट करें (&P)";
     QTest::newRow("Spanish") << "es"
-                             << "&Calcular mi ascendente quiromántico "
+                             << "&Calcular mi ascendente por quiromancia "
                              << "Abrir una &lectura guardada"
                              << "&Archivo"
                              << "Por favor, escribe tu nombre"
