@@ -230,7 +230,7 @@ El nombre se guardaría como &quot;%2&quot;.
     <message>
         <source>it does not listen for hand-overs</source>
         <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
-        <translation>no acepta que se le entreguen lecturas</translation>
+        <translation>no está a la espera de recibir lecturas</translation>
     </message>
     <message>
         <source>its socket belongs to another user</source>
@@ -2871,7 +2871,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
 Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
         <extracomment>Two paragraphs beside the exit screen&apos;s other texts; keep the line break between them. %1 is the maker&apos;s name (Velmora), both times.</extracomment>
         <translation>Si te ha gustado Tavrin, seguro que también te gustarán los demás programas de %1. Creamos programas de astrología, lecturas psíquicas, tarot, numerología y ocultismo, y todos son fáciles de usar, divertidos y llenos de información útil.
-Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras, compártelos con tus amigos y familiares para que también los disfruten. La mayoría se puede descargar y probar gratis, y a menudo se suman títulos nuevos a la colección, así que vuelve pronto para ver las novedades.</translation>
+Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras, compártelos con tus amigos y familiares para que también los disfruten. La mayoría se puede descargar y probar gratis, y a menudo se suman títulos nuevos a la colección, así que vuelve con frecuencia para ver las novedades.</translation>
     </message>
 </context>
 <context>
@@ -2884,7 +2884,7 @@ Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
         <extracomment>A link at the foot of the window offering a copy that carries the reader&apos;s own site&apos;s name. The two doubled blanks are the original&apos;s; a translation needs none.</extracomment>
-        <translation>Pon la marca de tu sitio en este programa. Gana fidelidad y visitas para tu sitio. Pon aquí su nombre y su enlace. Consulta &quot;Ayuda&quot; para más detalles. Haz clic aquí para saber más.</translation>
+        <translation>Pon la marca de tu sitio en este programa. Aumenta la fidelidad y las visitas de tu sitio. Pon aquí su nombre y su enlace. Consulta «Ayuda» para más detalles. Haz clic aquí para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

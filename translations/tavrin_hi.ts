@@ -111,7 +111,7 @@
     <message>
         <source>with --reading, a reading for two: how the two ascendants&apos; profiles list each other</source>
         <extracomment>--help: what --with NAME2 does; NAME2 is the second person&apos;s name.</extracomment>
-        <translation>--reading के साथ, दो लोगों का फलादेश: दोनों लग्नों की सूचियों में एक-दूसरे का स्थान</translation>
+        <translation>--reading के साथ, दो लोगों का फलादेश: दोनों लग्नों के विवरणों की सूचियों में एक-दूसरे का स्थान</translation>
     </message>
     <message>
         <source>the second person&apos;s lines, 0 to %1</source>
@@ -296,7 +296,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Hold Indefinitely</source>
-        <translation>रोक कर रखें</translation>
+        <translation>अनिश्चित काल तक रोककर रखें</translation>
     </message>
     <message>
         <source>Day (06:00 to 17:59)</source>
@@ -954,7 +954,7 @@ Please turn one of those options off.</source>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>श्वेत-श्याम</translation>
+        <translation>ग्रेस्केल</translation>
     </message>
     <message>
         <source>Page Set:</source>
@@ -970,11 +970,11 @@ Please turn one of those options off.</source>
     </message>
     <message>
         <source>Long side binding</source>
-        <translation>लंबी ओर जिल्द</translation>
+        <translation>लंबे किनारे पर जिल्द</translation>
     </message>
     <message>
         <source>Short side binding</source>
-        <translation>छोटी ओर जिल्द</translation>
+        <translation>छोटे किनारे पर जिल्द</translation>
     </message>
     <message>
         <source>Pages</source>
