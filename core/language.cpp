@@ -59,6 +59,8 @@ QStringList Shipped() {
             QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavrin_*.qm")}, QDir::Files);
         for (const QString& file : files)
             found.append(file.mid(7).chopped(3));
+        // English's own file holds its plural forms only.
+        found.removeAll(QStringLiteral("en"));
         return found;
     }();
     return codes;

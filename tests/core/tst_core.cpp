@@ -332,6 +332,7 @@ private slots:
 
     void pluralForms_data();
     void pluralForms();
+    void shippedLanguagesAreTheTranslatedOnes();
 };
 
 void TestCore::ascendantTable_data() {
@@ -558,6 +559,12 @@ void TestCore::fieldTable() {
     QCOMPARE(kSignFields[26].key, "bestPeriodOfActivity");
     QCOMPARE(kSignPageTitles[0], "Sign Characteristics");
     QCOMPARE(kSignPageTitles[6], "Lucky Features");
+}
+
+void TestCore::shippedLanguagesAreTheTranslatedOnes() {
+    // English carries a translation of its own plural forms, but is no
+    // language added to the program.
+    QCOMPARE(Language::Shipped(), (QStringList{QStringLiteral("es"), QStringLiteral("hi")}));
 }
 
 void TestCore::pluralForms_data() {
