@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/compatibility.h"
+
+class QPagedPaintDevice;
+
+// The page of a reading for two, on one sheet: both headings with their
+// pictures side by side, how each sign's lists name the other, the summary,
+// and each person's love and domestic life. Same fonts and rules as the page
+// of one reading.
+bool PaintReadingForTwo(QPagedPaintDevice& device, const ReadingForTwo& pair);
