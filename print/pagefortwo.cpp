@@ -7,6 +7,7 @@
 #include "core/signprofile.h"
 #include "core/text.h"
 #include "print/pagelayout.h"
+#include "print/pageparts.h"
 #include "print/pagetext.h"
 #include "print/pdfdocument.h"
 #include "resources/signpictures.h"

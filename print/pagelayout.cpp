@@ -4,6 +4,7 @@
 #include "core/readingreport.h"
 #include "core/signfields.h"
 #include "core/signprofile.h"
+#include "print/pageparts.h"
 #include "print/pagetext.h"
 #include "print/pdfdocument.h"
 #include "resources/signpictures.h"
