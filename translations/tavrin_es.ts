@@ -2883,7 +2883,7 @@ Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <extracomment>A link at the foot of the window offering a copy that carries the reader&apos;s own site&apos;s name. The two doubled blanks are the original&apos;s; a translation needs none.</extracomment>
+        <extracomment>A link at the foot of the window offering a copy that carries the reader&apos;s own site&apos;s name. The English keeps two doubled blanks; a translation needs none.</extracomment>
         <translation>Pon la marca de tu sitio en este programa. Aumenta la fidelidad y las visitas de tu sitio. Pon aquí su nombre y su enlace. Consulta «Ayuda» para más detalles. Haz clic aquí para saber más sobre la marca compartida.</translation>
     </message>
     <message>

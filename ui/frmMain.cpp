@@ -37,7 +37,7 @@ QString ForumText() {
         .arg(QLatin1String(kMakerName), HomeSiteHost());
 }
 //: A link at the foot of the window offering a copy that carries the reader's
-//: own site's name. The two doubled blanks are the original's; a translation
+//: own site's name. The English keeps two doubled blanks; a translation
 //: needs none.
 constexpr MarkedText kCobrand =
     Mark("frmMain",
