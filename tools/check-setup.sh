@@ -108,20 +108,17 @@ while IFS=$'\t' read -r name type value; do
   fi
 done < <(sed -nE 's/^([^:#/][^:]*):(PATH|FILEPATH)=(\/.*)$/\1\t\2\t\3/p' "$cache")
 
-for file in "${given[@]}"; do
-  if [ -e "$file" ]; then
-    printf '%s\t%s\n' "$file" "given" >>"$wanted"
+# A file that must be there, with who reads it.
+want_file() {
+  if [ -e "$1" ]; then
+    printf '%s\t%s\n' "$1" "$2" >>"$wanted"
   else
-    echo "$file: missing (the build uses it)" >>"$problems"
+    echo "$1: missing ($3)" >>"$problems"
   fi
-done
-
+}
+for file in "${given[@]}"; do want_file "$file" given "the build uses it"; done
 for file in "${data[@]}"; do
-  if [ -e "$file" ]; then
-    printf '%s\t%s\n' "$file" "tools/check-install.sh" >>"$wanted"
-  else
-    echo "$file: missing (tools/check-install.sh reads it)" >>"$problems"
-  fi
+  want_file "$file" tools/check-install.sh "tools/check-install.sh reads it"
 done
 
 for tool in "${tools[@]}"; do
