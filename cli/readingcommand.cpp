@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cerrno>
 #include <climits>
@@ -260,14 +259,8 @@ int RunReadingCommand(const CommandLine& line, int argc, char** argv) {
     // Standard error carries our one-line messages only; Qt's own notes
     // (a missing runtime folder, say) are not the user's business here.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    // A PDF draws text and a picture, which needs QtGui, yet never a screen.
-    std::unique_ptr<QCoreApplication> app;
-    if (line.format == CommandLine::Format::Pdf) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    // Every form, a PDF among them, is made without a screen or a window system.
+    const QCoreApplication app(argc, argv);
     Language::InstallInApplication();
 
     // A reading file written over with its own reading: named by the option

@@ -6,17 +6,11 @@
 #include "core/signfields.h"
 #include "core/signprofile.h"
 #include "core/text.h"
-#include "print/pagelayout.h"
 #include "print/pageparts.h"
 #include "print/pagetext.h"
 #include "print/pdfdocument.h"
-#include "resources/signpictures.h"
 
-#include <QFontMetricsF>
-#include <QImage>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QTextLayout>
+#include <cairo.h>
 
 #include <algorithm>
 
@@ -28,125 +22,119 @@ namespace {
 // and domestic life. It always fits one page.
 class PairPageMaker {
 public:
-    PairPageMaker(QPagedPaintDevice& device, const ReadingForTwo& pair)
-        : m_device(device), m_pair(pair), m_width(device.width()), m_height(device.height()) {}
+    PairPageMaker(const PageCanvas& canvas, const ReadingForTwo& pair)
+        : m_cr(canvas.cr), m_text(canvas.text), m_area(canvas.area), m_pair(pair) {}
 
-    bool Paint();
+    void Paint();
 
 private:
-    qreal Pt(qreal points) const { return points * m_device.logicalDpiY() / 72.0; }
-    // Draws a text at the top left given and answers the height it took.
-    qreal Draw(QPainter& painter, const QString& text, const QFont& font, qreal leadingPt,
-               QRgb color, QPointF at, qreal width, int maxLines = 0) const;
-    void PaintPerson(QPainter& painter, const ReadingSummary& reading, qreal x, qreal y,
-                     qreal width, qreal& bottom) const;
+    // Draws a text as one element of the document at the top left given and
+    // answers the height it took.
+    double Draw(const char* element, const QString& text, const TextStyle& style, double x,
+                double y, double width, int maxLines = 0) const;
+    void PaintPerson(const ReadingSummary& reading, double x, double y, double width,
+                     double& bottom) const;
 
-    QPagedPaintDevice& m_device;
+    cairo_t* const m_cr;
+    const PageTextContext& m_text;
+    const PageArea& m_area;
     const ReadingForTwo& m_pair;
-    const qreal m_width;
-    const qreal m_height;
 };
 
-qreal PairPageMaker::Draw(QPainter& painter, const QString& text, const QFont& font,
-                          qreal leadingPt, QRgb color, QPointF at, qreal width,
-                          int maxLines) const {
-    QString shown = DrawableText(text, font, &m_device);
-    auto layout = LayOutText(m_device, shown, font, width, leadingPt, {}, maxLines);
-    // Cut short with an ellipsis when even the lines allowed cannot hold it.
-    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
-    if (maxLines > 0 && last.textStart() + last.textLength() < shown.size()) {
-        shown = shown.left(last.textStart()) +
-                QFontMetricsF(font, &m_device)
-                    .elidedText(shown.mid(last.textStart()), Qt::ElideRight, width);
-        layout = LayOutText(m_device, shown, font, width, leadingPt, {}, maxLines);
-    }
-    painter.setPen(QColor(color));
-    layout->draw(&painter, at);
-    return layout->lineCount() * Pt(leadingPt);
+double PairPageMaker::Draw(const char* element, const QString& text, const TextStyle& style,
+                           double x, double y, double width, int maxLines) const {
+    const TextBlock block(m_text, text, style, width, maxLines);
+    cairo_tag_begin(m_cr, element, nullptr);
+    block.Draw(m_cr, x, y);
+    cairo_tag_end(m_cr, element);
+    return block.Height();
 }
 
-void PairPageMaker::PaintPerson(QPainter& painter, const ReadingSummary& reading, qreal x, qreal y,
-                                qreal width, qreal& bottom) const {
+void PairPageMaker::PaintPerson(const ReadingSummary& reading, double x, double y, double width,
+                                double& bottom) const {
     const SignProfile* row = GetSignProfile(reading.sign);
-    const qreal picture = std::min(Pt(84), width / 3);
-    PaintPicture(painter, m_device, QRectF(x, y, picture, picture),
-                 QImage(SignPicturePath(reading.sign, true)));
-    const qreal textX = x + picture + Pt(10);
-    const qreal textWidth = width - picture - Pt(10);
-    qreal ty = y;
-    ty += Draw(painter, SignName(reading.sign), PageFont(20, true), 24, kAccent, QPointF(textX, ty),
-               textWidth);
+    const double picture = std::min(84.0, width / 3);
+    const double textX = x + picture + 10;
+    const double textWidth = width - picture - 10;
+    cairo_tag_begin(m_cr, "Sect", nullptr);
+    double ty = y;
+    ty +=
+        Draw("H2", SignName(reading.sign), TextStyle{20, true, 24, kAccent}, textX, ty, textWidth);
     const QString vedic = FieldValue(*row, FieldNumber("vedicName"));
     if (vedic != SignName(reading.sign))
-        ty += Draw(painter, vedic, PageFont(11), 15, kSoftInk, QPointF(textX, ty), textWidth);
-    ty += Pt(4);
-    ty += Draw(painter, VisibleText(reading.name), PageFont(11, true), 15, kInk, QPointF(textX, ty),
+        ty += Draw("P", vedic, TextStyle{11, false, 15, kSoftInk}, textX, ty, textWidth);
+    ty += 4;
+    ty += Draw("P", VisibleText(reading.name), TextStyle{11, true, 15, kInk}, textX, ty, textWidth,
+               2);
+    ty += 2;
+    ty += Draw("P", CountLine(reading.lineCount), TextStyle{8.5, false, 12, kSoftInk}, textX, ty,
                textWidth, 2);
-    ty += Pt(2);
-    ty += Draw(painter, CountLine(reading.lineCount), PageFont(8.5), 12, kSoftInk,
-               QPointF(textX, ty), textWidth, 2);
+    PaintPicture(m_cr, x, y, picture, reading.sign);
+    cairo_tag_end(m_cr, "Sect");
     bottom = std::max({bottom, ty, y + picture});
 }
 
-bool PairPageMaker::Paint() {
-    const SignProfile* rows[2] = {GetSignProfile(m_pair.first.sign),
-                                  GetSignProfile(m_pair.second.sign)};
-    if (m_width <= 0 || m_height <= 0 || !rows[0] || !rows[1])
-        return false;
-    QPainter painter;
-    if (!painter.begin(&m_device))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-
-    qreal y = 0;
-    QFont kicker = PageFont(8, true);
-    kicker.setLetterSpacing(QFont::PercentageSpacing, 115);
+void PairPageMaker::Paint() {
+    const double width = m_area.width;
+    cairo_tag_begin(m_cr, "Document", nullptr);
+    double y = 0;
+    TextStyle kicker{8, true, 12, kAccent};
+    kicker.tracking = 0.15;
     //: A small heading at the top of a printed reading for two people. Capitals
     //: where the script has them.
-    y += Draw(painter, Translated("ReadingPage", "READING FOR TWO"), kicker, 12, kAccent,
-              QPointF(0, y), m_width);
-    y += Draw(painter, BoundedTitle(ReadingForTwoTitle(m_pair)), PageFont(12, true), 16, kInk,
-              QPointF(0, y), m_width, 2);
-    y += Pt(10);
+    const TextBlock kick(m_text, Translated("ReadingPage", "READING FOR TWO"), kicker, width);
+    const double titleTop = y + kick.Height();
+    // The title is the document's heading, read first.
+    y = titleTop + Draw("H1", BoundedTitle(ReadingForTwoTitle(m_pair)),
+                        TextStyle{12, true, 16, kInk}, 0, titleTop, width, 2);
+    cairo_tag_begin(m_cr, "P", nullptr);
+    kick.Draw(m_cr, 0, 0);
+    cairo_tag_end(m_cr, "P");
+    y += 10;
 
-    const qreal gutter = Pt(kGutterPt);
-    const qreal column = (m_width - gutter) / 2;
-    qreal bottom = y;
-    PaintPerson(painter, m_pair.first, 0, y, column, bottom);
-    PaintPerson(painter, m_pair.second, column + gutter, y, column, bottom);
-    y = bottom + Pt(kSectionGapPt);
-    painter.fillRect(QRectF(0, y, m_width, Pt(1)), QColor(kAccent));
-    y += Pt(kSectionGapPt);
+    const double gutter = kGutterPt;
+    const double column = (width - gutter) / 2;
+    double bottom = y;
+    PaintPerson(m_pair.first, 0, y, column, bottom);
+    PaintPerson(m_pair.second, column + gutter, y, column, bottom);
+    y = bottom + kSectionGapPt;
+    FillBand(m_cr, 0, y, width, 1, kAccent);
+    y += kSectionGapPt;
 
-    y += Draw(painter, RegardText(m_pair.first.sign, m_pair.second.sign, m_pair.firstToSecond),
-              PageFont(10), 14, kInk, QPointF(0, y), m_width);
-    y += Draw(painter, RegardText(m_pair.second.sign, m_pair.first.sign, m_pair.secondToFirst),
-              PageFont(10), 14, kInk, QPointF(0, y), m_width);
-    y += Pt(4);
-    y += Draw(painter, SummaryText(m_pair.summary), PageFont(11.5, true), 16, kAccent,
-              QPointF(0, y), m_width);
-    y += Pt(kSectionGapPt) / 2;
-    painter.fillRect(QRectF(0, y, m_width, Pt(0.6)), QColor(kRule));
-    y += Pt(kSectionGapPt);
+    const TextStyle regard{10, false, 14, kInk};
+    y += Draw("P", RegardText(m_pair.first.sign, m_pair.second.sign, m_pair.firstToSecond), regard,
+              0, y, width);
+    y += Draw("P", RegardText(m_pair.second.sign, m_pair.first.sign, m_pair.secondToFirst), regard,
+              0, y, width);
+    y += 4;
+    y += Draw("P", SummaryText(m_pair.summary), TextStyle{11.5, true, 16, kAccent}, 0, y, width);
+    y += kSectionGapPt / 2;
+    FillBand(m_cr, 0, y, width, 0.6, kRule);
+    y += kSectionGapPt;
 
     const int love = FieldNumber("loveAndDomesticLife");
+    const SignProfile* rows[2] = {GetSignProfile(m_pair.first.sign),
+                                  GetSignProfile(m_pair.second.sign)};
     for (int person = 0; person < 2; ++person) {
-        const qreal x = person * (column + gutter);
-        qreal ty = y;
-        ty += Draw(painter, FieldCaption(love), PageFont(8.5, true), 12.5, kSoftInk, QPointF(x, ty),
-                   column);
-        Draw(painter, FieldValue(*rows[person], love), PageFont(9), 12.5, kInk,
-             QPointF(x, ty + Pt(kRowGapPt)), column);
+        const double x = person * (column + gutter);
+        cairo_tag_begin(m_cr, "Sect", nullptr);
+        const double captionHeight =
+            Draw("H3", FieldCaption(love), TextStyle{8.5, true, 12.5, kSoftInk}, x, y, column);
+        Draw("P", FieldValue(*rows[person], love), TextStyle{9, false, 12.5, kInk}, x,
+             y + captionHeight + kRowGapPt, column);
+        cairo_tag_end(m_cr, "Sect");
     }
-
-    PaintFooterBand(painter, m_device, 0, 1);
-    return painter.end();
+    cairo_tag_end(m_cr, "Document");
+    PaintFooterBand(m_cr, m_text, m_area, 0, 1);
 }
 
 } // namespace
 } // namespace PrintPage
 
-bool PaintReadingForTwo(QPagedPaintDevice& device, const ReadingForTwo& pair) {
-    return PrintPage::PairPageMaker(device, pair).Paint();
+bool PaintReadingForTwo(const PrintPage::PageCanvas& canvas, const ReadingForTwo& pair) {
+    if (!GetSignProfile(pair.first.sign) || !GetSignProfile(pair.second.sign) ||
+        canvas.area.width <= 0 || canvas.area.height <= PrintPage::kFooterPt)
+        return false;
+    PrintPage::PairPageMaker(canvas, pair).Paint();
+    return cairo_status(canvas.cr) == CAIRO_STATUS_SUCCESS;
 }

@@ -2,9 +2,24 @@
 
 #include "core/readingreport.h"
 
-class QPagedPaintDevice;
+typedef struct _cairo cairo_t;
 
-// Draws the reading onto a device already set up (page size, margins,
-// resolution), starting new pages as needed. False if nothing could be drawn
-// (no such sign, or the device refused to paint).
-bool PaintReading(QPagedPaintDevice& device, const ReadingSummary& reading);
+namespace PrintPage {
+
+class PageTextContext;
+struct PageArea;
+
+// Where a page is drawn: Cairo with its origin at the top left of the area
+// inside the margins, the text context of the document, and that area's size.
+struct PageCanvas {
+    cairo_t* cr;
+    const PageTextContext& text;
+    const PageArea& area;
+};
+
+} // namespace PrintPage
+
+// Draws the reading, tagged in reading order, starting new pages as needed
+// (it fits one on any common paper). False if nothing could be drawn (no such
+// sign, an area too small).
+bool PaintReading(const PrintPage::PageCanvas& canvas, const ReadingSummary& reading);

@@ -2,28 +2,28 @@
 
 // The page of one reading's measures, inks and pieces, which the page for two
 // shares; only the files of print/ include this.
+#include "core/ascendant.h"
+
 #include <QRgb>
 #include <QString>
 
-class QImage;
-class QPaintDevice;
-class QPainter;
-class QRectF;
+typedef struct _cairo cairo_t;
 
 namespace PrintPage {
 
-// Measures are in points (1/72 inch) and turned into device pixels where
-// drawn, so the page is the same on a 1200 dpi PDF and a 300 dpi printer.
-constexpr qreal kPicturePt = 124;
-constexpr qreal kHeadingGapPt = 16; // between the heading text and the picture
-constexpr qreal kGutterPt = 20;     // between the two columns
-constexpr qreal kFooterPt = 24;
-constexpr qreal kSectionGapPt = 12;
-constexpr qreal kParagraphGapPt = 4;
-constexpr qreal kRowGapPt = 1.5;
-constexpr qreal kCaptionPaddingPt = 8;
+class PageTextContext;
+
+// Measures are in points (1/72 inch), the PDF's own unit.
+constexpr double kPicturePt = 124;
+constexpr double kHeadingGapPt = 16; // between the heading text and the picture
+constexpr double kGutterPt = 20;     // between the two columns
+constexpr double kFooterPt = 24;
+constexpr double kSectionGapPt = 12;
+constexpr double kParagraphGapPt = 4;
+constexpr double kRowGapPt = 1.5;
+constexpr double kCaptionPaddingPt = 8;
 // Two columns need this much width each; narrower paper gets one.
-constexpr qreal kNarrowestColumnPt = 200;
+constexpr double kNarrowestColumnPt = 200;
 // The heading's title line may take this many lines before it is elided.
 constexpr int kTitleLines = 3;
 
@@ -33,15 +33,29 @@ constexpr QRgb kSoftInk = qRgb(96, 84, 72);
 constexpr QRgb kAccent = qRgb(118, 66, 24);
 constexpr QRgb kRule = qRgb(212, 192, 164);
 
+// The area a page is drawn in, inside its margins, in points.
+struct PageArea {
+    double width = 0;
+    double height = 0;
+};
+
 // "4 lines counted on the Mercury (little) finger".
 QString CountLine(int lineCount);
 
-// A sign's picture with its thin brown frame.
-void PaintPicture(QPainter& painter, const QPaintDevice& device, const QRectF& place,
-                  const QImage& picture);
+// "Picture of Capricorn": what a reader who cannot see the picture is told.
+QString PictureText(SignIndex sign);
+
+// A sign's picture with its thin brown frame, a figure of the document's
+// structure. The JPEG goes into the PDF as it is, never decoded and encoded
+// again. False if the picture could not be read.
+bool PaintPicture(cairo_t* cr, double x, double y, double size, SignIndex sign);
+
+// A filled band: a rule under a heading or above the footer.
+void FillBand(cairo_t* cr, double x, double y, double width, double height, QRgb color);
 
 // The footer at the foot of a page: who made it, and the page count where
 // there is more than one page.
-void PaintFooterBand(QPainter& painter, const QPaintDevice& device, int page, int pages);
+void PaintFooterBand(cairo_t* cr, const PageTextContext& text, const PageArea& area, int page,
+                     int pages);
 
 } // namespace PrintPage

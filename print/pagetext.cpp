@@ -1,131 +1,219 @@
 #include "print/pagetext.h"
 
-#include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QPaintDevice>
-#include <QRawFont>
-#include <QTextOption>
+#include <pango/pangocairo.h>
+
+#include <QByteArray>
+#include <QColor>
 
 #include <algorithm>
+#include <vector>
 
 namespace PrintPage {
 
-QFont PageFont(qreal points, bool bold) {
-    QFont font;
-    // Symbola before the system's fallbacks: its emoji and symbols are
-    // outlines, which a PDF embeds, where a colour emoji font's pictures
-    // would vanish from the page.
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Symbola")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // Shaped, so that Arabic joins, Indic clusters form, marks stack and
-    // Latin is kerned. Ligatures would come out of a copy as one odd
-    // character ("fi" as U+FB01); Qt 6.4 has no switch for that feature
-    // alone, but leaves out the optional ligatures of any text with letter
-    // spacing, never those a script needs. A spacing far below what shows.
-    font.setLetterSpacing(QFont::PercentageSpacing, 100.05);
-    // Unhinted, so lines break alike on a 300 dpi printer and a 1200 dpi PDF.
-    font.setHintingPreference(QFont::PreferNoHinting);
+namespace {
+
+// DejaVu Sans comes with the program's package; each script it lacks has its
+// own font after it, then Symbola, whose emoji and symbols are outlines a PDF
+// embeds; fontconfig adds whatever else is installed after these.
+constexpr char kFamilies[] = "DejaVu Sans,Lohit Devanagari,Lohit Tamil,Lohit Telugu,"
+                             "Lohit Bengali,Symbola,sans-serif";
+
+// Ligatures would come out of a copy as one odd character ("fi" as U+FB01).
+// Only the optional ones are off: those a script needs (Arabic, the Indic
+// conjuncts) are features of their own.
+constexpr char kFeatures[] = "liga 0, clig 0";
+
+// The replacement mark, which DejaVu Sans draws.
+constexpr char16_t kReplacement = u'\uFFFD';
+
+std::shared_ptr<PangoFontDescription> FontFor(const TextStyle& style) {
+    std::shared_ptr<PangoFontDescription> font(pango_font_description_new(),
+                                               pango_font_description_free);
+    pango_font_description_set_family_static(font.get(), kFamilies);
+    pango_font_description_set_weight(font.get(),
+                                      style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), style.points * PANGO_SCALE);
     return font;
 }
 
-namespace {
-
-// The replacement character, which DejaVu Sans draws.
-constexpr char16_t kReplacement = u'\uFFFD';
-
-// Whether every glyph of a text has a font that draws it on the page. A
-// character no font has gets glyph 0 or Qt's stand-in engine, which has no
-// font tables and prints a solid bar; a colour bitmap font (its glyphs in a
-// CBLC/CBDT table) prints nothing. Either leaves the text layer too.
-bool EveryGlyphDrawn(const QString& text, const QFont& font, QPaintDevice* device) {
-    QTextLayout layout(text, font, device);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        if (raw.fontTable("head").isEmpty() || !raw.fontTable("CBLC").isEmpty())
-            return false;
-        const QVector<quint32> glyphs = run.glyphIndexes();
-        if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end())
-            return false;
-    }
-    return true;
+PangoAttribute* Spanning(PangoAttribute* attribute, guint start, guint end) {
+    attribute->start_index = start;
+    attribute->end_index = end;
+    return attribute;
 }
 
-// Where the character starting at `start` ends, with the marks, joiners and
-// variation selectors that belong to it. Qt 6.4's own cluster steps can fall
-// between the halves of a surrogate pair once a text holds a script no font
-// has, so they are not used here.
-qsizetype ClusterEnd(const QString& text, qsizetype start) {
-    const auto codeAt = [&text](qsizetype at, qsizetype& size) {
-        const QChar c = text.at(at);
-        size =
-            c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
-        return size == 2 ? QChar::surrogateToUcs4(c, text.at(at + 1)) : char32_t(c.unicode());
-    };
-    qsizetype size = 0;
-    codeAt(start, size);
-    qsizetype end = start + size;
-    while (end < text.size()) {
-        const char32_t next = codeAt(end, size);
-        const QChar::Category category = QChar::category(next);
-        const bool joins =
-            category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-            category == QChar::Mark_Enclosing || (next >= 0xFE00 && next <= 0xFE0F) ||
-            (next >= 0x1F3FB && next <= 0x1F3FF) || next == 0x200D;
-        if (!joins)
-            break;
-        end += size;
-        // A zero-width joiner takes the character after it too.
-        if (next == 0x200D && end < text.size()) {
-            codeAt(end, size);
-            end += size;
-        }
+guint16 Channel(int value) {
+    return guint16(value * 0x101);
+}
+
+// The attributes that set a run apart: size, weight, colour.
+void AddRunIn(PangoAttrList* attributes, const TextStyle& style, guint start, guint end) {
+    pango_attr_list_insert(
+        attributes,
+        Spanning(pango_attr_size_new_absolute(int(style.points * PANGO_SCALE)), start, end));
+    pango_attr_list_insert(
+        attributes,
+        Spanning(pango_attr_weight_new(style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), start,
+                 end));
+    pango_attr_list_insert(
+        attributes,
+        Spanning(pango_attr_foreground_new(Channel(qRed(style.color)), Channel(qGreen(style.color)),
+                                           Channel(qBlue(style.color))),
+                 start, end));
+}
+
+// Byte offsets into UTF-8 for a run given in UTF-16 units.
+guint Utf8Offset(const QString& text, qsizetype utf16) {
+    return guint(
+        QStringView(text).left(std::clamp<qsizetype>(utf16, 0, text.size())).toUtf8().size());
+}
+
+std::shared_ptr<PangoLayout> NewLayout(const PageTextContext& context, const QByteArray& utf8,
+                                       const TextStyle& style, double width, int maxLines,
+                                       const QString& text, const RunIn* runIn) {
+    std::shared_ptr<PangoLayout> layout(pango_layout_new(context.Context()), g_object_unref);
+    PangoLayout* l = layout.get();
+    pango_layout_set_font_description(l, FontFor(style).get());
+    pango_layout_set_text(l, utf8.constData(), int(utf8.size()));
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_features_new(kFeatures));
+    if (style.tracking > 0)
+        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(
+                                               int(style.tracking * style.points * PANGO_SCALE)));
+    if (runIn && runIn->length > 0)
+        AddRunIn(attributes, runIn->style, Utf8Offset(text, runIn->start),
+                 Utf8Offset(text, runIn->start + runIn->length));
+    pango_layout_set_attributes(l, attributes);
+    pango_attr_list_unref(attributes);
+    if (width > 0) {
+        pango_layout_set_width(l, int(width * PANGO_SCALE));
+        pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
     }
-    return end;
+    if (maxLines > 0) {
+        pango_layout_set_height(l, -maxLines);
+        pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
+    }
+    return layout;
+}
+
+// The byte offsets of the clusters drawn with no font's glyph.
+std::vector<int> MissingClusters(PangoLayout* layout) {
+    std::vector<int> missing;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+        if (!run)
+            continue;
+        const PangoGlyphString* glyphs = run->glyphs;
+        for (int i = 0; i < glyphs->num_glyphs; ++i) {
+            if (glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG)
+                missing.push_back(run->item->offset + glyphs->log_clusters[i]);
+        }
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+    std::sort(missing.begin(), missing.end());
+    return missing;
 }
 
 } // namespace
 
-QString DrawableText(const QString& text, const QFont& font, QPaintDevice* device) {
-    if (EveryGlyphDrawn(text, font, device))
-        return text;
-    QString drawable;
-    for (qsizetype start = 0; start < text.size();) {
-        const qsizetype end = ClusterEnd(text, start);
-        const QString cluster = text.mid(start, end - start);
-        drawable += EveryGlyphDrawn(cluster, font, device) ? cluster : QString(QChar(kReplacement));
-        start = end;
-    }
-    return drawable;
+PageTextContext::PageTextContext(const QString& language)
+    : m_context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    // Unhinted, in points: lines break the same on any printer and in the PDF.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(m_context, options);
+    cairo_font_options_destroy(options);
+    pango_cairo_context_set_resolution(m_context, 72);
+    pango_context_set_round_glyph_positions(m_context, FALSE);
+    pango_context_set_language(m_context,
+                               pango_language_from_string(language.toUtf8().constData()));
 }
 
-std::shared_ptr<QTextLayout> LayOutText(QPaintDevice& device, const QString& text,
-                                        const QFont& font, qreal width, qreal leadingPt,
-                                        const QList<QTextLayout::FormatRange>& formats,
-                                        int maxLines) {
-    auto layout = std::make_shared<QTextLayout>(text, font, &device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    layout->setTextOption(option);
-    layout->setFormats(formats);
-    layout->setCacheEnabled(true);
-    const qreal leading = leadingPt * device.logicalDpiY() / 72.0;
-    const qreal ascent = QFontMetricsF(font, &device).ascent();
-    layout->beginLayout();
-    for (int lines = 0; maxLines <= 0 || lines < maxLines; ++lines) {
-        QTextLine line = layout->createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, lines * leading + ascent - line.ascent()));
+PageTextContext::~PageTextContext() {
+    g_object_unref(m_context);
+}
+
+double PageTextContext::Ascent(const TextStyle& style) const {
+    PangoFontMetrics* metrics = pango_context_get_metrics(m_context, FontFor(style).get(),
+                                                          pango_language_from_string("en"));
+    const double ascent = double(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
+    pango_font_metrics_unref(metrics);
+    return ascent;
+}
+
+QString DrawableText(const PageTextContext& context, const QString& text, const TextStyle& style) {
+    const QByteArray utf8 = text.toUtf8();
+    const auto layout = NewLayout(context, utf8, style, 0, 0, text, nullptr);
+    const std::vector<int> missing = MissingClusters(layout.get());
+    if (missing.empty())
+        return text;
+    // Whole characters as a reader sees them (a letter with its marks, an
+    // emoji sequence) go or stay together.
+    int count = 0;
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout.get(), &count);
+    QByteArray drawable;
+    const char* const begin = utf8.constData();
+    const char* at = begin;
+    int index = 0;
+    while (at < begin + utf8.size()) {
+        const char* end = g_utf8_next_char(at);
+        int next = index + 1;
+        while (end < begin + utf8.size() && next < count && !attrs[next].is_cursor_position) {
+            end = g_utf8_next_char(end);
+            ++next;
+        }
+        const int from = int(at - begin);
+        const int to = int(end - begin);
+        const bool drawn = std::none_of(missing.begin(), missing.end(),
+                                        [from, to](int byte) { return byte >= from && byte < to; });
+        if (drawn)
+            drawable.append(at, to - from);
+        else
+            drawable.append(QString(QChar(kReplacement)).toUtf8());
+        at = end;
+        index = next;
     }
-    layout->endLayout();
-    return layout;
+    return QString::fromUtf8(drawable);
+}
+
+TextBlock::TextBlock(const PageTextContext& context, const QString& text, const TextStyle& style,
+                     double width, int maxLines, const RunIn* runIn)
+    : m_style(style), m_ascent(context.Ascent(style)) {
+    const QString shown = DrawableText(context, text, style);
+    // The replacement marks change no length a run-in caption counts on
+    // (captions are the program's own text), but a name's could: none has one.
+    m_layout = NewLayout(context, shown.toUtf8(), style, width, maxLines, shown,
+                         shown.size() == text.size() ? runIn : nullptr);
+}
+
+int TextBlock::LineCount() const {
+    return pango_layout_get_line_count(m_layout.get());
+}
+
+double TextBlock::NaturalWidth() const {
+    PangoRectangle logical;
+    pango_layout_get_extents(m_layout.get(), nullptr, &logical);
+    return double(logical.width) / PANGO_SCALE;
+}
+
+void TextBlock::DrawLine(cairo_t* cr, int line, double x, double top) const {
+    PangoLayoutLine* shown = pango_layout_get_line_readonly(m_layout.get(), line);
+    if (!shown)
+        return;
+    SetInk(cr, m_style.color);
+    cairo_move_to(cr, x, top + line * m_style.leading + m_ascent);
+    pango_cairo_show_layout_line(cr, shown);
+}
+
+void TextBlock::Draw(cairo_t* cr, double x, double top) const {
+    for (int line = 0; line < LineCount(); ++line)
+        DrawLine(cr, line, x, top);
+}
+
+void SetInk(cairo_t* cr, QRgb color) {
+    cairo_set_source_rgb(cr, qRed(color) / 255.0, qGreen(color) / 255.0, qBlue(color) / 255.0);
 }
 
 } // namespace PrintPage

@@ -1,37 +1,83 @@
 #pragma once
 
-#include <QFont>
-#include <QList>
+#include <QRgb>
 #include <QString>
-#include <QTextLayout>
 
 #include <memory>
 
-class QPaintDevice;
+typedef struct _cairo cairo_t;
+typedef struct _PangoContext PangoContext;
+typedef struct _PangoLayout PangoLayout;
 
-// The text of the printed page: its font, the characters no font draws, and
-// lines laid out on fixed baselines. Shared by the page of one reading and
-// the page for two.
+// The text of the printed page: shaped and broken into lines by Pango, drawn
+// by Cairo, so that what a reader copies out of the PDF is what was typed.
+// Shared by the page of one reading and the page for two.
 namespace PrintPage {
 
-// DejaVu Sans comes with the program's package; any sans stands in, and
-// for scripts it lacks (Devanagari, Tamil, Arabic shaping, emoji) the
-// system's fallback fonts draw them and are embedded too. One family in two
-// weights for our own text: every font embedded costs a PDF its own table of
-// glyphs, which is most of the time it takes to write.
-QFont PageFont(qreal points, bool bold = false);
+// How a piece of text is set. Sizes in points; the page is laid out in
+// points too (a PDF's own unit).
+struct TextStyle {
+    double points = 9;
+    bool bold = false;
+    double leading = 12.5; // baseline to baseline
+    QRgb color = 0;
+    double tracking = 0; // extra space between letters, in ems
+};
 
-// The text with each character (a whole cluster: a letter with its marks,
-// an emoji sequence) that no installed font draws replaced by U+FFFD, so
-// that nothing of a name vanishes or turns into a bar.
-QString DrawableText(const QString& text, const QFont& font, QPaintDevice* device);
+// A run of a text set apart in another size, weight and colour: the
+// caption a paragraph opens with.
+struct RunIn {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    TextStyle style;
+};
 
-// A text laid out in lines of `width` device pixels, `leadingPt` apart. Every
-// line's baseline sits where the page's own font puts it, so a taller fallback
-// font (Tamil, Devanagari) cannot push a line down into the next one.
-std::shared_ptr<QTextLayout> LayOutText(QPaintDevice& device, const QString& text,
-                                        const QFont& font, qreal width, qreal leadingPt,
-                                        const QList<QTextLayout::FormatRange>& formats = {},
-                                        int maxLines = 0);
+// Where the page's text is shaped: one per document, in the reading's
+// language (it picks the forms and fonts of characters several scripts share).
+class PageTextContext {
+public:
+    explicit PageTextContext(const QString& language);
+    ~PageTextContext();
+    PageTextContext(const PageTextContext&) = delete;
+    PageTextContext& operator=(const PageTextContext&) = delete;
+
+    PangoContext* Context() const { return m_context; }
+    // How far the page's own font rises above the baseline at this size.
+    double Ascent(const TextStyle& style) const;
+
+private:
+    PangoContext* m_context = nullptr;
+};
+
+// A text laid out in lines of at most `width` points, each line's baseline
+// where the page's own font puts it, so that a taller fallback font (Tamil,
+// Devanagari) cannot push a line into the next. A cluster no installed font
+// draws shows as the replacement mark rather than vanishing or turning into a
+// box; with maxLines, what does not fit is cut with an ellipsis.
+class TextBlock {
+public:
+    TextBlock(const PageTextContext& context, const QString& text, const TextStyle& style,
+              double width, int maxLines = 0, const RunIn* runIn = nullptr);
+
+    int LineCount() const;
+    double Height() const { return LineCount() * m_style.leading; }
+    // How wide the widest line is.
+    double NaturalWidth() const;
+
+    // Draws one line, or all of them, with the block's top at `top`.
+    void DrawLine(cairo_t* cr, int line, double x, double top) const;
+    void Draw(cairo_t* cr, double x, double top) const;
+
+private:
+    std::shared_ptr<PangoLayout> m_layout;
+    TextStyle m_style;
+    double m_ascent = 0;
+};
+
+// The text with each cluster no installed font draws replaced by U+FFFD.
+QString DrawableText(const PageTextContext& context, const QString& text, const TextStyle& style);
+
+// Sets the colour Cairo draws with.
+void SetInk(cairo_t* cr, QRgb color);
 
 } // namespace PrintPage

@@ -6,15 +6,19 @@
 
 #include <QByteArray>
 #include <QLocale>
+#include <QPageLayout>
 #include <QString>
 
 // "Tavrin VERSION": who made a printed or exported reading, as its metadata
 // and its footer say.
 QString ReadingCreator();
 
-// The whole PDF document in memory, PDF/A-1b, with its title and creator set.
-// Empty if the page could not be drawn.
+// The whole PDF document in memory: tagged for screen readers in the chosen
+// language, its text what was typed in every script, archival (PDF/A-2a),
+// with its title and creator set. Laid out for the paper of the locale, or
+// for a page layout a print dialog chose. Empty if it could not be drawn.
 QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale);
+QByteArray ReadingPdf(const ReadingSummary& reading, const QPageLayout& layout);
 
 // The file name proposed for a reading's PDF, by the export dialog and by the
 // print dialog's print to file: the title, with what a file name cannot hold
@@ -29,6 +33,7 @@ SaveResult ExportReadingPdf(const QString& path, const ReadingSummary& reading,
 // for the PDF and a print job.
 QString ReadingForTwoPageTitle(const ReadingForTwo& pair);
 QByteArray ReadingForTwoPdf(const ReadingForTwo& pair, const QLocale& locale);
+QByteArray ReadingForTwoPdf(const ReadingForTwo& pair, const QPageLayout& layout);
 QString ReadingForTwoPdfFileName(const ReadingForTwo& pair);
 SaveResult ExportReadingForTwoPdf(const QString& path, const ReadingForTwo& pair,
                                   const QLocale& locale);

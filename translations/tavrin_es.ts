@@ -1236,6 +1236,11 @@ Desactiva una de las dos.</translation>
             <numerusform>%n líneas contadas en el dedo de Mercurio (meñique)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <extracomment>What a screen reader says for the sign&apos;s picture on a printed reading; %1 is the sign&apos;s name.</extracomment>
+        <translation>Imagen de %1</translation>
+    </message>
 </context>
 <context>
     <name>ReadingReport</name>

@@ -1236,6 +1236,11 @@ Please turn one of those options off.</source>
             <numerusform>बुध की उंगली (छोटी उंगली) पर %n रेखाएँ गिनी गईं</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Picture of %1</source>
+        <extracomment>What a screen reader says for the sign&apos;s picture on a printed reading; %1 is the sign&apos;s name.</extracomment>
+        <translation>%1 का चित्र</translation>
+    </message>
 </context>
 <context>
     <name>ReadingReport</name>

@@ -1,5 +1,6 @@
-// The system's print dialog and printer, in a module of their own: Qt's
-// print support is loaded only when someone prints, not at every start.
+// The system's print dialog, in a module of its own: Qt's print support is
+// loaded only when someone prints, not at every start.
+#include "files/safesave.h"
 #include "ui/printers.h"
 
 #include <QPrintDialog>
@@ -17,7 +18,9 @@ extern "C" Q_DECL_EXPORT int TavrinPrint(QWidget* parent, const PrintJob* job) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return int(Printers::Outcome::Cancelled);
-    if (!printer.isValid() || !job->paint || !job->paint(printer))
+    const QByteArray pdf = job->pdf ? job->pdf(printer.pageLayout()) : QByteArray();
+    if (pdf.isEmpty() || printer.outputFileName().isEmpty())
         return int(Printers::Outcome::Failed);
-    return int(Printers::Outcome::Printed);
+    return SaveFileSafely(printer.outputFileName(), pdf) ? int(Printers::Outcome::Printed)
+                                                         : int(Printers::Outcome::Failed);
 }

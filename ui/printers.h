@@ -5,11 +5,12 @@
 
 #include <functional>
 
-class QPagedPaintDevice;
+#include <QByteArray>
+
 class QWidget;
 
 // What is to be printed: a name for the print queue, the page it is laid out
-// for (the dialog may still change it), and the drawing itself.
+// for (the dialog may still change it), and the document itself.
 struct PrintJob {
     QString title;
     // The name the dialog's print to file proposes, as the export dialog does.
@@ -17,8 +18,9 @@ struct PrintJob {
     // Who made it, for a printer that writes a document (print to PDF).
     QString creator;
     QPageLayout layout;
-    // Draws every page onto a device that is set up; false if it could not.
-    std::function<bool(QPagedPaintDevice&)> paint;
+    // The whole PDF laid out for the page the dialog ended with: the same
+    // document an export writes. Empty if it could not be drawn.
+    std::function<QByteArray(const QPageLayout&)> pdf;
 };
 
 // The system's printers, behind an interface so tests never open the modal

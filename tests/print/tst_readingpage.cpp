@@ -103,7 +103,6 @@ private slots:
     void metadataAndEmbeddedFonts();
     void longNamesStayOnThePage_data();
     void longNamesStayOnThePage();
-    void anyDeviceGetsTheSamePage();
     void smallPaperTakesOneColumn();
     void unknownSignDrawsNothing_data();
     void unknownSignDrawsNothing();
@@ -459,40 +458,13 @@ void TestReadingPage::longNamesStayOnThePage() {
     QCOMPARE(PdfInfo(file.path()).value(QStringLiteral("Title")), title);
 }
 
-void TestReadingPage::anyDeviceGetsTheSamePage() {
-    // A printer is a device of its own resolution; it gets the same words.
-    const ReadingSummary reading = ReadingFor(QStringLiteral("Asha Rao"), 7);
-    QByteArray printed;
-    {
-        QBuffer buffer(&printed);
-        QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QPdfWriter printer(&buffer);
-        printer.setResolution(300);
-        printer.setPageLayout(ReadingPageLayout(kGermany));
-        QVERIFY(PaintReading(printer, reading));
-    }
-    const PdfFile fromPrinter(printed);
-    const PdfFile exported(ReadingPdf(reading, kGermany));
-    const ToolRun printedText = PdfText(fromPrinter.path());
-    const ToolRun exportedText = PdfText(exported.path());
-    QVERIFY2(printedText.ok && exportedText.ok, qPrintable(printedText.error + exportedText.error));
-    QCOMPARE(WithoutSpace(printedText.output), WithoutSpace(exportedText.output));
-    QCOMPARE(Pages(fromPrinter.path()), 1);
-}
-
 void TestReadingPage::smallPaperTakesOneColumn() {
     // A printer may offer any paper; on A6 the reading runs on in one column.
     const ReadingSummary reading = ReadingFor(QStringLiteral("Asha Rao"), 7);
     const QPageLayout layout(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(8, 8, 8, 8),
                              QPageLayout::Millimeter);
-    QByteArray printed;
-    {
-        QBuffer buffer(&printed);
-        QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QPdfWriter printer(&buffer);
-        printer.setPageLayout(layout);
-        QVERIFY(PaintReading(printer, reading));
-    }
+    const QByteArray printed = ReadingPdf(reading, layout);
+    QVERIFY(!printed.isEmpty());
     const PdfFile file(printed);
     const int pages = Pages(file.path());
     QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
