@@ -6,6 +6,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace PrintPage {
@@ -115,6 +116,139 @@ std::vector<int> MissingClusters(PangoLayout* layout) {
     return missing;
 }
 
+// A run's own colour where an attribute sets it (a run-in caption).
+std::optional<QRgb> RunColor(const PangoItem* item) {
+    for (GSList* at = item->analysis.extra_attrs; at; at = at->next) {
+        const auto* attribute = static_cast<const PangoAttribute*>(at->data);
+        if (attribute->klass->type == PANGO_ATTR_FOREGROUND) {
+            const PangoColor& c = reinterpret_cast<const PangoAttrColor*>(attribute)->color;
+            return qRgb(c.red >> 8, c.green >> 8, c.blue >> 8);
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr unsigned long kNoGlyph = ~0ul;
+
+// The font's glyph for a space, or kNoGlyph.
+unsigned long SpaceGlyph(cairo_scaled_font_t* font) {
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    unsigned long glyph = kNoGlyph;
+    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, " ", 1, &glyphs, &count, nullptr, nullptr,
+                                         nullptr) == CAIRO_STATUS_SUCCESS &&
+        count == 1 && glyphs[0].index != 0)
+        glyph = glyphs[0].index;
+    cairo_glyph_free(glyphs);
+    return glyph;
+}
+
+bool IsBlank(const char* at) {
+    return g_unichar_isspace(g_utf8_get_char(at));
+}
+
+// Draws one run left to right, telling the PDF which text each glyph stands
+// for. A word whose glyphs are not simply one per character (a conjunct, a
+// vowel sign drawn before its consonant, a mark placed over its letter) is
+// given as one cluster: the PDF then carries the whole word as its text, and
+// a copy gives back the word as typed rather than glyphs pieced together by
+// where they sit on the page.
+void ShowRun(cairo_t* cr, const char* text, const PangoGlyphItem* run, double x, double baseline) {
+    const PangoItem* item = run->item;
+    const PangoGlyphString* glyphs = run->glyphs;
+    const char* const start = text + item->offset;
+    // Each glyph drawn, and where its advance ends.
+    struct Drawn {
+        cairo_glyph_t glyph;
+        double end;
+    };
+    std::vector<Drawn> drawn;
+    std::vector<cairo_text_cluster_t> clusters;
+    cairo_scaled_font_t* font =
+        pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(item->analysis.font));
+    if (!font)
+        return;
+    // A blank Pango leaves without a glyph (at the end of a broken line) is
+    // drawn as the font's space, so that a reader of the PDF finds the words
+    // of the two lines apart; any other glyphless cluster leaves no text.
+    const unsigned long space = SpaceGlyph(font);
+    QByteArray shownText;
+    const auto keep = [&](int from, const cairo_text_cluster_t& cluster) {
+        if (cluster.num_glyphs == 0)
+            return;
+        clusters.push_back(cluster);
+        shownText.append(start + from, cluster.num_bytes);
+    };
+    double pen = x;
+    int i = 0;
+    while (i < glyphs->num_glyphs) {
+        // The glyphs of one word, or of one blank.
+        const int first = i;
+        const bool blank = IsBlank(start + glyphs->log_clusters[i]);
+        bool simple = true;
+        int last = i;
+        while (last + 1 < glyphs->num_glyphs) {
+            const int next = glyphs->log_clusters[last + 1];
+            if (next != glyphs->log_clusters[last] && (blank || IsBlank(start + next)))
+                break;
+            ++last;
+        }
+        const int from = glyphs->log_clusters[first];
+        const int to =
+            last + 1 < glyphs->num_glyphs ? glyphs->log_clusters[last + 1] : item->length;
+        std::vector<cairo_text_cluster_t> own;
+        for (int g = first; g <= last; ++g) {
+            const PangoGlyphInfo& info = glyphs->glyphs[g];
+            const int end = g + 1 <= last ? glyphs->log_clusters[g + 1] : to;
+            const int bytes = end - glyphs->log_clusters[g];
+            const bool one =
+                bytes > 0 && g_utf8_next_char(start + glyphs->log_clusters[g]) == start + end;
+            // Letter spacing moves a glyph along its line; a mark sits on
+            // another glyph, above or below it, with no width of its own.
+            simple = simple && one && info.geometry.y_offset == 0 && info.geometry.width > 0;
+            const bool blankWithoutGlyph = info.glyph == PANGO_GLYPH_EMPTY && one &&
+                                           IsBlank(start + glyphs->log_clusters[g]) &&
+                                           space != kNoGlyph;
+            const unsigned long glyph = blankWithoutGlyph ? space : info.glyph;
+            const bool shown = glyph != PANGO_GLYPH_EMPTY && !(glyph & PANGO_GLYPH_UNKNOWN_FLAG);
+            const double advance = double(info.geometry.width) / PANGO_SCALE;
+            if (shown)
+                drawn.push_back({{glyph, pen + double(info.geometry.x_offset) / PANGO_SCALE,
+                                  baseline + double(info.geometry.y_offset) / PANGO_SCALE},
+                                 pen + advance});
+            pen += advance;
+            own.push_back({bytes, shown ? 1 : 0});
+        }
+        if (simple) {
+            for (int g = first; g <= last; ++g)
+                keep(glyphs->log_clusters[g], own[std::size_t(g - first)]);
+        } else {
+            int count = 0;
+            for (const cairo_text_cluster_t& c : own)
+                count += c.num_glyphs;
+            keep(from, {to - from, count});
+            // A reader of the PDF places the word's text from its first
+            // glyph to the end of its last: left to right, with the glyph
+            // that reaches furthest (never a mark of no width) last.
+            const auto begin = drawn.end() - count;
+            std::stable_sort(begin, drawn.end(),
+                             [](const Drawn& a, const Drawn& b) { return a.glyph.x < b.glyph.x; });
+            const auto furthest = std::max_element(
+                begin, drawn.end(), [](const Drawn& a, const Drawn& b) { return a.end < b.end; });
+            if (furthest != drawn.end())
+                std::rotate(furthest, furthest + 1, drawn.end());
+        }
+        i = last + 1;
+    }
+    std::vector<cairo_glyph_t> shown(drawn.size());
+    std::transform(drawn.begin(), drawn.end(), shown.begin(),
+                   [](const Drawn& d) { return d.glyph; });
+    cairo_set_scaled_font(cr, font);
+    cairo_show_text_glyphs(cr, shownText.constData(), int(shownText.size()), shown.data(),
+                           int(shown.size()), clusters.data(), int(clusters.size()),
+                           cairo_text_cluster_flags_t(0));
+}
+
 } // namespace
 
 PageTextContext::PageTextContext(const QString& language)
@@ -202,9 +336,21 @@ void TextBlock::DrawLine(cairo_t* cr, int line, double x, double top) const {
     PangoLayoutLine* shown = pango_layout_get_line_readonly(m_layout.get(), line);
     if (!shown)
         return;
-    SetInk(cr, m_style.color);
-    cairo_move_to(cr, x, top + line * m_style.leading + m_ascent);
-    pango_cairo_show_layout_line(cr, shown);
+    const double baseline = top + line * m_style.leading + m_ascent;
+    const char* text = pango_layout_get_text(m_layout.get());
+    double pen = x;
+    for (GSList* at = shown->runs; at; at = at->next) {
+        auto* run = static_cast<PangoGlyphItem*>(at->data);
+        SetInk(cr, RunColor(run->item).value_or(m_style.color));
+        if (run->item->analysis.level % 2 == 0) {
+            ShowRun(cr, text, run, pen, baseline);
+        } else {
+            // Right to left: Pango's own drawing, which maps its glyphs back.
+            cairo_move_to(cr, pen, baseline);
+            pango_cairo_show_glyph_item(cr, text, run);
+        }
+        pen += double(pango_glyph_string_get_width(run->glyphs)) / PANGO_SCALE;
+    }
 }
 
 void TextBlock::Draw(cairo_t* cr, double x, double top) const {

@@ -674,7 +674,7 @@ void TestCommandLine::standardStreams_data() {
         << QByteArray();
     QTest::newRow("pdf to a file through standard output")
         << reading + QByteArrayList{"--format", "pdf", "--output", "-"} << "append" << 0
-        << QByteArray() << QByteArray("keep me\n%PDF-1.4");
+        << QByteArray() << QByteArray("keep me\n%PDF-1.5");
     // The output's name as given, bytes and all, as --file takes it.
     QTest::newRow("output name not UTF-8")
         << reading + QByteArrayList{"--output", "@caf\xe9.txt"} << "" << 0 << QByteArray()
@@ -700,7 +700,7 @@ void TestCommandLine::standardStreams_data() {
         << reading + QByteArrayList{"--output", "@link"} << "held" << 0 << QByteArray() << text;
     QTest::newRow("pdf through a link to another process's descriptor")
         << reading + QByteArrayList{"--format", "pdf", "--output", "@link"} << "held" << 0
-        << QByteArray() << QByteArray("keep me\n%PDF-1.4");
+        << QByteArray() << QByteArray("keep me\n%PDF-1.5");
     // Found before the application object opens descriptors of its own, one
     // of which would otherwise take the number.
     QTest::newRow("closed descriptor 3")

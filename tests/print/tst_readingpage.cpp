@@ -7,12 +7,16 @@
 #include "tests/files/filehelpers.h"
 #include "tests/print/pdftools.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -23,22 +27,6 @@ const QLocale kGermany(QLocale::German, QLocale::Germany);
 
 QString Field(SignIndex sign, int field) {
     return QString::fromLatin1(SignProfileField(SignProfileTable[std::size_t(sign)], field));
-}
-
-// The sign whose 27 fields hold the most text.
-SignIndex LongestSign() {
-    SignIndex longest = 0;
-    std::size_t most = 0;
-    for (SignIndex sign = 0; sign < kSignCount; ++sign) {
-        std::size_t length = 0;
-        for (int field = 0; field < kSignFieldCount; ++field)
-            length += std::strlen(SignProfileField(SignProfileTable[std::size_t(sign)], field));
-        if (length > most) {
-            most = length;
-            longest = sign;
-        }
-    }
-    return longest;
 }
 
 // Page text as searched: no white space, and none of the visible stand-ins
@@ -82,6 +70,57 @@ QStringList WordsOutside(const QString& path, const QPageLayout& layout) {
     return outside;
 }
 
+// The words of a text as a reader copies them: a line broken after a hyphen
+// joined again, the colon after a run-in caption and the marks poppler puts
+// around right-to-left text left out.
+QStringList Words(QString text) {
+    text.replace(QStringLiteral("-\n"), QStringLiteral("-"));
+    text.replace(QLatin1Char(':'), QLatin1Char(' '));
+    text.removeIf([](QChar c) { return c.unicode() >= 0x202A && c.unicode() <= 0x202E; });
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// Whether `words` stand in `page` one after the other.
+bool HasRun(const QStringList& page, const QStringList& words) {
+    for (qsizetype start = 0; start + words.size() <= page.size(); ++start) {
+        if (std::equal(words.begin(), words.end(), page.begin() + start))
+            return true;
+    }
+    return false;
+}
+
+// Each caption and value of a reading as its JSON gives them.
+QList<QPair<QString, QString>> JsonFields(const QByteArray& json) {
+    QList<QPair<QString, QString>> fields;
+    for (const QJsonValue field : QJsonDocument::fromJson(json)[QStringLiteral("fields")].toArray())
+        fields.append({field[QStringLiteral("caption")].toString(),
+                       field[QStringLiteral("value")].toString()});
+    return fields;
+}
+
+// The structure tree as pdfinfo reads it: one "Element" or "\"text\"" per line,
+// indented by depth.
+QStringList Structure(const QString& path) {
+    const ToolRun run =
+        RunPdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-struct-text"), path});
+    return run.ok ? run.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                  : QStringList{run.error};
+}
+
+// The texts of every element of a kind, in reading order.
+QStringList TextsOf(const QStringList& structure, const QString& element) {
+    QStringList texts;
+    for (qsizetype i = 0; i + 1 < structure.size(); ++i) {
+        const QString line = structure.at(i).trimmed();
+        if (line == element || line.startsWith(element + QStringLiteral(" ("))) {
+            const QString text = structure.at(i + 1).trimmed();
+            if (text.startsWith(QLatin1Char('"')))
+                texts << text.mid(1, text.size() - 2);
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SaveTargetProblem)
@@ -99,6 +138,11 @@ private slots:
     void everyFieldIsOnThePage();
     void pageInTheLanguage_data();
     void pageInTheLanguage();
+    void textSurvivesCopying_data();
+    void textSurvivesCopying();
+    void structureInReadingOrder_data();
+    void structureInReadingOrder();
+    void picturesAreTheirJpegs();
     void metadataAndEmbeddedFonts_data();
     void metadataAndEmbeddedFonts();
     void longNamesStayOnThePage_data();
@@ -211,8 +255,9 @@ void TestReadingPage::everyFieldIsOnThePage_data() {
         const char* sign =
             SignProfileTable[std::size_t(*ComputeAscendant(std::int16_t(count)))].EnglishName;
         const QString literal =
-            count == 4 ? QStringLiteral("TavrinreadingforAshaRao4linescountedontheMercury(little)"
-                                        "fingerSignCharacteristicsVedicNameMakara")
+            count == 4 ? QStringLiteral("TavrinreadingforAshaRaoASCENDANTCapricornMakara4lines"
+                                        "countedontheMercury(little)fingerSignCharacteristics"
+                                        "VedicNameMakara")
                        : QString();
         QTest::addRow("%s, Letter", sign)
             << count << kUnitedStates << QStringLiteral("(letter)") << literal;
@@ -235,12 +280,9 @@ void TestReadingPage::everyFieldIsOnThePage() {
     QVERIFY2(!info.isEmpty(), qPrintable(error));
     QVERIFY2(info.value(QStringLiteral("Page size")).endsWith(paper),
              qPrintable(info.value(QStringLiteral("Page size"))));
-    // One page; the longest prose may take a second.
+    // One page, the longest prose too.
     const int pages = info.value(QStringLiteral("Pages")).toInt();
-    if (reading.sign == LongestSign())
-        QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
-    else
-        QCOMPARE(pages, 1);
+    QCOMPARE(pages, 1);
 
     const ToolRun text = PdfText(file.path());
     QVERIFY2(text.ok, qPrintable(text.error));
@@ -316,6 +358,159 @@ void TestReadingPage::pageInTheLanguage() {
     QVERIFY2(fonts.output.contains(font), qPrintable(fonts.output));
 }
 
+void TestReadingPage::textSurvivesCopying_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "hi", "es"}) {
+        for (int count = 0; count <= kLargestLineCount; ++count) {
+            QTest::addRow(
+                "%s, %s", language,
+                SignProfileTable[std::size_t(*ComputeAscendant(std::int16_t(count)))].EnglishName)
+                << count << QString::fromLatin1(language);
+        }
+    }
+}
+
+void TestReadingPage::textSurvivesCopying() {
+    QFETCH(int, count);
+    QFETCH(QString, language);
+    Language::Select(language);
+    const ReadingSummary reading = ReadingFor(QStringLiteral("Asha Rao"), count);
+    const QByteArray json = ReadingAsJson(reading);
+    const PdfFile a4(ReadingPdf(reading, kGermany));
+    const PdfFile letter(ReadingPdf(reading, kUnitedStates));
+    Language::Select(QStringLiteral("en"));
+
+    // One page on either paper, in every language.
+    QCOMPARE(Pages(a4.path()), 1);
+    QCOMPARE(Pages(letter.path()), 1);
+    // Every caption and every value copies out word for word: no virama,
+    // vowel sign or accent lost, no conjunct broken, nothing reordered.
+    for (const PdfFile* file : {&a4, &letter}) {
+        const ToolRun text = PdfText(file->path());
+        QVERIFY2(text.ok, qPrintable(text.error));
+        const QStringList page = Words(text.output);
+        const QList<QPair<QString, QString>> fields = JsonFields(json);
+        QCOMPARE(fields.size(), kSignFieldCount);
+        for (const auto& [caption, value] : fields) {
+            QVERIFY2(HasRun(page, Words(caption)), qPrintable(caption));
+            QVERIFY2(HasRun(page, Words(value)), qPrintable(value));
+        }
+    }
+}
+
+void TestReadingPage::structureInReadingOrder_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QString>("firstParagraph");
+    // poppler 22.12 reads an element's text glyph by glyph and stops at the
+    // first word carried whole (a conjunct, a vowel sign before its
+    // consonant); pdftotext reads those words right. There only the
+    // elements are compared.
+    QTest::addColumn<bool>("texts");
+    QTest::newRow("English") << "en" << QStringLiteral("Tavrin reading for Asha Rao")
+                             << QStringList{QStringLiteral("Sign Characteristics"),
+                                            QStringLiteral("Physique And Looks"),
+                                            QStringLiteral("Human Nature"),
+                                            QStringLiteral("Career And Finance"),
+                                            QStringLiteral("Love And Compatibility"),
+                                            QStringLiteral("Health"),
+                                            QStringLiteral("Lucky Features")}
+                             << QStringLiteral("ASCENDANT") << true;
+    QTest::newRow("Spanish") << "es" << QStringLiteral("Lectura de Tavrin para Asha Rao")
+                             << QStringList{QStringLiteral("Rasgos del signo"),
+                                            QStringLiteral("Físico y aspecto"),
+                                            QStringLiteral("Personalidad"),
+                                            QStringLiteral("Carrera y finanzas"),
+                                            QStringLiteral("Amor y compatibilidad"),
+                                            QStringLiteral("Salud"),
+                                            QStringLiteral("Suerte")}
+                             << QStringLiteral("ASCENDENTE") << true;
+    QTest::newRow("Hindi") << "hi" << QString() << QStringList(QList<QString>(7)) << QString()
+                           << false;
+}
+
+void TestReadingPage::structureInReadingOrder() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QStringList, headings);
+    QFETCH(QString, firstParagraph);
+    QFETCH(bool, texts);
+    Language::Select(language);
+    const ReadingSummary reading = ReadingFor(QStringLiteral("Asha Rao"), 4);
+    const QList<QPair<QString, QString>> fields = JsonFields(ReadingAsJson(reading));
+    const PdfFile file(ReadingPdf(reading, kGermany));
+    Language::Select(QStringLiteral("en"));
+
+    const QStringList structure = Structure(file.path());
+    QVERIFY2(structure.value(0) == QLatin1String("Document"),
+             qPrintable(structure.join(QLatin1Char('\n'))));
+    // The title is the page's heading and comes first, then the picture; the
+    // page titles follow in the panel's order.
+    const auto first = [&structure](const char* element) {
+        return structure.indexOf(
+            QRegularExpression(QStringLiteral("^ *%1( .*)?$").arg(QLatin1String(element))));
+    };
+    QVERIFY(first("H1") >= 0 && first("H1") < first("Figure") && first("Figure") < first("H2"));
+    QCOMPARE(TextsOf(structure, QStringLiteral("H1")).size(), 1);
+    QCOMPARE(TextsOf(structure, QStringLiteral("H2")).size(), headings.size());
+    const QStringList paragraphs = TextsOf(structure, QStringLiteral("P"));
+    const QStringList captions = TextsOf(structure, QStringLiteral("TH"));
+    const QStringList values = TextsOf(structure, QStringLiteral("TD"));
+    QCOMPARE(captions.size(), values.size());
+    if (!texts)
+        return;
+    QCOMPARE(TextsOf(structure, QStringLiteral("H1")), QStringList{title});
+    QCOMPARE(TextsOf(structure, QStringLiteral("H2")), headings);
+    QCOMPARE(paragraphs.value(0), firstParagraph);
+    // Each field is there as a caption with its value, or as a paragraph.
+    for (const auto& [caption, value] : fields) {
+        const qsizetype row = captions.indexOf(caption);
+        const bool inTable = row >= 0 && values.at(row) == value;
+        const bool inProse = std::any_of(
+            paragraphs.begin(), paragraphs.end(),
+            [&value = value](const QString& paragraph) { return paragraph.endsWith(value); });
+        QVERIFY2(inTable || inProse, qPrintable(caption));
+    }
+}
+
+void TestReadingPage::picturesAreTheirJpegs() {
+    // The sign's JPEG goes into the file byte for byte, never re-encoded.
+    const ReadingSummary first = ReadingFor(QStringLiteral("Asha Rao"), 4);
+    const ReadingSummary second = ReadingFor(QStringLiteral("Ravi"), 7);
+    const auto jpeg = [](SignIndex sign) {
+        QFile file(QStringLiteral(":/signs/%1@2x.jpg")
+                       .arg(QString::fromLatin1(SignProfileTable[std::size_t(sign)].EnglishName)
+                                .toLower()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const struct {
+        QByteArray pdf;
+        QList<QByteArray> pictures;
+    } pages[] = {
+        {ReadingPdf(first, kGermany), {jpeg(first.sign)}},
+        {ReadingForTwoPdf(MakeReadingForTwo(first, second), kGermany),
+         {jpeg(first.sign), jpeg(second.sign)}},
+    };
+    for (const auto& page : pages) {
+        QTemporaryDir dir;
+        const PdfFile file(page.pdf);
+        const ToolRun run =
+            RunPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-j"), file.path(),
+                                                     dir.filePath(QStringLiteral("picture"))});
+        QVERIFY2(run.ok, qPrintable(run.error));
+        const QStringList written = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written.size(), page.pictures.size());
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            QFile picture(dir.filePath(written.at(i)));
+            QVERIFY(picture.open(QIODevice::ReadOnly));
+            QVERIFY(!page.pictures.at(i).isEmpty());
+            QVERIFY2(picture.readAll() == page.pictures.at(i), qPrintable(written.at(i)));
+        }
+    }
+}
+
 void TestReadingPage::metadataAndEmbeddedFonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shownName");
@@ -338,13 +533,17 @@ void TestReadingPage::metadataAndEmbeddedFonts_data() {
     row("Tamil",
         QStringLiteral("\u0ba4\u0bae\u0bbf\u0bb4\u0bcd\u0b9a\u0bc6\u0bb2\u0bcd\u0bb5\u0bbf"),
         QStringLiteral("\u0ba4\u0bae\u0bbf\u0bb4\u0bcd\u0b9a\u0bc6\u0bb2\u0bcd\u0bb5\u0bbf"),
-        QString());
+        QStringLiteral("\u0ba4\u0bae\u0bbf\u0bb4\u0bcd\u0b9a\u0bc6\u0bb2\u0bcd\u0bb5\u0bbf"));
+    row("Bengali", QStringLiteral("\u0985\u09ae\u09bf\u09a4 \u09b0\u09be\u09df"),
+        QStringLiteral("\u0985\u09ae\u09bf\u09a4 \u09b0\u09be\u09df"),
+        QStringLiteral("\u0985\u09ae\u09bf\u09a4 \u09b0\u09be\u09df"));
+    // pdftotext's raw order sets each right-to-left letter apart; the
+    // structure tree below has the name whole.
     row("Arabic", QStringLiteral("\u0623\u062d\u0645\u062f"),
         QStringLiteral("\u0623\u062d\u0645\u062f"), QString());
-    // Drawn, not replaced; Qt 6.4's PDF writer maps only characters of the
-    // first plane back to text, so the emoji are not in the text layer.
+    // Beyond the first plane, drawn as outlines and copied out as typed.
     row("emoji", QStringLiteral("Ann \U0001F600\U0001F44D"),
-        QStringLiteral("Ann \U0001F600\U0001F44D"), QStringLiteral("Ann"));
+        QStringLiteral("Ann \U0001F600\U0001F44D"), QStringLiteral("Ann \U0001F600\U0001F44D"));
     // Marks typed apart stack on their letter; the page's text has them composed.
     row("decomposed marks", QStringLiteral("Nguye\u0302\u0303n Vie\u0323\u0302t"),
         QStringLiteral("Nguye\u0302\u0303n Vie\u0323\u0302t"),
@@ -379,6 +578,9 @@ void TestReadingPage::metadataAndEmbeddedFonts() {
     QVERIFY2(text.ok, qPrintable(text.error));
     QVERIFY2(WithoutSpace(text.output).contains(WithoutSpace(onPage)),
              qPrintable(text.output.left(300)));
+    // The heading a screen reader reads is the title as typed.
+    QCOMPARE(TextsOf(Structure(file.path()), QStringLiteral("H1")),
+             QStringList{QStringLiteral("Tavrin reading for ") + shownName});
     // Nothing of the name turned into a replacement but what no font has.
     QCOMPARE(text.output.count(QChar(0xFFFD)), onPage.count(QChar(0xFFFD)));
     // Nothing raw reaches the text a reader copies.

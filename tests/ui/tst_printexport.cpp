@@ -169,9 +169,9 @@ void TestPrintExport::exportWritesTheReading() {
     QVERIFY(pdf.startsWith("%PDF-"));
     // The reading on the panel: the trimmed name, the listed count, its sign.
     const QString words = PageWords(pdf);
-    QVERIFY2(words.contains(QStringLiteral("TavrinreadingforAshaRao4linescounted")),
+    QVERIFY2(words.contains(
+                 QStringLiteral("TavrinreadingforAshaRaoASCENDANTCapricornMakara4linescounted")),
              qPrintable(words.left(200)));
-    QVERIFY(words.contains(QStringLiteral("ASCENDANTCapricornMakara")));
     QCOMPARE(words,
              PageWords(ReadingPdf(*SummarizeReading(QStringLiteral("Asha Rao"), 4), QLocale())));
     QCOMPARE(h.form.FrontPanel(), frmMain::Panel::Results);
