@@ -42,6 +42,16 @@ struct Placed {
 // Text sizes shrink in these steps until the reading fits one page.
 constexpr double kScales[] = {1.0, 0.96, 0.92, 0.88, 0.84, 0.8};
 
+// Whether a value set on one line would take at most two lines of `width`.
+// No font's letters average under a fifth of an em, so prose of more
+// characters than that allows is not shaped to find out.
+bool FitsTwoLines(const PageTextContext& text, const QString& value, const TextStyle& style,
+                  double width) {
+    if (value.size() * 0.2 * style.points > 2 * width)
+        return false;
+    return TextBlock(text, value, style, 0).NaturalWidth() <= 2 * width;
+}
+
 class PageMaker {
 public:
     PageMaker(const PageCanvas& canvas, const ReadingSummary& reading, const SignProfile& row,
@@ -211,8 +221,8 @@ void PageMaker::AddParagraph(int field, bool runInCaption) {
     if (runInCaption) {
         const CaptionedText captioned = CaptionedValue(FieldCaption(field), text);
         text = captioned.text;
-        runIn = RunIn{captioned.captionStart, captioned.captionLength,
-                      Style(8.5, true, 12.5, kSoftInk)};
+        runIn =
+            RunIn{captioned.captionStart, captioned.captionLength, Style(9, true, 12.5, kSoftInk)};
     }
     auto block = std::make_shared<TextBlock>(m_text, text, style, m_columnWidth, 0, &runIn);
     const int count = block->LineCount();
@@ -261,9 +271,8 @@ void PageMaker::BuildSections() {
         }
         // Short values sit in the table; prose runs on after its caption,
         // which the page title already gives when the two are the same.
-        const QString value = FieldValue(m_row, field);
-        if (TextBlock(m_text, value, valueStyle, 0).NaturalWidth() <=
-            2 * (m_columnWidth - m_captionWidth)) {
+        if (FitsTwoLines(m_text, FieldValue(m_row, field), valueStyle,
+                         m_columnWidth - m_captionWidth)) {
             if (!inTable)
                 m_pendingOpens.push_back("Table");
             inTable = true;

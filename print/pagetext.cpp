@@ -1,5 +1,6 @@
 #include "print/pagetext.h"
 
+#include <hb.h>
 #include <pango/pangocairo.h>
 
 #include <QByteArray>
@@ -24,6 +25,15 @@ constexpr char kFamilies[] = "DejaVu Sans,Lohit Devanagari,Lohit Tamil,Lohit Tel
 // conjuncts) are features of their own.
 constexpr char kFeatures[] = "liga 0, clig 0";
 
+// Every text is shaped at this size and drawn scaled to its own: fontconfig
+// sorts the fallback fonts once per size and weight, which is most of the
+// cost of a page otherwise. Unhinted outlines scale exactly.
+constexpr double kShapedPoints = 10;
+
+double ScaleOf(const TextStyle& style) {
+    return style.points / kShapedPoints;
+}
+
 // The replacement mark, which DejaVu Sans draws.
 constexpr char16_t kReplacement = u'\uFFFD';
 
@@ -37,6 +47,12 @@ std::shared_ptr<PangoFontDescription> FontFor(const TextStyle& style) {
     return font;
 }
 
+std::shared_ptr<PangoFontDescription> ShapedFontFor(const TextStyle& style) {
+    TextStyle shaped = style;
+    shaped.points = kShapedPoints;
+    return FontFor(shaped);
+}
+
 PangoAttribute* Spanning(PangoAttribute* attribute, guint start, guint end) {
     attribute->start_index = start;
     attribute->end_index = end;
@@ -47,11 +63,9 @@ guint16 Channel(int value) {
     return guint16(value * 0x101);
 }
 
-// The attributes that set a run apart: size, weight, colour.
+// The attributes that set a run apart: weight and colour. It keeps the size
+// of the text it runs into, and so shares that text's fonts.
 void AddRunIn(PangoAttrList* attributes, const TextStyle& style, guint start, guint end) {
-    pango_attr_list_insert(
-        attributes,
-        Spanning(pango_attr_size_new_absolute(int(style.points * PANGO_SCALE)), start, end));
     pango_attr_list_insert(
         attributes,
         Spanning(pango_attr_weight_new(style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), start,
@@ -74,7 +88,8 @@ std::shared_ptr<PangoLayout> NewLayout(const PageTextContext& context, const QBy
                                        const QString& text, const RunIn* runIn) {
     std::shared_ptr<PangoLayout> layout(pango_layout_new(context.Context()), g_object_unref);
     PangoLayout* l = layout.get();
-    pango_layout_set_font_description(l, FontFor(style).get());
+    const double scale = ScaleOf(style);
+    pango_layout_set_font_description(l, ShapedFontFor(style).get());
     pango_layout_set_text(l, utf8.constData(), int(utf8.size()));
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_font_features_new(kFeatures));
@@ -87,7 +102,7 @@ std::shared_ptr<PangoLayout> NewLayout(const PageTextContext& context, const QBy
     pango_layout_set_attributes(l, attributes);
     pango_attr_list_unref(attributes);
     if (width > 0) {
-        pango_layout_set_width(l, int(width * PANGO_SCALE));
+        pango_layout_set_width(l, int(width / scale * PANGO_SCALE));
         pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
     }
     if (maxLines > 0) {
@@ -270,23 +285,30 @@ PageTextContext::~PageTextContext() {
 }
 
 double PageTextContext::Ascent(const TextStyle& style) const {
-    PangoFontMetrics* metrics = pango_context_get_metrics(m_context, FontFor(style).get(),
-                                                          pango_language_from_string("en"));
-    const double ascent = double(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
-    pango_font_metrics_unref(metrics);
-    return ascent;
+    double& perPoint = m_ascentPerPoint[style.bold ? 1 : 0];
+    if (perPoint == 0) {
+        // The first font of the list: the page's own.
+        PangoFont* font = pango_context_load_font(m_context, ShapedFontFor(style).get());
+        hb_font_extents_t extents{};
+        if (font && hb_font_get_h_extents(pango_font_get_hb_font(font), &extents))
+            perPoint = double(extents.ascender) / PANGO_SCALE / kShapedPoints;
+        if (font)
+            g_object_unref(font);
+        if (perPoint <= 0)
+            perPoint = 0.93; // DejaVu Sans's own
+    }
+    return perPoint * style.points;
 }
 
-QString DrawableText(const PageTextContext& context, const QString& text, const TextStyle& style) {
-    const QByteArray utf8 = text.toUtf8();
-    const auto layout = NewLayout(context, utf8, style, 0, 0, text, nullptr);
-    const std::vector<int> missing = MissingClusters(layout.get());
-    if (missing.empty())
-        return text;
+namespace {
+
+// The text with each cluster the layout found no font for replaced.
+QString WithReplacements(PangoLayout* layout, const QByteArray& utf8,
+                         const std::vector<int>& missing) {
     // Whole characters as a reader sees them (a letter with its marks, an
     // emoji sequence) go or stay together.
     int count = 0;
-    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout.get(), &count);
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &count);
     QByteArray drawable;
     const char* const begin = utf8.constData();
     const char* at = begin;
@@ -312,12 +334,20 @@ QString DrawableText(const PageTextContext& context, const QString& text, const 
     return QString::fromUtf8(drawable);
 }
 
+} // namespace
+
 TextBlock::TextBlock(const PageTextContext& context, const QString& text, const TextStyle& style,
                      double width, int maxLines, const RunIn* runIn)
     : m_style(style), m_ascent(context.Ascent(style)) {
-    const QString shown = DrawableText(context, text, style);
-    // The replacement marks change no length a run-in caption counts on
-    // (captions are the program's own text), but a name's could: none has one.
+    const QByteArray utf8 = text.toUtf8();
+    m_layout = NewLayout(context, utf8, style, width, maxLines, text, runIn);
+    const std::vector<int> missing = MissingClusters(m_layout.get());
+    if (missing.empty())
+        return;
+    // Laid out again with the marks in place. The replacement marks change
+    // the lengths a run-in caption counts on; captions are the program's own
+    // text and never need one, names can.
+    const QString shown = WithReplacements(m_layout.get(), utf8, missing);
     m_layout = NewLayout(context, shown.toUtf8(), style, width, maxLines, shown,
                          shown.size() == text.size() ? runIn : nullptr);
 }
@@ -329,28 +359,32 @@ int TextBlock::LineCount() const {
 double TextBlock::NaturalWidth() const {
     PangoRectangle logical;
     pango_layout_get_extents(m_layout.get(), nullptr, &logical);
-    return double(logical.width) / PANGO_SCALE;
+    return double(logical.width) / PANGO_SCALE * ScaleOf(m_style);
 }
 
 void TextBlock::DrawLine(cairo_t* cr, int line, double x, double top) const {
     PangoLayoutLine* shown = pango_layout_get_line_readonly(m_layout.get(), line);
     if (!shown)
         return;
-    const double baseline = top + line * m_style.leading + m_ascent;
     const char* text = pango_layout_get_text(m_layout.get());
-    double pen = x;
+    cairo_save(cr);
+    cairo_translate(cr, x, top + line * m_style.leading + m_ascent);
+    const double scale = ScaleOf(m_style);
+    cairo_scale(cr, scale, scale);
+    double pen = 0;
     for (GSList* at = shown->runs; at; at = at->next) {
         auto* run = static_cast<PangoGlyphItem*>(at->data);
         SetInk(cr, RunColor(run->item).value_or(m_style.color));
         if (run->item->analysis.level % 2 == 0) {
-            ShowRun(cr, text, run, pen, baseline);
+            ShowRun(cr, text, run, pen, 0);
         } else {
             // Right to left: Pango's own drawing, which maps its glyphs back.
-            cairo_move_to(cr, pen, baseline);
+            cairo_move_to(cr, pen, 0);
             pango_cairo_show_glyph_item(cr, text, run);
         }
         pen += double(pango_glyph_string_get_width(run->glyphs)) / PANGO_SCALE;
     }
+    cairo_restore(cr);
 }
 
 void TextBlock::Draw(cairo_t* cr, double x, double top) const {

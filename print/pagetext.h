@@ -24,7 +24,7 @@ struct TextStyle {
     double tracking = 0; // extra space between letters, in ems
 };
 
-// A run of a text set apart in another size, weight and colour: the
+// A run of a text set apart in another weight and colour: the
 // caption a paragraph opens with.
 struct RunIn {
     qsizetype start = 0;
@@ -47,6 +47,9 @@ public:
 
 private:
     PangoContext* m_context = nullptr;
+    // The page's own font's ascent for 1 point, regular and bold: unhinted,
+    // it grows with the size, and measuring it costs a shaping of sample text.
+    mutable double m_ascentPerPoint[2] = {0, 0};
 };
 
 // A text laid out in lines of at most `width` points, each line's baseline
@@ -73,9 +76,6 @@ private:
     TextStyle m_style;
     double m_ascent = 0;
 };
-
-// The text with each cluster no installed font draws replaced by U+FFFD.
-QString DrawableText(const PageTextContext& context, const QString& text, const TextStyle& style);
 
 // Sets the colour Cairo draws with.
 void SetInk(cairo_t* cr, QRgb color);

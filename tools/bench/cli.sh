@@ -2,8 +2,9 @@
 # Command-line benchmark: whole processes, side by side with a floor built
 # the same way, alternating runs so both see the same machine.
 #   text and JSON of a reading   against a bare QCoreApplication that prints a line
-#   a PDF of a reading           against a bare offscreen QGuiApplication writing a one-line PDF
+#   a PDF of a reading           against a bare program writing a one-line Pango/Cairo PDF
 #   a reading for two            against a single reading
+#   a PDF of a reading           against another build's (BEFORE=path/to/tavrin), if given
 #   tools/bench/cli.sh [RUNS]     (default 15; builds the "bench" preset)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -50,7 +51,7 @@ compare() {
   read -r cm cmin cmax < <(stats "$work/cmd")
   awk -v n="$name" -v fm="$fm" -v fmin="$fmin" -v fmax="$fmax" -v cm="$cm" -v cmin="$cmin" \
       -v cmax="$cmax" 'BEGIN {
-    printf "%-8s floor %6.1f ms (%5.1f-%5.1f)   tavrin %6.1f ms (%5.1f-%5.1f)   ratio %.2f\n",
+    printf "%-13s floor %6.1f ms (%5.1f-%5.1f)   tavrin %6.1f ms (%5.1f-%5.1f)   ratio %.2f\n",
            n, fm/1000, fmin/1000, fmax/1000, cm/1000, cmin/1000, cmax/1000, cm/fm }'
 }
 
@@ -64,4 +65,8 @@ compare two "$app" --reading "Asha Rao" --lines 4 --format json -- \
 compare pdf "$build/tools/bench/tavrin-barepdf" "$work/floor.pdf" -- \
   "$app" --reading "Asha Rao" --lines 4 --format pdf --output "$work/reading.pdf"
 echo "PDF of a reading: $(stat -c %s "$work/reading.pdf") bytes; floor PDF: $(stat -c %s "$work/floor.pdf") bytes"
+if [ -n "${BEFORE:-}" ]; then
+  compare "pdf vs before" "$BEFORE" --reading "Asha Rao" --lines 4 --format pdf --output "$work/before.pdf" -- \
+    "$app" --reading "Asha Rao" --lines 4 --format pdf --output "$work/reading.pdf"
+fi
 echo "($runs alternating runs each, medians)"
