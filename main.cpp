@@ -3,6 +3,7 @@
 #include "cli/readingcommand.h"
 #include "cli/standardstreams.h"
 #include "core/language.h"
+#include "print/pageloader.h"
 #include "shell/application.h"
 
 #include <unistd.h>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     GuardStandardStreams();
     // Once, before any text a person reads is made.
     Language::SelectFromDesktop();
+    // A page is drawn by a module loaded when the first one is made.
+    UsePageDrawing(LoadedPageDrawing());
     // Read before any application object exists: only the window needs a display.
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.mode) {

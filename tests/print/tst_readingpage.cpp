@@ -1,5 +1,7 @@
 #include "print/readingpage.h"
 
+#include "print/pdfdrawing.h"
+
 #include "core/language.h"
 #include "core/product.h"
 #include "core/signfields.h"
@@ -128,6 +130,7 @@ Q_DECLARE_METATYPE(SaveTargetProblem)
 class TestReadingPage : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { UsePageDrawing(DirectPageDrawing()); }
     void pageSizeFollowsLocale_data();
     void pageSizeFollowsLocale();
     void paperFollowsLcPaper_data();

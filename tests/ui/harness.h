@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/reading.h"
+#include "print/pdfdrawing.h"
 #include "tests/fakes.h"
 #include "ui/dialogs.h"
 #include "ui/frmMain.h"
@@ -22,6 +23,8 @@
 
 // One main window with every outside service replaced.
 struct MainWindowHarness {
+    // Pages drawn in the test itself, as the program's module draws them.
+    const bool drawn = (UsePageDrawing(DirectPageDrawing()), true);
     FakeMessageBoxes messages;
     FakeFileDialogs files;
     FakePrinters printers;
