@@ -30,10 +30,22 @@ if objdump -p build-app/tavrin | grep -q 'NEEDED.*PrintSupport'; then
 fi
 objdump -p "$root/lib/tavrin/plugins/tavrin-printdialog.so" | grep -q 'NEEDED.*PrintSupport' ||
     fail "the print module does not link Qt's print support"
+# Pango and Cairo come with the page's module, loaded on the first page made.
+if objdump -p build-app/tavrin | grep -Eq 'NEEDED.*(pango|cairo)'; then
+    fail "the program links Pango or Cairo; only the page's module may"
+fi
+objdump -p "$root/lib/tavrin/plugins/tavrin-page.so" | grep -q 'NEEDED.*pangocairo' ||
+    fail "the page's module does not link Pango"
+# The installed program finds its module and draws a page with it.
+"$root/bin/tavrin" --reading "Asha Rao" --lines 4 --format pdf --output "$tmp/page.pdf" ||
+    fail "the installed program could not write a PDF"
+pdftotext "$tmp/page.pdf" - | grep -q "Tavrin reading for Asha Rao" ||
+    fail "the installed program's PDF lacks its title"
 
 # Exactly these files, nothing missing and nothing stray.
 sizes=(16 24 32 48 64 128 256)
 expected=(bin/tavrin
+    lib/tavrin/plugins/tavrin-page.so
     lib/tavrin/plugins/tavrin-printdialog.so
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
