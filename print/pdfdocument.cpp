@@ -20,7 +20,7 @@ namespace {
 constexpr qsizetype kLongestTitle = 600;
 
 // The whole PDF document in memory, PDF/A-1b, with its title and creator set.
-QByteArray PdfDocument(const QString& title, const QLocale& locale,
+QByteArray PdfDocument(const QString& title, const QPageLayout& layout,
                        const std::function<bool(QPagedPaintDevice&)>& paint) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -29,7 +29,7 @@ QByteArray PdfDocument(const QString& title, const QLocale& locale,
     QPdfWriter writer(&buffer);
     // PDF/A-1b: a reading people keep opens the same in years to come.
     writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-    writer.setPageLayout(ReadingPageLayout(locale));
+    writer.setPageLayout(layout);
     writer.setTitle(title);
     writer.setCreator(ReadingCreator());
     if (!paint(writer))
@@ -82,8 +82,12 @@ QString ReadingCreator() {
 }
 
 QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale) {
+    return ReadingPdf(reading, ReadingPageLayout(locale));
+}
+
+QByteArray ReadingPdf(const ReadingSummary& reading, const QPageLayout& layout) {
     return PrintPage::PdfDocument(
-        PrintPage::BoundedTitle(ReadingTitle(reading)), locale,
+        PrintPage::BoundedTitle(ReadingTitle(reading)), layout,
         [&reading](QPagedPaintDevice& device) { return PaintReading(device, reading); });
 }
 
@@ -101,8 +105,12 @@ QString ReadingForTwoPageTitle(const ReadingForTwo& pair) {
 }
 
 QByteArray ReadingForTwoPdf(const ReadingForTwo& pair, const QLocale& locale) {
+    return ReadingForTwoPdf(pair, ReadingPageLayout(locale));
+}
+
+QByteArray ReadingForTwoPdf(const ReadingForTwo& pair, const QPageLayout& layout) {
     return PrintPage::PdfDocument(
-        ReadingForTwoPageTitle(pair), locale,
+        ReadingForTwoPageTitle(pair), layout,
         [&pair](QPagedPaintDevice& device) { return PaintReadingForTwo(device, pair); });
 }
 

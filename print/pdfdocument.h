@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QLocale>
+#include <QPageLayout>
 #include <QString>
 
 // "Tavrin VERSION": who made a printed or exported reading, as its metadata
@@ -15,6 +16,8 @@ QString ReadingCreator();
 // The whole PDF document in memory, PDF/A-1b, with its title and creator set.
 // Empty if the page could not be drawn.
 QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale);
+// The same on a page laid out as given: the paper a print dialog ended with.
+QByteArray ReadingPdf(const ReadingSummary& reading, const QPageLayout& layout);
 
 // The file name proposed for a reading's PDF, by the export dialog and by the
 // print dialog's print to file: the title, with what a file name cannot hold
@@ -29,6 +32,7 @@ SaveResult ExportReadingPdf(const QString& path, const ReadingSummary& reading,
 // for the PDF and a print job.
 QString ReadingForTwoPageTitle(const ReadingForTwo& pair);
 QByteArray ReadingForTwoPdf(const ReadingForTwo& pair, const QLocale& locale);
+QByteArray ReadingForTwoPdf(const ReadingForTwo& pair, const QPageLayout& layout);
 QString ReadingForTwoPdfFileName(const ReadingForTwo& pair);
 SaveResult ExportReadingForTwoPdf(const QString& path, const ReadingForTwo& pair,
                                   const QLocale& locale);
