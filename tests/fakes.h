@@ -8,8 +8,6 @@
 #include "web/weblinks.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QPdfWriter>
 #include <QStringList>
 #include <QWidget>
 
@@ -78,20 +76,16 @@ public:
 };
 
 // Stands in for the print dialog and the printer: records each job and, when
-// told to print, draws it onto a PDF kept in memory, as a printer set up like
-// the job's page would receive it.
+// told to print, keeps the document the printer would receive, drawn for the
+// job's page as a dialog left unchanged would ask.
 class FakePrinters : public Printers {
 public:
     Outcome Print(QWidget*, const PrintJob& job) override {
         jobs.push_back(job);
         if (answer != Outcome::Printed)
             return answer;
-        printed.clear();
-        QBuffer buffer(&printed);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter printer(&buffer);
-        printer.setPageLayout(job.layout);
-        return job.paint && job.paint(printer) ? Outcome::Printed : Outcome::Failed;
+        printed = job.pdf ? job.pdf(job.layout) : QByteArray();
+        return printed.isEmpty() ? Outcome::Failed : Outcome::Printed;
     }
     std::vector<PrintJob> jobs;
     // Cancelled stands for the user closing the dialog.

@@ -354,7 +354,7 @@ void frmMain::mnuPrint_Click() {
     job.fileName = ReadingPdfFileName(reading);
     job.creator = ReadingCreator();
     job.layout = ReadingPageLayout(ReadingPaperLocale());
-    job.paint = [reading](QPagedPaintDevice& device) { return PaintReading(device, reading); };
+    job.pdf = [reading](const QPageLayout& layout) { return ReadingPdf(reading, layout); };
     PrintPage(this, job);
 }
 
@@ -375,9 +375,7 @@ frmReadingForTwo& frmMain::ReadingForTwoDialog() {
             job.fileName = ReadingForTwoPdfFileName(pair);
             job.creator = ReadingCreator();
             job.layout = ReadingPageLayout(ReadingPaperLocale());
-            job.paint = [pair](QPagedPaintDevice& device) {
-                return PaintReadingForTwo(device, pair);
-            };
+            job.pdf = [pair](const QPageLayout& layout) { return ReadingForTwoPdf(pair, layout); };
             PrintPage(parent, job);
         };
         const auto exportPdf = [this](QWidget* parent, const ReadingForTwo& pair) {

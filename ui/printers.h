@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 
 #include <functional>
 
-class QPagedPaintDevice;
 class QWidget;
 
 // What is to be printed: a name for the print queue, the page it is laid out
-// for (the dialog may still change it), and the drawing itself.
+// for (the dialog may still change it), and the document itself.
 struct PrintJob {
     QString title;
     // The name the dialog's print to file proposes, as the export dialog does.
@@ -17,8 +17,9 @@ struct PrintJob {
     // Who made it, for a printer that writes a document (print to PDF).
     QString creator;
     QPageLayout layout;
-    // Draws every page onto a device that is set up; false if it could not.
-    std::function<bool(QPagedPaintDevice&)> paint;
+    // The whole PDF document drawn for the page layout the dialog ended
+    // with; empty if it could not be drawn.
+    std::function<QByteArray(const QPageLayout&)> pdf;
 };
 
 // The system's printers, behind an interface so tests never open the modal
