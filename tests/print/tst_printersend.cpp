@@ -95,12 +95,12 @@ public:
     QString Socket() const { return Path("cups.sock"); }
 
     // The scheduler's own log, to explain a failure.
-    QString Log() const {
+    QString Log() {
         QFile log(Path("log/error_log"));
         if (!log.open(QIODevice::ReadOnly))
             return QString();
         return QStringLiteral("\nscheduler log:\n") + Text(log.readAll().right(4000)) +
-               Text(const_cast<QProcess&>(m_process).readAll());
+               Text(m_process.readAll());
     }
 
     // A connection of the test's own, whatever CUPS_SERVER says.
