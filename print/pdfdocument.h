@@ -18,6 +18,7 @@ QString ReadingCreator();
 // with its title and creator set. Laid out for the paper of the locale, or
 // for a page layout a print dialog chose. Empty if it could not be drawn.
 QByteArray ReadingPdf(const ReadingSummary& reading, const QLocale& locale);
+// The same on a page laid out as given: the paper a print dialog ended with.
 QByteArray ReadingPdf(const ReadingSummary& reading, const QPageLayout& layout);
 
 // The file name proposed for a reading's PDF, by the export dialog and by the

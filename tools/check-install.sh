@@ -24,12 +24,15 @@ trap 'rm -rf "$tmp"' EXIT
 root=$tmp/root
 cmake --install build-app --prefix "$root" >/dev/null
 
-# Qt's print support is loaded with the print dialog's module, never at start.
-if objdump -p build-app/tavrin | grep -q 'NEEDED.*PrintSupport'; then
-    fail "the program links Qt's print support; only its print module may"
-fi
-objdump -p "$root/lib/tavrin/plugins/tavrin-printdialog.so" | grep -q 'NEEDED.*PrintSupport' ||
-    fail "the print module does not link Qt's print support"
+# Qt's print support and CUPS are loaded with the print dialog's module,
+# never at start.
+for library in PrintSupport libcups; do
+    if objdump -p build-app/tavrin | grep -q "NEEDED.*$library"; then
+        fail "the program links $library; only its print module may"
+    fi
+    objdump -p "$root/lib/tavrin/plugins/tavrin-printdialog.so" | grep -q "NEEDED.*$library" ||
+        fail "the print module does not link $library"
+done
 # Pango and Cairo come with the page's module, loaded on the first page made.
 if objdump -p build-app/tavrin | grep -Eq 'NEEDED.*(pango|cairo)'; then
     fail "the program links Pango or Cairo; only the page's module may"
@@ -204,7 +207,7 @@ diff -u <(printf '/usr/%s\n' "${expected[@]}" | sort) \
     <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' | sort) ||
     fail "package files differ from the installed ones"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core fonts-lohit-deva qt6-qpa-plugins; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libc6 fonts-dejavu-core fonts-lohit-deva qt6-qpa-plugins; do
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "package does not depend on $dep: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
