@@ -175,6 +175,15 @@ QByteArray Edited(QByteArray pdf, const QByteArray& from, const QByteArray& to) 
     return pdf.replace(at, from.size(), to);
 }
 
+// The same bytes with the last trailer changed: nothing after it is found by offset.
+QByteArray TrailerEdited(const QByteArray& pdf, const QByteArray& from, const QByteArray& to) {
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    const qsizetype at = pdf.indexOf(from, trailer);
+    if (trailer < 0 || at < 0)
+        return QByteArray();
+    return QByteArray(pdf).replace(at, from.size(), to);
+}
+
 // The number N of the first "N 0 obj" whose dictionary starts with what is given.
 QByteArray ObjectNumber(const QByteArray& pdf, const QByteArray& start) {
     const QRegularExpression pattern(QStringLiteral("(\\d+) 0 obj\\s*") +
@@ -196,6 +205,8 @@ private slots:
     void profileIsWellFormed();
     void profileHasDisplayTags_data();
     void profileHasDisplayTags();
+    void profileColorants_data();
+    void profileColorants();
     void profileDescribesSrgb();
 };
 
@@ -278,6 +289,12 @@ void TestPdfArchive::finishesTaggedPdf() {
     for (const QString& alt : alts)
         expectedAlts.append(QStringLiteral("u:") + alt);
     QCOMPARE(objects.figureAlts(), expectedAlts);
+
+    // Dates in the Info dictionary as the PDF format writes them, with "D:".
+    QVERIFY(objects.object(objects.trailer().value(u"/Info"))
+                .value(u"/CreationDate")
+                .toString()
+                .startsWith(u"u:D:"));
 
     // The file's identity is kept, or given once.
     const QpdfObjects before(PdfFile(cairo).path());
@@ -396,6 +413,9 @@ void TestPdfArchive::refusesWhatItCannotFinish_data() {
     row("element is its own kid",
         Edited(pdf, "/K [ " + firstKid + " 0 R", "/K [ " + document + " 0 R"));
     row("object streams", Qpdf(pdf, {QStringLiteral("--object-streams=generate")}));
+    row("trailer names encryption", TrailerEdited(pdf, "/Info ", "/Encrypt 1 0 R /Info "));
+    row("trailer names a stream table", TrailerEdited(pdf, "/Info ", "/XRefStm 9 /Info "));
+    row("trailer without a root", TrailerEdited(pdf, "/Root ", "/Roots "));
     row("encrypted", Qpdf(pdf, {QStringLiteral("--encrypt"), QString(), QStringLiteral("owner"),
                                 QStringLiteral("256"), QStringLiteral("--")}));
     row("unbalanced dictionary",
@@ -494,6 +514,33 @@ void TestPdfArchive::profileHasDisplayTags() {
     QCOMPARE(profile.mid(offset, 4), type);
 }
 
+void TestPdfArchive::profileColorants_data() {
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("z");
+    // sRGB's white, and its primaries adapted to D50 (Bradford) as published.
+    QTest::newRow("red") << QByteArray("rXYZ") << 0.4361 << 0.2225 << 0.0139;
+    QTest::newRow("green") << QByteArray("gXYZ") << 0.3851 << 0.7169 << 0.0971;
+    QTest::newRow("blue") << QByteArray("bXYZ") << 0.1431 << 0.0606 << 0.7139;
+    QTest::newRow("white") << QByteArray("wtpt") << 0.9505 << 1.0 << 1.0891;
+}
+
+void TestPdfArchive::profileColorants() {
+    QFETCH(QByteArray, tag);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, z);
+    const QByteArray profile = SrgbIccProfile();
+    const qsizetype at = IccTag(profile, tag.constData()).first + 8;
+    const std::array<double, 3> expected{x, y, z};
+    for (int c = 0; c < 3; ++c) {
+        const double value = S15Fixed16(profile, at + 4 * c);
+        QVERIFY2(std::abs(value - expected[std::size_t(c)]) < 0.0003,
+                 qPrintable(QString::number(value)));
+    }
+}
+
 void TestPdfArchive::profileDescribesSrgb() {
     const QByteArray profile = SrgbIccProfile();
     // Full red, green and blue add up to the connection space's white, D50.
@@ -505,8 +552,6 @@ void TestPdfArchive::profileDescribesSrgb() {
         QVERIFY2(std::abs(sum - d50[std::size_t(c)]) < 3.0 / 65536,
                  qPrintable(QString::number(sum)));
     }
-    // Red's luminance as sRGB publishes it.
-    QVERIFY(std::abs(S15Fixed16(profile, IccTag(profile, "rXYZ").first + 12) - 0.2225) < 0.0005);
     // The curve rises from black to white, and mid grey is 21.4% of the light.
     const qsizetype curve = IccTag(profile, "rTRC").first;
     const quint32 samples = Big32(profile, curve + 8);
