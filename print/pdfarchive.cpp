@@ -499,7 +499,10 @@ struct XrefEntry {
 
 class PdfFile {
 public:
-    explicit PdfFile(const QByteArray& data) : m_data(data) {}
+    // Objects may be written inside one another: reading them is bounded by
+    // a multiple of the file's size, so such a chain cannot take quadratic time.
+    explicit PdfFile(const QByteArray& data)
+        : m_data(data), m_budget(16 * qint64(data.size()) + (1 << 20)) {}
 
     const QByteArray& data() const { return m_data; }
 
@@ -555,7 +558,9 @@ public:
             Unsigned(m_data, lexer.next()) != ref.generation || !Is(m_data, lexer.next(), "obj"))
             return std::nullopt;
         Span value;
-        if (!SkipValue(m_data, lexer, &value) || !Is(m_data, lexer.next(), "endobj"))
+        const bool whole = SkipValue(m_data, lexer, &value) && Is(m_data, lexer.next(), "endobj");
+        m_scanned += lexer.pos() - found->offset;
+        if (!whole || m_scanned > m_budget)
             return std::nullopt;
         return value;
     }
@@ -634,6 +639,8 @@ private:
     Dict m_trailer;
     Span m_trailerSpan;
     qint64 m_lastXref = 0;
+    const qint64 m_budget;
+    mutable qint64 m_scanned = 0;
 };
 
 // ---------------------------------------------------------------------------

@@ -41,9 +41,14 @@ QByteArray CairoPdf(const QString& title, const QDateTime& created, int figures)
     cairo_move_to(cr, 20, 40);
     cairo_show_text(cr, "Heading");
     cairo_tag_end(cr, "H1");
+    // A paragraph across a page break: cairo refers to its second part by a
+    // marked-content reference in place.
     cairo_tag_begin(cr, "P", "");
     cairo_move_to(cr, 20, 80);
     cairo_show_text(cr, "A paragraph");
+    cairo_show_page(cr);
+    cairo_move_to(cr, 20, 40);
+    cairo_show_text(cr, "across pages");
     cairo_tag_end(cr, "P");
     for (int i = 0; i < figures; ++i) {
         cairo_tag_begin(cr, "Figure", "");
@@ -184,6 +189,24 @@ QByteArray TrailerEdited(const QByteArray& pdf, const QByteArray& from, const QB
     return QByteArray(pdf).replace(at, from.size(), to);
 }
 
+// A PDF written by hand: objects 1, 2... from the bodies given, a classic
+// table and a trailer whose catalog is object 1.
+QByteArray HandMadePdf(const QList<QByteArray>& bodies) {
+    QByteArray pdf("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n");
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < bodies.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + bodies.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(bodies.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(bodies.size() + 1) +
+           " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
 // The number N of the first "N 0 obj" whose dictionary starts with what is given.
 QByteArray ObjectNumber(const QByteArray& pdf, const QByteArray& start) {
     const QRegularExpression pattern(QStringLiteral("(\\d+) 0 obj\\s*") +
@@ -200,6 +223,7 @@ private slots:
     void finishesTaggedPdf_data();
     void finishesTaggedPdf();
     void finishesItsOwnOutput();
+    void findsFiguresByRoleAndDepth();
     void refusesWhatItCannotFinish_data();
     void refusesWhatItCannotFinish();
     void profileIsWellFormed();
@@ -342,8 +366,8 @@ void TestPdfArchive::finishesTaggedPdf() {
 
     const ToolRun text = PdfText(file.path());
     QVERIFY2(text.ok, qPrintable(text.error));
-    QVERIFY2(WithoutSpace(text.output).contains(u"HeadingAparagraphAcaption"),
-             qPrintable(text.output));
+    QVERIFY2(WithoutSpace(text.output).contains(u"HeadingAparagraph"), qPrintable(text.output));
+    QVERIFY2(WithoutSpace(text.output).contains(u"acrosspagesAcaption"), qPrintable(text.output));
 }
 
 void TestPdfArchive::finishesItsOwnOutput() {
@@ -363,6 +387,44 @@ void TestPdfArchive::finishesItsOwnOutput() {
     QCOMPARE(objects.figureAlts(), QStringList{QStringLiteral("u:") + second.first()});
     QCOMPARE(objects.trailer().value(u"/ID"),
              QpdfObjects(PdfFile(once).path()).trailer().value(u"/ID"));
+}
+
+void TestPdfArchive::findsFiguresByRoleAndDepth() {
+    // Figures by name and by role, inside a section, among marked-content
+    // kids; the catalog's own viewer preferences kept, its language replaced.
+    const QByteArray pdf = HandMadePdf({
+        "<< /Type /Catalog /Pages 7 0 R /MarkInfo << /Marked true >> /StructTreeRoot 2 0 R"
+        " /Lang (xx) /ViewerPreferences << /HideToolbar true /DisplayDocTitle false >> >>",
+        "<< /Type /StructTreeRoot /RoleMap << /Picture /Figure /Photo /Picture >>"
+        " /K [ 3 0 R 6 0 R ] >>",
+        "<< /Type /StructElem /S /Sect /P 2 0 R /K [ 4 0 R 0 << /Type /MCR /MCID 1 >> 5 0 R ] >>",
+        "<< /Type /StructElem /S /Figure /P 3 0 R /Alt (old) /K 2 >>",
+        "<< /Type /StructElem /S /Photo /P 3 0 R /K 3 >>",
+        "<< /Type /StructElem /S /Picture /P 2 0 R /K [ 4 ] >>",
+        "<< /Type /Pages /Kids [ 8 0 R ] /Count 1 >>",
+        "<< /Type /Page /Parent 7 0 R /MediaBox [ 0 0 10 10 ] >>",
+    });
+    const QStringList alts{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    const QByteArray finished =
+        FinishTaggedPdf(pdf, {QString(), QString(), QStringLiteral("es"), alts, kCreated});
+    QVERIFY(!finished.isEmpty());
+
+    const PdfFile file(finished);
+    const ToolRun check =
+        RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file.path()});
+    QVERIFY2(check.ok && !check.error.contains(u"WARNING"), qPrintable(check.output + check.error));
+    const QpdfObjects objects(file.path());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(objects.object(QStringLiteral("%1 0 R").arg(4 + i)).value(u"/Alt").toString(),
+                 QStringLiteral("u:") + alts.at(i));
+    const QJsonObject catalog = objects.object(QStringLiteral("1 0 R"));
+    QCOMPARE(catalog.value(u"/Lang").toString(), QStringLiteral("u:es"));
+    const QJsonObject preferences = catalog.value(u"/ViewerPreferences").toObject();
+    QCOMPARE(preferences.value(u"/HideToolbar"), QJsonValue(true));
+    QCOMPARE(preferences.value(u"/DisplayDocTitle"), QJsonValue(true));
+    // A file with no Info dictionary gets one, with the date the XMP has.
+    const QJsonObject info = objects.object(objects.trailer().value(u"/Info"));
+    QCOMPARE(info.value(u"/CreationDate").toString(), QStringLiteral("u:D:20240305102030+05'30"));
 }
 
 void TestPdfArchive::refusesWhatItCannotFinish_data() {
@@ -420,6 +482,40 @@ void TestPdfArchive::refusesWhatItCannotFinish_data() {
                                 QStringLiteral("256"), QStringLiteral("--")}));
     row("unbalanced dictionary",
         Edited(pdf, "/MarkInfo << /Marked true >>", "/MarkInfo << /Marked true  ]"));
+
+    // Each element written inside the one before: every element read goes
+    // over all the ones after it.
+    QByteArray nested;
+    constexpr int kNested = 3000;
+    for (int i = kNested; i >= 3; --i) {
+        const QByteArray kid = i < kNested ? " /K " + QByteArray::number(i + 1) + " 0 R" : "";
+        nested = QByteArray::number(i) + " 0 obj\n<< /Type /StructElem /S /P" + kid + " /X (" +
+                 nested + ") >>\nendobj\n";
+    }
+    QByteArray chain = HandMadePdf({"<< /Type /Catalog /MarkInfo << /Marked true >> "
+                                    "/StructTreeRoot 2 0 R >>",
+                                    "<< /Type /StructTreeRoot /K 3 0 R >>"});
+    {
+        // The nested objects go after the two; the table lists them where they lie.
+        const qsizetype tableAt = chain.indexOf("xref\n");
+        QByteArray body = chain.left(tableAt);
+        const qsizetype nestedAt = body.size();
+        body += nested;
+        QByteArray table = "xref\n0 " + QByteArray::number(kNested + 1) + "\n";
+        table += "0000000000 65535 f \n";
+        for (int i = 1; i <= kNested; ++i) {
+            qsizetype at = nestedAt;
+            if (i <= 2)
+                at = chain.indexOf(QByteArray::number(i) + " 0 obj\n");
+            else if (i > 3)
+                at = nestedAt + nested.indexOf("(" + QByteArray::number(i) + " 0 obj\n") + 1;
+            table += QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n";
+        }
+        chain = body + table + "trailer\n<< /Size " + QByteArray::number(kNested + 1) +
+                " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(body.size()) + "\n%%EOF\n";
+    }
+    QTest::newRow("objects inside one another")
+        << chain << title << en << QStringList() << kCreated;
 
     const auto facts = [&](const char* name, const QString& t, const QString& language,
                            const QStringList& a, const QDateTime& created) {
