@@ -220,6 +220,7 @@ class TestPdfArchive : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase();
     void finishesTaggedPdf_data();
     void finishesTaggedPdf();
     void finishesItsOwnOutput();
@@ -233,6 +234,12 @@ private slots:
     void profileColorants();
     void profileDescribesSrgb();
 };
+
+// Cairo keeps the fonts it looked up until told to let them go; the leak
+// check at exit would report them.
+void TestPdfArchive::cleanupTestCase() {
+    cairo_debug_reset_static_data();
+}
 
 void TestPdfArchive::finishesTaggedPdf_data() {
     QTest::addColumn<QString>("title");
