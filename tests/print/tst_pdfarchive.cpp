@@ -27,9 +27,29 @@ cairo_status_t AppendTo(void* closure, const unsigned char* data, unsigned int l
 }
 
 // A page tagged as the printed reading is: a heading, a paragraph and figures.
-QByteArray CairoPdf(const QString& title, const QDateTime& created, int figures) {
+// The rest of what Cairo can put in the Info dictionary.
+struct MoreInfo {
+    QByteArray author;
+    QByteArray subject;
+    QByteArray keywords;
+    QDateTime modified;
+};
+
+QByteArray CairoPdf(const QString& title, const QDateTime& created, int figures,
+                    const MoreInfo& more = MoreInfo()) {
     QByteArray pdf;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendTo, &pdf, 300, 400);
+    if (!more.author.isEmpty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, more.author.constData());
+    if (!more.subject.isEmpty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT,
+                                       more.subject.constData());
+    if (!more.keywords.isEmpty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_KEYWORDS,
+                                       more.keywords.constData());
+    if (more.modified.isValid())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE,
+                                       more.modified.toString(Qt::ISODate).toUtf8().constData());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.toUtf8().constData());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR,
                                    kCreator.toUtf8().constData());
@@ -224,6 +244,7 @@ private slots:
     void finishesTaggedPdf_data();
     void finishesTaggedPdf();
     void finishesItsOwnOutput();
+    void repeatsTheInfoDictionaryInXmp();
     void findsFiguresByRoleAndDepth();
     void refusesWhatItCannotFinish_data();
     void refusesWhatItCannotFinish();
@@ -394,6 +415,36 @@ void TestPdfArchive::finishesItsOwnOutput() {
     QCOMPARE(objects.figureAlts(), QStringList{QStringLiteral("u:") + second.first()});
     QCOMPARE(objects.trailer().value(u"/ID"),
              QpdfObjects(PdfFile(once).path()).trailer().value(u"/ID"));
+}
+
+void TestPdfArchive::repeatsTheInfoDictionaryInXmp() {
+    // Every Info entry with an XMP counterpart says the same in both.
+    const QDateTime modified = kCreated.addDays(40);
+    const MoreInfo more{QByteArrayLiteral("Asha & Ravi"), QByteArrayLiteral("हस्तरेखा <palm>"),
+                        QByteArrayLiteral("palm, rasi"), modified};
+    const QString title = QStringLiteral("Asha");
+    const QByteArray finished =
+        FinishTaggedPdf(CairoPdf(title, kCreated, 0, more), Facts(title, QStringList()));
+    QVERIFY(!finished.isEmpty());
+    const PdfFile file(finished);
+    const ToolRun meta =
+        RunPdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file.path()});
+    const XmpFacts xmp = ReadXmp(meta.output.mid(meta.output.indexOf(u"<?xpacket begin")));
+    QVERIFY2(xmp.error.isEmpty(), qPrintable(xmp.error + meta.output));
+    QCOMPARE(xmp.values.value(QStringLiteral("http://purl.org/dc/elements/1.1/creator")),
+             QString::fromUtf8(more.author));
+    QCOMPARE(xmp.values.value(QStringLiteral("http://purl.org/dc/elements/1.1/description")),
+             QString::fromUtf8(more.subject));
+    QCOMPARE(xmp.values.value(QStringLiteral("http://ns.adobe.com/pdf/1.3/Keywords")),
+             QString::fromUtf8(more.keywords));
+    QCOMPARE(QDateTime::fromString(
+                 xmp.values.value(QStringLiteral("http://ns.adobe.com/xap/1.0/ModifyDate")),
+                 Qt::ISODate),
+             modified);
+    const QpdfObjects objects(file.path());
+    const QJsonObject info = objects.object(objects.trailer().value(u"/Info"));
+    QCOMPARE(info.value(u"/ModDate").toString(), QStringLiteral("u:D:20240414102030+05'30"));
+    QCOMPARE(info.value(u"/Author").toString(), QStringLiteral("u:Asha & Ravi"));
 }
 
 void TestPdfArchive::findsFiguresByRoleAndDepth() {
