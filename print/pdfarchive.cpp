@@ -719,16 +719,16 @@ QByteArray XmlText(const QString& text) {
     return out.toUtf8();
 }
 
-// A BCP 47 tag's shape: a 2–8 letter language, then 1–8 letter or digit parts.
+// A BCP 47 tag's shape: a 2–8 letter language, then 1–8 letter or digit subtags.
 bool IsLanguageTag(const QString& tag) {
     if (tag.isEmpty() || tag.size() > 64)
         return false;
-    const QStringList parts = tag.split(QLatin1Char('-'));
-    for (qsizetype p = 0; p < parts.size(); ++p) {
-        const QString& part = parts.at(p);
-        if (part.isEmpty() || part.size() > 8 || (p == 0 && part.size() < 2))
+    const QStringList subtags = tag.split(QLatin1Char('-'));
+    for (qsizetype p = 0; p < subtags.size(); ++p) {
+        const QString& subtag = subtags.at(p);
+        if (subtag.isEmpty() || subtag.size() > 8 || (p == 0 && subtag.size() < 2))
             return false;
-        for (const QChar c : part) {
+        for (const QChar c : subtag) {
             const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                                 (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
             const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -1197,9 +1197,9 @@ QByteArray FinishTaggedPdf(const QByteArray& cairoPdf, const ArchiveFacts& facts
     // The same /ID as before, or one made from the bytes when there was none.
     QByteArray id;
     if (const Entry* idEntry = Find(trailer, "ID")) {
-        const auto parts = ArrayValue(data, idEntry->value);
-        if (!parts || parts->size() != 2 || !StringBytes(data, (*parts)[0]) ||
-            !StringBytes(data, (*parts)[1]))
+        const auto halves = ArrayValue(data, idEntry->value);
+        if (!halves || halves->size() != 2 || !StringBytes(data, (*halves)[0]) ||
+            !StringBytes(data, (*halves)[1]))
             return QByteArray();
         id = Bytes(data, idEntry->value);
     } else {

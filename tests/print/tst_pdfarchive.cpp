@@ -61,7 +61,7 @@ QByteArray CairoPdf(const QString& title, const QDateTime& created, int figures,
     cairo_move_to(cr, 20, 40);
     cairo_show_text(cr, "Heading");
     cairo_tag_end(cr, "H1");
-    // A paragraph across a page break: cairo refers to its second part by a
+    // A paragraph across a page break: cairo refers to its second half by a
     // marked-content reference in place.
     cairo_tag_begin(cr, "P", "");
     cairo_move_to(cr, 20, 80);
@@ -115,9 +115,9 @@ public:
         error = run.error;
         if (!run.ok)
             return;
-        const QJsonArray parts =
+        const QJsonArray sections =
             QJsonDocument::fromJson(run.output.toUtf8()).object().value(u"qpdf").toArray();
-        m_objects = parts.at(1).toObject();
+        m_objects = sections.at(1).toObject();
     }
     bool isValid() const { return !m_objects.isEmpty(); }
     QJsonObject trailer() const {
@@ -192,7 +192,7 @@ XmpFacts ReadXmp(const QString& xmp) {
     return facts;
 }
 
-// The same bytes with one part changed in place, so every offset still holds.
+// The same bytes with one piece changed in place, so every offset still holds.
 QByteArray Edited(QByteArray pdf, const QByteArray& from, const QByteArray& to) {
     const qsizetype at = pdf.indexOf(from);
     if (at < 0 || from.size() != to.size())
@@ -418,7 +418,7 @@ void TestPdfArchive::finishesItsOwnOutput() {
 }
 
 void TestPdfArchive::repeatsTheInfoDictionaryInXmp() {
-    // Every Info entry with an XMP counterpart says the same in both.
+    // Every Info entry with an XMP equivalent says the same in both.
     const QDateTime modified = kCreated.addDays(40);
     const MoreInfo more{QByteArrayLiteral("Asha & Ravi"), QByteArrayLiteral("हस्तरेखा <palm>"),
                         QByteArrayLiteral("palm, rasi"), modified};
