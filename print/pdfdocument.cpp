@@ -41,13 +41,34 @@ QString PdfFileName(const QString& title) {
 } // namespace
 
 QString BoundedTitle(QString title) {
-    if (title.size() <= kLongestTitle)
-        return title;
-    qsizetype cut = kLongestTitle;
-    if (title.at(cut - 1).isHighSurrogate())
-        --cut;
-    title.truncate(cut);
-    return title + QChar(u'\u2026');
+    if (title.size() > kLongestTitle) {
+        qsizetype cut = kLongestTitle;
+        if (title.at(cut - 1).isHighSurrogate())
+            --cut;
+        title.truncate(cut);
+        title += QChar(u'\u2026');
+    }
+    // A PDF's metadata holds no noncharacter (U+FDD0..U+FDEF, U+FFFE and
+    // U+FFFF of any plane) and no half of a surrogate pair: each shows as
+    // the replacement mark, on the page as in the metadata.
+    QString held;
+    held.reserve(title.size());
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const QChar c = title.at(i);
+        if (c.isHighSurrogate() && i + 1 < title.size() && title.at(i + 1).isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, title.at(i + 1));
+            if ((code & 0xFFFE) == 0xFFFE)
+                held += QChar(u'\uFFFD');
+            else
+                held += title.mid(i, 2);
+            ++i;
+        } else if (c.isSurrogate() || c.isNonCharacter()) {
+            held += QChar(u'\uFFFD');
+        } else {
+            held += c;
+        }
+    }
+    return held;
 }
 
 } // namespace PrintPage

@@ -42,7 +42,8 @@ SaveResult ExportReadingForTwoPdf(const QString& path, const ReadingForTwo& pair
 namespace PrintPage {
 
 // The title as page and metadata show it: longer names are cut before they
-// are measured, with an ellipsis, and never inside a character.
+// are measured, with an ellipsis, and never inside a character; what a PDF's
+// metadata cannot hold becomes the replacement mark.
 QString BoundedTitle(QString title);
 
 } // namespace PrintPage

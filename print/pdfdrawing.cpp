@@ -5,6 +5,7 @@
 #include "print/pagelayout.h"
 #include "print/pageparts.h"
 #include "print/pagetext.h"
+#include "print/pdfarchive.h"
 #include "print/pdfdocument.h"
 
 #include <cairo-pdf.h>
@@ -38,7 +39,9 @@ QByteArray PdfDocument(const DocumentFacts& facts, const QPageLayout& layout,
     QByteArray pdf;
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(Append, &pdf, paper.width(), paper.height());
-    const QDateTime created = QDateTime::currentDateTimeUtc();
+    // Whole seconds: the date Cairo writes has no fractions.
+    QDateTime created = QDateTime::currentDateTimeUtc();
+    created.setTime(QTime(created.time().hour(), created.time().minute(), created.time().second()));
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
                                    facts.title.toUtf8().constData());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR,
@@ -60,7 +63,10 @@ QByteArray PdfDocument(const DocumentFacts& facts, const QPageLayout& layout,
     cairo_surface_destroy(surface);
     if (!drawn)
         return QByteArray();
-    return pdf;
+    // What Cairo cannot write: the language, the pictures' texts and what
+    // makes the file archival.
+    return FinishTaggedPdf(
+        pdf, ArchiveFacts{facts.title, ReadingCreator(), Language::Code(), facts.figures, created});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the reading-file fuzzer and runs it for a bounded time.
-#   tools/fuzz.sh [seconds]   (default 30)
+# Builds the fuzzers (the reading-file reader, the archival finish of a
+# tagged PDF) and runs each for a bounded time.
+#   tools/fuzz.sh [seconds]   (default 30, for each)
 # Exits non-zero on any crash, leak, timeout or sanitizer report; the input
 # that caused it is kept under the build folder's fuzz-artifacts/.
 # TAVRIN_FUZZ_BUILD chooses the build folder (default build-fuzz in the tree).
@@ -17,26 +18,32 @@ build=${TAVRIN_FUZZ_BUILD:-$root/build-fuzz}
 CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build"
 
-# Work on a copy so the corpus in the tree only changes by hand.
+# Work on copies so the corpora in the tree only change by hand.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -R "$root/tests/fuzz/corpus" "$work/corpus"
 artifacts=$build/fuzz-artifacts
 mkdir -p "$artifacts"
 
-# max_len lets inputs grow past two lines at the 64 KiB line bound.
-status=0
-(cd "$work" && "$build/fuzz_readingfile" \
-    -max_total_time="$seconds" \
-    -max_len=135168 \
-    -timeout=10 \
-    -rss_limit_mb=1024 \
-    -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" \
-    corpus) 2>&1 | tee "$work/fuzz.log" || status=$?
+# fuzz TARGET CORPUS MAX_LEN
+fuzz() {
+  local target=$1 corpus=$2 max_len=$3 status=0
+  cp -R "$root/tests/fuzz/$corpus" "$work/$corpus"
+  (cd "$work" && "$build/$target" \
+      -max_total_time="$seconds" \
+      -max_len="$max_len" \
+      -timeout=10 \
+      -rss_limit_mb=1024 \
+      -print_final_stats=1 \
+      -artifact_prefix="$artifacts/$target-" \
+      "$corpus") 2>&1 | tee "$work/$target.log" || status=$?
+  if [ "$status" -ne 0 ] || grep -qE 'runtime error:|ERROR: [A-Za-z]+Sanitizer' "$work/$target.log"; then
+    echo "fuzz: $target FAILED (status $status); see $artifacts" >&2
+    exit 1
+  fi
+  echo "fuzz: $target: no findings in ${seconds}s"
+}
 
-if [ "$status" -ne 0 ] || grep -qE 'runtime error:|ERROR: [A-Za-z]+Sanitizer' "$work/fuzz.log"; then
-  echo "fuzz: FAILED (status $status); see $artifacts" >&2
-  exit 1
-fi
-echo "fuzz: no findings in ${seconds}s"
+# max_len lets reading files grow past two lines at the 64 KiB line bound, and
+# PDFs a little past the largest seed.
+fuzz fuzz_readingfile corpus 135168
+fuzz fuzz_pdfarchive corpus-pdfarchive 16384

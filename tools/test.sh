@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the test suite twice
 # (plain, and with AddressSanitizer and UndefinedBehaviorSanitizer) and runs
-# it, then fuzzes the reading-file reader for a short while.
+# it, then fuzzes the reading-file reader and the archival PDF finish for a
+# short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh

@@ -109,6 +109,26 @@ QStringList Structure(const QString& path) {
                   : QStringList{run.error};
 }
 
+// The values of a key in the file's objects, as qpdf reads them (the last
+// version of each), by the value of another key: "/Alt" of "/S" "/Figure".
+QStringList ObjectValues(const QString& path, const QString& key, const QString& having,
+                         const QString& value) {
+    const ToolRun run =
+        RunPdfTool(QStringLiteral("qpdf"),
+                   {QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"), path});
+    if (!run.ok)
+        return {run.error};
+    const QJsonObject objects =
+        QJsonDocument::fromJson(run.output.toUtf8())[QStringLiteral("qpdf")][1].toObject();
+    QStringList values;
+    for (const QJsonValue object : objects) {
+        const QJsonObject dictionary = object[QStringLiteral("value")].toObject();
+        if (dictionary.value(having).toString() == value)
+            values << dictionary.value(key).toString();
+    }
+    return values;
+}
+
 // The texts of every element of a kind, in reading order.
 QStringList TextsOf(const QStringList& structure, const QString& element) {
     QStringList texts;
@@ -412,6 +432,9 @@ void TestReadingPage::structureInReadingOrder_data() {
     // consonant); pdftotext reads those words right. There only the
     // elements are compared.
     QTest::addColumn<bool>("texts");
+    // The document's language and the picture's text, as qpdf reads them.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("alt");
     QTest::newRow("English") << "en" << QStringLiteral("Tavrin reading for Asha Rao")
                              << QStringList{QStringLiteral("Sign Characteristics"),
                                             QStringLiteral("Physique And Looks"),
@@ -420,7 +443,8 @@ void TestReadingPage::structureInReadingOrder_data() {
                                             QStringLiteral("Love And Compatibility"),
                                             QStringLiteral("Health"),
                                             QStringLiteral("Lucky Features")}
-                             << QStringLiteral("ASCENDANT") << true;
+                             << QStringLiteral("ASCENDANT") << true << QStringLiteral("u:en")
+                             << QStringLiteral("u:Picture of Capricorn");
     QTest::newRow("Spanish") << "es" << QStringLiteral("Lectura de Tavrin para Asha Rao")
                              << QStringList{QStringLiteral("Rasgos del signo"),
                                             QStringLiteral("Físico y aspecto"),
@@ -429,9 +453,12 @@ void TestReadingPage::structureInReadingOrder_data() {
                                             QStringLiteral("Amor y compatibilidad"),
                                             QStringLiteral("Salud"),
                                             QStringLiteral("Suerte")}
-                             << QStringLiteral("ASCENDENTE") << true;
+                             << QStringLiteral("ASCENDENTE") << true << QStringLiteral("u:es")
+                             << QStringLiteral("u:Imagen de Capricornio");
     QTest::newRow("Hindi") << "hi" << QString() << QStringList(QList<QString>(7)) << QString()
-                           << false;
+                           << false << QStringLiteral("u:hi")
+                           << QStringLiteral("u:\u092e\u0915\u0930 \u0915\u093e "
+                                             "\u091a\u093f\u0924\u094d\u0930");
 }
 
 void TestReadingPage::structureInReadingOrder() {
@@ -440,6 +467,8 @@ void TestReadingPage::structureInReadingOrder() {
     QFETCH(QStringList, headings);
     QFETCH(QString, firstParagraph);
     QFETCH(bool, texts);
+    QFETCH(QString, lang);
+    QFETCH(QString, alt);
     Language::Select(language);
     const ReadingSummary reading = ReadingFor(QStringLiteral("Asha Rao"), 4);
     const QList<QPair<QString, QString>> fields = JsonFields(ReadingAsJson(reading));
@@ -462,6 +491,12 @@ void TestReadingPage::structureInReadingOrder() {
     const QStringList captions = TextsOf(structure, QStringLiteral("TH"));
     const QStringList values = TextsOf(structure, QStringLiteral("TD"));
     QCOMPARE(captions.size(), values.size());
+    QCOMPARE(ObjectValues(file.path(), QStringLiteral("/Lang"), QStringLiteral("/Type"),
+                          QStringLiteral("/Catalog")),
+             QStringList{lang});
+    QCOMPARE(ObjectValues(file.path(), QStringLiteral("/Alt"), QStringLiteral("/S"),
+                          QStringLiteral("/Figure")),
+             QStringList{alt});
     if (!texts)
         return;
     QCOMPARE(TextsOf(structure, QStringLiteral("H1")), QStringList{title});
@@ -517,50 +552,57 @@ void TestReadingPage::picturesAreTheirJpegs() {
 void TestReadingPage::metadataAndEmbeddedFonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shownName");
-    // The name in the page's text, or empty where the text layer holds the
-    // script's presentation forms in the order drawn (Arabic).
+    // The name in the page's text, or empty where pdftotext's raw order sets
+    // the letters apart (right to left).
     QTest::addColumn<QString>("onPage");
+    // The name in the heading a screen reader reads from the structure tree,
+    // or empty where poppler 22.12 reads it glyph by glyph and stops (a word
+    // drawn as one cluster: Indic syllables, marks stacked on a letter).
+    QTest::addColumn<QString>("heading");
     const auto row = [](const char* title, const QString& name, const QString& shown,
-                        const QString& onPage) { QTest::newRow(title) << name << shown << onPage; };
-    row("plain", QStringLiteral("Asha Rao"), QStringLiteral("Asha Rao"),
-        QStringLiteral("Asha Rao"));
-    row("accents", QStringLiteral("Zoë Ødegård"), QStringLiteral("Zoë Ødegård"),
-        QStringLiteral("Zoë Ødegård"));
+                        const QString& onPage, const QString& heading) {
+        QTest::newRow(title) << name << shown << onPage << heading;
+    };
+    const QString plain = QStringLiteral("Asha Rao");
+    row("plain", plain, plain, plain, plain);
+    const QString accents = QStringLiteral("Zoë Ødegård");
+    row("accents", accents, accents, accents, accents);
     // Control characters show as visible stand-ins, in the title as on the page.
-    row("control characters", QStringLiteral("Asha\u0007 \u001b[31mRao"),
-        QStringLiteral("Asha\u2407 \u241b[31mRao"), QStringLiteral("Asha\u2407 \u241b[31mRao"));
-    // Scripts DejaVu Sans lacks come from the fonts the package recommends.
-    row("Devanagari", QStringLiteral("\u0906\u0936\u093e \u0930\u093e\u0935"),
-        QStringLiteral("\u0906\u0936\u093e \u0930\u093e\u0935"),
-        QStringLiteral("\u0906\u0936\u093e \u0930\u093e\u0935"));
-    row("Tamil",
-        QStringLiteral("\u0ba4\u0bae\u0bbf\u0bb4\u0bcd\u0b9a\u0bc6\u0bb2\u0bcd\u0bb5\u0bbf"),
-        QStringLiteral("\u0ba4\u0bae\u0bbf\u0bb4\u0bcd\u0b9a\u0bc6\u0bb2\u0bcd\u0bb5\u0bbf"),
-        QStringLiteral("\u0ba4\u0bae\u0bbf\u0bb4\u0bcd\u0b9a\u0bc6\u0bb2\u0bcd\u0bb5\u0bbf"));
-    row("Bengali", QStringLiteral("\u0985\u09ae\u09bf\u09a4 \u09b0\u09be\u09df"),
-        QStringLiteral("\u0985\u09ae\u09bf\u09a4 \u09b0\u09be\u09df"),
-        QStringLiteral("\u0985\u09ae\u09bf\u09a4 \u09b0\u09be\u09df"));
-    // pdftotext's raw order sets each right-to-left letter apart; the
-    // structure tree below has the name whole.
-    row("Arabic", QStringLiteral("\u0623\u062d\u0645\u062f"),
-        QStringLiteral("\u0623\u062d\u0645\u062f"), QString());
+    const QString stand = QStringLiteral("Asha\u2407 \u241b[31mRao");
+    row("control characters", QStringLiteral("Asha\u0007 \u001b[31mRao"), stand, stand, stand);
+    // Scripts DejaVu Sans lacks come from their own fonts and copy out as typed.
+    const QString devanagari = QStringLiteral("\u0906\u0936\u093e \u0930\u093e\u0935");
+    row("Devanagari", devanagari, devanagari, devanagari, QString());
+    const QString tamil =
+        QStringLiteral("\u0ba4\u0bae\u0bbf\u0bb4\u0bcd\u0b9a\u0bc6\u0bb2\u0bcd\u0bb5\u0bbf");
+    row("Tamil", tamil, tamil, tamil, QString());
+    const QString bengali = QStringLiteral("\u0985\u09ae\u09bf\u09a4 \u09b0\u09be\u09df");
+    row("Bengali", bengali, bengali, bengali, QString());
+    const QString arabic = QStringLiteral("\u0623\u062d\u0645\u062f");
+    row("Arabic", arabic, arabic, QString(), arabic);
     // Beyond the first plane, drawn as outlines and copied out as typed.
-    row("emoji", QStringLiteral("Ann \U0001F600\U0001F44D"),
-        QStringLiteral("Ann \U0001F600\U0001F44D"), QStringLiteral("Ann \U0001F600\U0001F44D"));
-    // Marks typed apart stack on their letter; the page's text has them composed.
-    row("decomposed marks", QStringLiteral("Nguye\u0302\u0303n Vie\u0323\u0302t"),
-        QStringLiteral("Nguye\u0302\u0303n Vie\u0323\u0302t"),
-        QStringLiteral("Nguy\u1ec5n Vi\u1ec7t"));
+    const QString emoji = QStringLiteral("Ann \U0001F600\U0001F44D");
+    row("emoji", emoji, emoji, emoji, emoji);
+    // Marks typed apart stack on their letter and copy out as typed.
+    const QString marks = QStringLiteral("Nguye\u0302\u0303n Vie\u0323\u0302t");
+    row("decomposed marks", marks, marks, marks, QString());
+    // What a PDF's metadata cannot hold shows as the replacement mark, on the
+    // page as in the title: never a page that cannot be made.
+    const QString replaced = QStringLiteral("Ann\uFFFD\uFFFD\uFFFD Rao");
+    row("noncharacters", QStringLiteral("Ann\uFFFF\uFDD0\U0010FFFF Rao"), replaced, replaced,
+        replaced);
     // No font has a character of the last private plane: it shows as the
-    // replacement character, never as a bar or a gap; the title keeps it.
+    // replacement character, never as a box or a gap; the title keeps it.
     row("character no font has", QStringLiteral("Ann\U0010FFFD Rao"),
-        QStringLiteral("Ann\U0010FFFD Rao"), QStringLiteral("Ann\uFFFD Rao"));
+        QStringLiteral("Ann\U0010FFFD Rao"), QStringLiteral("Ann\uFFFD Rao"),
+        QStringLiteral("Ann\uFFFD Rao"));
 }
 
 void TestReadingPage::metadataAndEmbeddedFonts() {
     QFETCH(QString, name);
     QFETCH(QString, shownName);
     QFETCH(QString, onPage);
+    QFETCH(QString, heading);
     const QByteArray pdf = ReadingPdf(ReadingFor(name, 4), kGermany);
     const PdfFile file(pdf);
     const QMap<QString, QString> info = PdfInfo(file.path());
@@ -570,20 +612,27 @@ void TestReadingPage::metadataAndEmbeddedFonts() {
         info.value(QStringLiteral("Creator")),
         QStringLiteral("%1 %2").arg(QLatin1String(kProductName), QLatin1String(kProductVersion)));
 
-    // PDF/A-1b, as its metadata declares.
+    // Tagged, archival (PDF/A-2a, as its metadata declares), in the
+    // reading's language, and whole: qpdf finds nothing wrong in it.
+    QCOMPARE(info.value(QStringLiteral("Tagged")), QStringLiteral("yes"));
     const ToolRun meta =
         RunPdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file.path()});
-    QVERIFY2(meta.output.contains(QStringLiteral("pdfaid:part=\"1\"")) &&
-                 meta.output.contains(QStringLiteral("pdfaid:conformance=\"B\"")),
+    QVERIFY2(meta.output.contains(QStringLiteral("<pdfaid:part>2</pdfaid:part>")) &&
+                 meta.output.contains(QStringLiteral("<pdfaid:conformance>A</pdfaid:conformance>")),
              qPrintable(meta.output + meta.error));
+    const ToolRun check =
+        RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file.path()});
+    QVERIFY2(check.ok && !check.output.contains(QStringLiteral("WARNING")),
+             qPrintable(check.output + check.error));
 
     const ToolRun text = PdfText(file.path());
     QVERIFY2(text.ok, qPrintable(text.error));
     QVERIFY2(WithoutSpace(text.output).contains(WithoutSpace(onPage)),
              qPrintable(text.output.left(300)));
     // The heading a screen reader reads is the title as typed.
-    QCOMPARE(TextsOf(Structure(file.path()), QStringLiteral("H1")),
-             QStringList{QStringLiteral("Tavrin reading for ") + shownName});
+    if (!heading.isEmpty())
+        QCOMPARE(TextsOf(Structure(file.path()), QStringLiteral("H1")),
+                 QStringList{QStringLiteral("Tavrin reading for ") + heading});
     // Nothing of the name turned into a replacement but what no font has.
     QCOMPARE(text.output.count(QChar(0xFFFD)), onPage.count(QChar(0xFFFD)));
     // Nothing raw reaches the text a reader copies.
