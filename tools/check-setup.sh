@@ -47,7 +47,7 @@ tools=(
   clang-format git clang clang++
   objdump xmllint desktop-file-validate appstreamcli update-mime-database gio
   man groff zcat zgrep dpkg-deb lintian
-  Xvfb pdftotext pdfinfo pdffonts cupsd prlimit unshare sleep
+  Xvfb pdftotext pdfinfo pdffonts pdfimages qpdf cupsd prlimit unshare sleep
   bash awk sed grep diff find sort paste tee mktemp dpkg-query fc-match
 )
 # Files tools/check-install.sh reads: bash completion's functions, and the
@@ -61,6 +61,7 @@ fonts=(
   "DejaVu Sans" "DejaVu Sans:bold" # the window and the page (tst_fonts, tst_readingpage)
   "Lohit Devanagari"               # Hindi in the window and on the page
   "Lohit Tamil"                    # Tamil names on the page (tst_readingpage)
+  "Lohit Bengali"                  # Bengali names on the page (tst_readingpage)
   "Symbola"                        # emoji and control pictures on the page
 )
 
