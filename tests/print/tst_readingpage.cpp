@@ -343,30 +343,36 @@ void TestReadingPage::pageInTheLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QString>("font");
-    // Written out as a reader sees them. Devanagari is checked word by word
-    // where a text layer keeps the word whole: vowel signs before their
-    // consonant come out of any extraction apart.
+    // The face captions and headings are set in: Lohit has no bold, so Cairo
+    // emboldens its outlines and embeds them as a font of its own.
+    QTest::addColumn<QString>("bold");
+    // Written out as a reader sees them.
     QTest::newRow("English") << "en"
                              << QStringList{QStringLiteral("Capricorn"),
                                             QStringLiteral("Sign Characteristics"),
                                             QStringLiteral("Vedic Name Makara")}
-                             << "DejaVuSans";
+                             << "DejaVuSans"
+                             << "DejaVuSans-Bold";
     QTest::newRow("Hindi") << "hi"
                            << QStringList{QStringLiteral("मकर"), QStringLiteral("बहुरंगी"),
-                                          QStringLiteral("बंजर / फलदायी बंजर"), QStringLiteral("चर")}
-                           << "Lohit-Devanagari";
+                                          QStringLiteral("बंजर / फलदायी बंजर"), QStringLiteral("चर"),
+                                          QStringLiteral("अंग्रेज़ी नाम कैप्रिकॉर्न")}
+                           << "Lohit-Devanagari"
+                           << "CairoFont-";
     QTest::newRow("Spanish") << "es"
                              << QStringList{QStringLiteral("Capricornio"),
                                             QStringLiteral("Rasgos del signo"),
                                             QStringLiteral("Nombre védico Makara"),
                                             QStringLiteral("Planeta regente Saturno")}
-                             << "DejaVuSans";
+                             << "DejaVuSans"
+                             << "DejaVuSans-Bold";
 }
 
 void TestReadingPage::pageInTheLanguage() {
     QFETCH(QString, language);
     QFETCH(QStringList, words);
     QFETCH(QString, font);
+    QFETCH(QString, bold);
     Language::Select(language);
     const QByteArray pdf = ReadingPdf(ReadingFor(QStringLiteral("Asha Rao"), 4), kGermany);
     Language::Select(QStringLiteral("en"));
@@ -379,6 +385,7 @@ void TestReadingPage::pageInTheLanguage() {
     // The script's own font is in the file, not a stand-in.
     const ToolRun fonts = RunPdfTool(QStringLiteral("pdffonts"), {file.path()});
     QVERIFY2(fonts.output.contains(font), qPrintable(fonts.output));
+    QVERIFY2(fonts.output.contains(bold), qPrintable(fonts.output));
 }
 
 void TestReadingPage::textSurvivesCopying_data() {
