@@ -47,7 +47,7 @@ tools=(
   clang-format git clang clang++
   objdump xmllint desktop-file-validate appstreamcli update-mime-database gio
   man groff zcat zgrep dpkg-deb lintian
-  Xvfb pdftotext pdfinfo pdffonts pdfimages qpdf cupsd prlimit unshare sleep
+  Xvfb pdftotext pdfinfo pdffonts pdfimages qpdf cupsd prlimit unshare sleep sh cat
   bash awk sed grep diff find sort paste tee mktemp dpkg-query fc-match
 )
 # Files tools/check-install.sh reads: bash completion's functions, and the

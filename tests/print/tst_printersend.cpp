@@ -47,13 +47,13 @@ QString Text(const QByteArray& utf8) {
 // a temporary folder, it listens on a socket there and on no network port,
 // and it is stopped when the test ends, whatever happened.
 //
-// Its queues are raw (no driver), so the scheduler runs no filter and no
-// backend: nothing runs as the unprivileged user it would hand them to, and
-// the temporary folder can stay closed to other users. A raw queue passes the
-// document it received to the device unchanged; the scheduler keeps that
-// document in its spool folder (PreserveJobFiles), and that is what the test
-// reads back. A file: device would stay empty here, since the scheduler only
-// writes such a device from the output of a filter, and a raw queue has none.
+// Its queues are raw (no driver), so the scheduler runs no filter: a job goes
+// unchanged to the queue's device, a backend of the test's own that writes it
+// into a file. CUPS's file: device cannot serve, since the scheduler writes it
+// only from a filter's output, and a raw queue has none. The backend is the
+// one program the scheduler runs for a job; under root it runs as root (see
+// WriteServerBin), so the temporary folder can stay closed to the
+// unprivileged user the scheduler would otherwise hand it to.
 class Scheduler {
 public:
     ~Scheduler() { Stop(); }
@@ -67,6 +67,9 @@ public:
             return QStringLiteral("cupsd not found: install the cups-daemon package");
         if (!WriteConfiguration())
             return QStringLiteral("could not write the scheduler's configuration");
+        const QString noBackend = WriteServerBin();
+        if (!noBackend.isEmpty())
+            return noBackend;
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         // Should the test itself crash, the scheduler goes with it.
         m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -143,12 +146,9 @@ public:
         return 0;
     }
 
-    // The document the scheduler received for the job, as a raw queue hands it on.
-    QByteArray Document(int job) const {
-        QFile file(
-            m_dir.filePath(QStringLiteral("spool/d%1-001").arg(job, 5, 10, QLatin1Char('0'))));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    // The file the printing queue's device writes each job into, the last
+    // job's replacing the one before.
+    QString Printed() const { return Path("printed.pdf"); }
 
 private:
     static QString Program() {
@@ -158,6 +158,47 @@ private:
                 QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
         }
         return program;
+    }
+
+    // The scheduler's helper programs, where this system's CUPS keeps them.
+    static QString SystemServerBin() {
+        for (const char* folder : {"/usr/lib/cups", "/usr/libexec/cups"}) {
+            if (QFile::exists(QLatin1String(folder) + QLatin1String("/daemon/cups-exec")))
+                return QLatin1String(folder);
+        }
+        return QString();
+    }
+
+    // The scheduler's own program folder: the system's helper that starts a
+    // job's programs, and a backend that copies the job (the file named after
+    // the options, else standard input) into the file its device URI names.
+    // A scheduler run by root runs a backend only if root owns it and its
+    // folder and neither is writable by others, and as root only if it is
+    // closed to others; run by a user, it runs everything as that user.
+    QString WriteServerBin() const {
+        const QString system = SystemServerBin();
+        if (system.isEmpty())
+            return QStringLiteral("no daemon/cups-exec in /usr/lib/cups or /usr/libexec/cups");
+        const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if (!QDir().mkpath(Path("bin/backend")) || !QFile::setPermissions(Path("bin"), owner) ||
+            !QFile::setPermissions(Path("bin/backend"), owner) ||
+            !QFile::link(system + QLatin1String("/daemon"), Path("bin/daemon")))
+            return QStringLiteral("could not make the scheduler's program folder");
+        const QString backend =
+            QStringLiteral("#!/bin/sh\n"
+                           "# tofile:/path - job user title copies options [file]\n"
+                           "# Without a job it is asked for devices, and knows none.\n"
+                           "[ $# -ge 5 ] || exit 0\n"
+                           "out=${DEVICE_URI#tofile:}\n"
+                           "if [ $# -ge 6 ]; then\n"
+                           "  cat -- \"$6\" >\"$out\"\n"
+                           "else\n"
+                           "  cat >\"$out\"\n"
+                           "fi\n");
+        if (!WriteFile("bin/backend/tofile", backend) ||
+            !QFile::setPermissions(Path("bin/backend/tofile"), owner))
+            return QStringLiteral("could not write the scheduler's backend");
+        return QString();
     }
 
     static QByteArray PrinterUri(const char* queue) {
@@ -174,7 +215,8 @@ private:
             if (!QDir().mkpath(Path(folder)))
                 return false;
         }
-        // Every place the scheduler writes, the printcap among them, is here.
+        // Every place the scheduler writes, the printcap among them, is here,
+        // and the programs it runs.
         const QString files =
             QStringLiteral("ServerRoot %1\n"
                            "RequestRoot %2\n"
@@ -186,18 +228,18 @@ private:
                            "Printcap %7\n"
                            "ErrorLog %8\n"
                            "AccessLog %9\n"
-                           "PageLog %10\n")
+                           "PageLog %10\n"
+                           "ServerBin %11\n")
                 .arg(m_dir.path(), Path("spool"), Path("spool/tmp"), Path("cache"), Path("state"),
                      Path("ssl"), Path("printcap"), Path("log/error_log"), Path("log/access_log"),
-                     Path("log/page_log"));
+                     Path("log/page_log"), Path("bin"));
         // Anyone on the socket may do anything: the test adds queues without a
-        // password. Finished jobs keep their attributes and documents to be read.
+        // password. Finished jobs keep their attributes to be read.
         const QString daemon = QStringLiteral("Listen %1\n"
                                               "LogLevel debug\n"
                                               "Browsing No\n"
                                               "WebInterface No\n"
                                               "PreserveJobHistory Yes\n"
-                                              "PreserveJobFiles Yes\n"
                                               "DefaultPolicy open\n"
                                               "<Policy open>\n"
                                               "  <Limit All>\n"
@@ -218,7 +260,7 @@ private:
         return false;
     }
 
-    // A raw queue (no driver) that prints nowhere, as lpadmin -m raw would add it.
+    // A raw queue (no driver) printing into the file, as lpadmin -m raw would add it.
     QString AddQueue(const char* queue, bool accepting) const {
         Http http = Connect();
         if (!http)
@@ -227,8 +269,11 @@ private:
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                      PrinterUri(queue).constData());
         ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr,
-                     "file:///dev/null");
+                     ("tofile:" + Printed().toUtf8()).constData());
         ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+        // A job the backend fails ends at once rather than waiting to be retried.
+        ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-error-policy", nullptr,
+                     "abort-job");
         ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", accepting);
         ippDelete(cupsDoRequest(http.get(), request, "/admin/"));
         if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
@@ -386,11 +431,15 @@ void TestPrinterSend::printsTheExportedPdf() {
     QVERIFY(pdf.startsWith("%PDF-"));
     PrinterChoice choice;
     choice.printer = QLatin1String(kQueue);
+    // Whatever an earlier job printed is gone, so what is read is this job's.
+    QFile printedFile(m_scheduler.Printed());
+    QVERIFY(!printedFile.exists() || printedFile.remove());
     const SendResult result = SendPdfToPrinter(pdf, QStringLiteral("Reading for Asha Rao"), choice);
     QVERIFY2(result.sent, qPrintable(result.reason));
     QVERIFY(result.reason.isEmpty());
     QCOMPARE(m_scheduler.WaitForJobEnd(result.job), int(IPP_JSTATE_COMPLETED));
-    const QByteArray printed = m_scheduler.Document(result.job);
+    QVERIFY2(printedFile.open(QIODevice::ReadOnly), qPrintable(m_scheduler.Log()));
+    const QByteArray printed = printedFile.readAll();
     QCOMPARE(printed.size(), pdf.size());
     QVERIFY(printed == pdf);
 }
