@@ -1239,7 +1239,7 @@ Please turn one of those options off.</source>
     <message>
         <source>Picture of %1</source>
         <extracomment>What a screen reader says for the sign&apos;s picture on a printed reading; %1 is the sign&apos;s name.</extracomment>
-        <translation>%1 का चित्र</translation>
+        <translation>%1 राशि का चित्र</translation>
     </message>
 </context>
 <context>

@@ -464,8 +464,9 @@ void TestReadingPage::structureInReadingOrder_data() {
                              << QStringLiteral("u:Imagen de Capricornio");
     QTest::newRow("Hindi") << "hi" << QString() << QStringList(QList<QString>(7)) << QString()
                            << false << QStringLiteral("u:hi")
-                           << QStringLiteral("u:\u092e\u0915\u0930 \u0915\u093e "
-                                             "\u091a\u093f\u0924\u094d\u0930");
+                           << QStringLiteral(
+                                  "u:\u092e\u0915\u0930 \u0930\u093e\u0936\u093f \u0915\u093e "
+                                  "\u091a\u093f\u0924\u094d\u0930");
 }
 
 void TestReadingPage::structureInReadingOrder() {
