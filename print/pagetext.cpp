@@ -264,6 +264,29 @@ void ShowRun(cairo_t* cr, const char* text, const PangoGlyphItem* run, double x,
                            cairo_text_cluster_flags_t(0));
 }
 
+// The ellipsis that ends a line cut short: its text is the ellipsis, not
+// the words it stands for, which the page does not show.
+void ShowEllipsis(cairo_t* cr, const PangoGlyphItem* run, double x, double baseline) {
+    cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(
+        reinterpret_cast<PangoCairoFont*>(run->item->analysis.font));
+    if (!font)
+        return;
+    std::vector<cairo_glyph_t> shown;
+    double pen = x;
+    for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& info = run->glyphs->glyphs[i];
+        if (info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG))
+            shown.push_back({info.glyph, pen + double(info.geometry.x_offset) / PANGO_SCALE,
+                             baseline + double(info.geometry.y_offset) / PANGO_SCALE});
+        pen += double(info.geometry.width) / PANGO_SCALE;
+    }
+    const char ellipsis[] = "\u2026";
+    const cairo_text_cluster_t cluster{int(sizeof ellipsis - 1), int(shown.size())};
+    cairo_set_scaled_font(cr, font);
+    cairo_show_text_glyphs(cr, ellipsis, cluster.num_bytes, shown.data(), cluster.num_glyphs,
+                           &cluster, 1, cairo_text_cluster_flags_t(0));
+}
+
 } // namespace
 
 PageTextContext::PageTextContext(const QString& language)
@@ -375,7 +398,9 @@ void TextBlock::DrawLine(cairo_t* cr, int line, double x, double top) const {
     for (GSList* at = shown->runs; at; at = at->next) {
         auto* run = static_cast<PangoGlyphItem*>(at->data);
         SetInk(cr, RunColor(run->item).value_or(m_style.color));
-        if (run->item->analysis.level % 2 == 0) {
+        if (run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) {
+            ShowEllipsis(cr, run, pen, 0);
+        } else if (run->item->analysis.level % 2 == 0) {
             ShowRun(cr, text, run, pen, 0);
         } else {
             // Right to left: Pango's own drawing, which maps its glyphs back.

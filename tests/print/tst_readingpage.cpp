@@ -705,10 +705,10 @@ void TestReadingPage::longNamesStayOnThePage() {
     QVERIFY2(text.ok, qPrintable(text.error));
     const QString page = Searchable(text.output);
     // The start of the name, cut short with an ellipsis; the reading follows.
-    // Emoji are drawn but not in the text layer.
-    if (!name.startsWith(QStringLiteral("\U0001F600")))
-        QVERIFY(page.contains(Searchable(ReadingTitle(reading).left(40))));
-    QVERIFY(page.contains(QChar(0x2026)));
+    // A copy holds what the page shows: the ellipsis, not the words it hides.
+    QVERIFY(page.contains(Searchable(ReadingTitle(reading).left(40))));
+    const qsizetype ellipsis = page.indexOf(QChar(0x2026));
+    QVERIFY2(ellipsis > 0 && ellipsis < 300, qPrintable(QString::number(ellipsis)));
     const int last = forTwo ? FieldNumber("loveAndDomesticLife") : kSignFieldCount - 1;
     QVERIFY(page.contains(WithoutSpace(Field(9, last))));
     // One page, so no page count in the footer.
