@@ -83,7 +83,7 @@ Options::Options() {
     // "-style" is Qt's option, not -s -t -y -l -e.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(
-        {help, version, reading, lines, file, format, output, with, withLines, withFile});
+        {help, version, reading, lines, file, format, output, with, withLines, withFile, language});
     // The window's options, known so that their values are stepped over
     // where they stand as options, and nowhere else.
     for (const std::string_view name : kQtValueOptions) {

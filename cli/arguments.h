@@ -53,6 +53,8 @@ struct Options {
                                        QStringLiteral("N")};
     const QCommandLineOption withFile{QStringLiteral("with-file"), QString(),
                                       QStringLiteral("READING")};
+    const QCommandLineOption language{QStringLiteral("language"), QString(),
+                                      QStringLiteral("CODE")};
     // Qt's window options, without dashes.
     QStringList qtOptions;
 };

@@ -40,7 +40,7 @@ QString ParserError(const QCommandLineParser& parser) {
 CommandLine WindowMode(const Options& options, const Arguments& args) {
     for (const QCommandLineOption* needsReading :
          {&options.lines, &options.format, &options.output, &options.with, &options.withLines,
-          &options.withFile}) {
+          &options.withFile, &options.language}) {
         if (options.IsSet(*needsReading))
             //: %1 is an option's name without its dashes (format, output, ...).
             return WrongUse(Translated("CommandLine", "--%1 needs --reading or --file")
@@ -61,6 +61,15 @@ CommandLine WindowMode(const Options& options, const Arguments& args) {
 
 // --reading or --file: nothing of the window's may stand beside it.
 CommandLine ReadingMode(const Options& options, const Arguments& args) {
+    QString language;
+    if (options.IsSet(options.language)) {
+        const CommandLine chosen = Cli::ReadingLanguage(options);
+        if (chosen.mode == CommandLine::Mode::WrongUse)
+            return chosen;
+        language = chosen.language;
+        // Before anything else is checked: a wrong use of the others is said in it.
+        Language::Select(language);
+    }
     const bool byName = options.IsSet(options.reading);
     if (byName && options.IsSet(options.file))
         return WrongUse(Translated("CommandLine", "--reading and --file cannot go together"));
@@ -79,10 +88,10 @@ CommandLine ReadingMode(const Options& options, const Arguments& args) {
         //: %1 is the argument as typed, %2 the reading option (reading or file).
         return WrongUse(Translated("CommandLine", "unexpected argument '%1' with --%2")
                             .arg(Cli::Quoted(positional.constFirst()), given));
-    const CommandLine line =
-        byName ? Cli::ReadingByName(options) : Cli::ReadingFromFile(options, args);
+    CommandLine line = byName ? Cli::ReadingByName(options) : Cli::ReadingFromFile(options, args);
     if (line.mode == CommandLine::Mode::WrongUse)
         return line;
+    line.language = language;
     return Cli::ReadingOutput(options, args, line);
 }
 

@@ -1,5 +1,6 @@
 #include "cli/helptext.h"
 
+#include "cli/readingoptions.h"
 #include "core/language.h"
 #include "core/product.h"
 #include "core/readingreport.h"
@@ -22,9 +23,10 @@ constexpr int kContinuationColumn = 24;
 struct HelpOption {
     const char* names; // as typed: never translated
     MarkedText description;
+    // %1 in the description is the language codes, else the largest line count.
+    bool namesLanguages = false;
 };
 
-// %1 in a description is the largest line count.
 const HelpOption kHelpOptions[] = {
     //: --help: what --reading NAME does; NAME is the person's name.
     {"--reading NAME", Mark("CommandLine", "print the reading for NAME, with --lines, without a "
@@ -47,6 +49,12 @@ const HelpOption kHelpOptions[] = {
     {"--output PATH",
      Mark("CommandLine", "write to PATH instead of standard output; - is standard output; an "
                          "old file stays as it was unless the new one is written whole")},
+    //: --help: what --language CODE does; %1 is the codes it takes (en, es, hi), which stay
+    //: as they are.
+    {"--language CODE",
+     Mark("CommandLine", "the language of the reading and its messages instead of the "
+                         "desktop's: %1"),
+     true},
     //: --help: what -h and --help do.
     {"-h, --help", Mark("CommandLine", "display this help and exit")},
     //: --help: what -v and --version do.
@@ -124,10 +132,10 @@ QString HelpText() {
         usage + Blanks(commandColumn - DisplayWidth(usage)) + QStringLiteral("tavrin [FILE.tvr]\n");
     help += further + Blanks(commandColumn - DisplayWidth(further)) +
             QStringLiteral("tavrin --reading NAME --lines N [--with NAME2 --with-lines M]\n") +
-            more + QStringLiteral("[--format FORMAT] [--output PATH]\n");
+            more + QStringLiteral("[--format FORMAT] [--output PATH] [--language CODE]\n");
     help += further + Blanks(commandColumn - DisplayWidth(further)) +
             QStringLiteral("tavrin --file READING.tvr [--with-file READING2.tvr]\n") + more +
-            QStringLiteral("[--format FORMAT] [--output PATH]\n");
+            QStringLiteral("[--format FORMAT] [--output PATH] [--language CODE]\n");
     //: --help: what the program does; FILE.tvr is the usage lines' file and stays as it is.
     help += Paragraph(Translated("CommandLine",
                                  "Find your Vedic ascendant from the lines on your little finger. "
@@ -143,7 +151,8 @@ QString HelpText() {
             help += Blanks(kDescriptionColumn - DisplayWidth(names));
         QString description = Translated(option.description);
         if (description.contains(QLatin1String("%1")))
-            description = description.arg(largest);
+            description = description.arg(
+                option.namesLanguages ? Cli::LanguageCodes().join(QStringLiteral(", ")) : largest);
         help += Wrapped(description, kDescriptionColumn, kContinuationColumn);
     }
     help += QLatin1Char('\n');

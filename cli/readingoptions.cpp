@@ -45,6 +45,27 @@ CommandLine ReadingForTwoFromFiles(const Options& options, const Arguments& args
 
 } // namespace
 
+QStringList LanguageCodes() {
+    QStringList codes = Language::Shipped();
+    codes << QStringLiteral("en");
+    codes.sort();
+    return codes;
+}
+
+CommandLine ReadingLanguage(const Options& options) {
+    const QString code = options.Value(options.language);
+    const QStringList codes = LanguageCodes();
+    if (!codes.contains(code))
+        //: %1 is the code as typed, %2 the codes the program takes (en, es, hi);
+        //: --language and the codes stay as they are.
+        return WrongUse(
+            Translated("CommandLine", "unknown language '%1' for --language; choose one of: %2")
+                .arg(Quoted(code), codes.join(QStringLiteral(", "))));
+    CommandLine line;
+    line.language = code;
+    return line;
+}
+
 CommandLine ReadingByName(const Options& options) {
     if (!options.IsSet(options.lines))
         return WrongUse(Translated("CommandLine", "--reading needs --lines"));

@@ -7,6 +7,12 @@
 // beside it belongs to the window.
 namespace Cli {
 
+// "en" and the languages the program carries, sorted.
+QStringList LanguageCodes();
+
+// --language CODE's code when it is one of those, else the wrong use.
+CommandLine ReadingLanguage(const Options& options);
+
 // --reading NAME --lines N, and --with NAME2 --with-lines M for two.
 CommandLine ReadingByName(const Options& options);
 

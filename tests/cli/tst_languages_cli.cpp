@@ -197,7 +197,7 @@ void TestLanguagesCli::helpKeepsItsColumns() {
             break;
         }
     }
-    QCOMPARE(options, 10);
+    QCOMPARE(options, 11);
 }
 
 void TestLanguagesCli::messagesBeforeAnyWindow() {
