@@ -33,6 +33,8 @@ struct CommandLine {
     Format format = Format::Text;
     // Empty: standard output. Bytes as given.
     QByteArray output;
+    // The code --language chose, already selected; empty: the desktop's.
+    QString language;
     // Qt's -platform and -display values for the window, empty when not given.
     QByteArray platform;
     QByteArray display;
@@ -40,7 +42,9 @@ struct CommandLine {
 
 // Reads argv without changing it. Qt's own window options (-platform,
 // -style, -display and the like) are left to the application object in the
-// window's mode, and are wrong use in the others.
+// window's mode, and are wrong use in the others. A good --language beside a
+// reading is selected here, before the reading's other options are checked,
+// so that all the run says is in it; a bad one is said in the desktop's.
 CommandLine ParseCommandLine(int argc, char** argv);
 
 // Where the window would be shown, as -platform (or else QT_QPA_PLATFORM),

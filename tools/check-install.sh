@@ -171,8 +171,13 @@ expect_completion() {
     [ "$got" = "$want" ] || fail "completing 'tavrin $*' gave '$got', not '$want'"
 }
 expect_completion "--file --format" --f
-expect_completion "--file --format --help --lines --output --reading --version" --
+expect_completion "--file --format --help --language --lines --output --reading --version" --
 expect_completion "json pdf text" --format ""
+# English and every language a translation is shipped for.
+codes=$( (echo en; for ts in translations/tavrin_*.ts; do
+    basename "$ts" .ts | sed 's/^tavrin_//'; done) | LC_ALL=C sort -u | paste -sd " ")
+expect_completion "$codes" --reading Asha --lines 4 --language ""
+expect_completion "hi" --file a.tvr --language=h
 expect_completion "json" --format j
 expect_completion "json" --format = j
 expect_completion "json pdf text" --format =
@@ -180,8 +185,8 @@ expect_completion "[x].tvr a.tvr my reading.tvr sub" --file ""
 expect_completion "[x].tvr a.tvr my reading.tvr sub" ""
 expect_completion "my reading.tvr" my
 expect_completion "[x].tvr a.tvr b.TVR my reading.tvr notes.txt sub" --reading Asha --lines 4 --output ""
-expect_completion "--format --lines --output --with --with-lines" --reading Asha --
-expect_completion "--format --output --with-file" --file a.tvr --
+expect_completion "--format --language --lines --output --with --with-lines" --reading Asha --
+expect_completion "--format --language --output --with-file" --file a.tvr --
 expect_completion "--with-file" --file a.tvr --with-
 expect_completion "[x].tvr a.tvr my reading.tvr sub" --file a.tvr --with-file ""
 expect_completion "1 10 11" --reading Asha --lines 4 --with Ravi --with-lines 1

@@ -183,6 +183,16 @@
         <extracomment>--help: which paper a PDF is made on. LC_ALL, LC_PAPER, Letter and A4 stay as they are.</extracomment>
         <translation>Un PDF usa el papel que indica LC_ALL o, si no, el que indica LC_PAPER; si no, Letter donde la configuración regional mide en pulgadas, y A4 en el resto.</translation>
     </message>
+    <message>
+        <source>the language of the reading and its messages instead of the desktop&apos;s: %1</source>
+        <extracomment>--help: what --language CODE does; %1 is the codes it takes (en, es, hi), which stay as they are.</extracomment>
+        <translation>el idioma de la lectura y de sus mensajes en vez del idioma del escritorio: %1</translation>
+    </message>
+    <message>
+        <source>unknown language &apos;%1&apos; for --language; choose one of: %2</source>
+        <extracomment>%1 is the code as typed, %2 the codes the program takes (en, es, hi); --language and the codes stay as they are.</extracomment>
+        <translation>idioma desconocido &apos;%1&apos; para --language; elige uno de: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -183,6 +183,16 @@
         <extracomment>--help: which paper a PDF is made on. LC_ALL, LC_PAPER, Letter and A4 stay as they are.</extracomment>
         <translation>PDF उस काग़ज़ पर बनता है जिसका नाम LC_ALL में है, वरना जिसका LC_PAPER में है; वरना जहाँ लोकेल इंचों में मापता है वहाँ Letter, और बाक़ी जगह A4।</translation>
     </message>
+    <message>
+        <source>the language of the reading and its messages instead of the desktop&apos;s: %1</source>
+        <extracomment>--help: what --language CODE does; %1 is the codes it takes (en, es, hi), which stay as they are.</extracomment>
+        <translation>डेस्कटॉप की भाषा के बजाय फलादेश और उसके संदेशों की भाषा: %1</translation>
+    </message>
+    <message>
+        <source>unknown language &apos;%1&apos; for --language; choose one of: %2</source>
+        <extracomment>%1 is the code as typed, %2 the codes the program takes (en, es, hi); --language and the codes stay as they are.</extracomment>
+        <translation>--language के लिए अज्ञात भाषा &apos;%1&apos;; इनमें से एक चुनें: %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -3,6 +3,11 @@
 # `cmake --build <dir> --target update_translations` brings them up to date
 # with the code (lupdate). Included from core/CMakeLists.txt.
 set(shipped_languages hi es)
+# --language takes these and English; the manual page and the bash completion
+# name them as the build carries them.
+set(language_codes en ${shipped_languages})
+list(SORT language_codes)
+set_property(GLOBAL PROPERTY TAVRIN_LANGUAGE_CODES ${language_codes})
 set(ts_files)
 foreach(language IN LISTS shipped_languages)
   list(APPEND ts_files "${PROJECT_SOURCE_DIR}/translations/tavrin_${language}.ts")

@@ -391,6 +391,14 @@ void TestCommandLine::arguments_data() {
         "tavrin: --with-file and --output name the same file (see 'tavrin --help')\n");
     row("help", {"--help"}, 0, "  or:  tavrin --file READING.tvr [--with-file READING2.tvr]\n");
     row("short help", {"-h"}, 0, "Report bugs to: support@velmora.example\n");
+    row("language en from a file", {"--file", "@/asha.tvr", "--language", "en"}, 0,
+        "Tavrin reading for Asha Rao (4 lines): Capricorn\n");
+    // Only where it stands as an option: here it is the name.
+    row("language as a name", {"--reading", "--language", "--lines", "4"}, 0,
+        "Tavrin reading for --language (4 lines): Capricorn\n");
+    row("language and the window's option",
+        {"--reading", "Ann", "--lines", "4", "--language", "en", "-style", "fusion"}, 2,
+        "-style is an option of the window; it does not go with --reading");
     // Once --help or --version is seen, nothing else counts.
     row("version before wrong use", {"--version", "--colour", "--lines"}, 0, "Tavrin 1.0\n");
     row("help after wrong use", {"--reading", "Ann", "--help", "--format", "xml"}, 0,

@@ -1,6 +1,9 @@
 // Readings on the command line in the language the desktop asks for, and the
 // program's own English wherever none of ours is asked for.
 
+#include "tests/print/pdftools.h"
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -55,6 +58,25 @@ QByteArray Reading(const QStringList& environment, const QStringList& args) {
 const QStringList kAsha = {QStringLiteral("--reading"), QStringLiteral("Asha Rao"),
                            QStringLiteral("--lines"), QStringLiteral("4")};
 
+QStringList Args(std::initializer_list<const char*> words) {
+    QStringList args;
+    for (const char* word : words)
+        args << QString::fromUtf8(word);
+    return args;
+}
+
+// The codes --language takes, from the translations in the source tree:
+// English and each language a translation is kept for.
+QString LanguageCodes() {
+    QStringList codes{QStringLiteral("en")};
+    for (const QString& file :
+         QDir(QStringLiteral(TRANSLATIONS)).entryList({QStringLiteral("tavrin_*.ts")}))
+        codes << file.mid(7).chopped(3);
+    codes.removeDuplicates();
+    codes.sort();
+    return codes.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class TestLanguagesCli : public QObject {
@@ -69,6 +91,13 @@ private slots:
     void helpKeepsItsColumns_data();
     void helpKeepsItsColumns();
     void messagesBeforeAnyWindow();
+    void languageOption_data();
+    void languageOption();
+    void languageEnglishByteForByte_data();
+    void languageEnglishByteForByte();
+    void unknownLanguageInTheDesktops_data();
+    void unknownLanguageInTheDesktops();
+    void pdfInTheChosenLanguage();
 };
 
 void TestLanguagesCli::readingInTheLanguage_data() {
@@ -197,7 +226,7 @@ void TestLanguagesCli::helpKeepsItsColumns() {
             break;
         }
     }
-    QCOMPARE(options, 10);
+    QCOMPARE(options, 11);
 }
 
 void TestLanguagesCli::messagesBeforeAnyWindow() {
@@ -209,6 +238,184 @@ void TestLanguagesCli::messagesBeforeAnyWindow() {
     QCOMPARE(QString::fromUtf8(outcome.err),
              QStringLiteral("tavrin: no hay pantalla para la ventana; --reading o --file muestran "
                             "una lectura sin ella\n"));
+}
+
+void TestLanguagesCli::languageOption_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    // Whole lines of standard output, or all of standard error.
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("err");
+    const QStringList lines12 = Args({"--reading", "Asha Rao", "--lines", "12"});
+    const QStringList notes = Args({"--file", "notes.txt"});
+    const QStringList hi = Args({"--language", "hi"});
+    const QStringList es = Args({"--language", "es"});
+    const QStringList en = Args({"--language", "en"});
+
+    QTest::newRow("hi") << QStringList{} << kAsha + hi << 0
+                        << QStringList{QStringLiteral("Asha Rao के लिए Tavrin फलादेश (4 रेखाएँ): मकर"),
+                                       QStringLiteral("वैदिक नाम: मकर"),
+                                       QStringLiteral("स्वामी ग्रह: शनि")}
+                        << QString();
+    QTest::newRow("hi over LANGUAGE=es")
+        << QStringList{QStringLiteral("LANGUAGE=es")} << hi + kAsha << 0
+        << QStringList{QStringLiteral("राशि की विशेषताएँ"), QStringLiteral("वैदिक नाम: मकर")}
+        << QString();
+    QTest::newRow("hi over LC_ALL=C") << QStringList{QStringLiteral("LC_ALL=C")} << kAsha + hi << 0
+                                      << QStringList{QStringLiteral("वैदिक नाम: मकर")} << QString();
+    QTest::newRow("es over LANGUAGE=hi")
+        << QStringList{QStringLiteral("LANGUAGE=hi")} << kAsha + es << 0
+        << QStringList{QStringLiteral("Lectura de Tavrin para Asha Rao (4 líneas): Capricornio"),
+                       QStringLiteral("Nombre védico: Makara"),
+                       QStringLiteral("Planeta regente: Saturno")}
+        << QString();
+    QTest::newRow("es, json") << QStringList{QStringLiteral("LANGUAGE=hi")}
+                              << kAsha + es + Args({"--format", "json"}) << 0
+                              << QStringList{QStringLiteral("    \"language\": \"es\","),
+                                             QStringLiteral("            \"caption\": \"Nombre "
+                                                            "védico\",")}
+                              << QString();
+    QTest::newRow("en over LANGUAGE=es")
+        << QStringList{QStringLiteral("LANGUAGE=es")} << kAsha + en << 0
+        << QStringList{QStringLiteral("Tavrin reading for Asha Rao (4 lines): Capricorn"),
+                       QStringLiteral("Vedic Name: Makara"),
+                       QStringLiteral("Ruling Planet: Saturn")}
+        << QString();
+    // Wrong use of the other options is said in the chosen language too.
+    QTest::newRow("hi, count above 11")
+        << QStringList{QStringLiteral("LANGUAGE=es")} << lines12 + hi << 2 << QStringList{}
+        << QStringLiteral(
+               "tavrin: --lines को 0 से 11 तक की पूर्ण संख्या चाहिए, '12' नहीं ('tavrin --help' देखें)\n");
+    QTest::newRow("es, count above 11")
+        << QStringList{QStringLiteral("LANGUAGE=hi")} << es + lines12 << 2 << QStringList{}
+        << QStringLiteral("tavrin: --lines admite un número entero de 0 a 11, no '12' (consulta "
+                          "'tavrin --help')\n");
+    QTest::newRow("en, count above 11")
+        << QStringList{QStringLiteral("LANGUAGE=hi")} << lines12 + en << 2 << QStringList{}
+        << QStringLiteral("tavrin: --lines takes a whole number from 0 to 11, not '12' (see "
+                          "'tavrin --help')\n");
+    // And what the run itself finds wrong.
+    QTest::newRow("hi, not a reading file")
+        << QStringList{QStringLiteral("LANGUAGE=es")} << notes + hi << 1 << QStringList{}
+        << QStringLiteral("tavrin: notes.txt: फलादेश फ़ाइल नहीं है (इसका नाम .tvr पर ख़त्म नहीं होता)\n");
+    QTest::newRow("es, not a reading file")
+        << QStringList{} << es + notes << 1 << QStringList{}
+        << QStringLiteral(
+               "tavrin: notes.txt: no es un archivo de lectura (su nombre no termina en .tvr)\n");
+    QTest::newRow("en, not a reading file")
+        << QStringList{QStringLiteral("LANGUAGE=hi")} << notes + en << 1 << QStringList{}
+        << QStringLiteral(
+               "tavrin: notes.txt: not a reading file (its name does not end in .tvr)\n");
+}
+
+void TestLanguagesCli::languageOption() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+    const Outcome outcome = Run(environment, args);
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(QString::fromUtf8(outcome.err), err);
+    const QStringList written = QString::fromUtf8(outcome.out).split(QLatin1Char('\n'));
+    for (const QString& line : out)
+        QVERIFY2(written.contains(line), qPrintable(line));
+    if (out.isEmpty())
+        QCOMPARE(outcome.out, QByteArray());
+}
+
+void TestLanguagesCli::languageEnglishByteForByte_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("LANGUAGE=hi") << QStringList{QStringLiteral("LANGUAGE=hi")};
+    QTest::newRow("LANG=es_ES.UTF-8") << QStringList{QStringLiteral("LANG=es_ES.UTF-8")};
+    QTest::newRow("nothing set") << QStringList{};
+}
+
+void TestLanguagesCli::languageEnglishByteForByte() {
+    QFETCH(QStringList, environment);
+    QFile fixture(QStringLiteral(FIXTURES "/asha-rao-4-en.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray english = fixture.readAll();
+    QCOMPARE(Reading(environment,
+                     kAsha + QStringList{QStringLiteral("--language"), QStringLiteral("en")}),
+             english);
+    QCOMPARE(Reading(environment, QStringList{QStringLiteral("--language=en")} + kAsha), english);
+}
+
+void TestLanguagesCli::unknownLanguageInTheDesktops_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("err");
+    const QStringList xx = Args({"--language", "xx"});
+    const QStringList reading = Args({"--reading", "Asha Rao", "--lines", "4"});
+    // The codes are named as the build carries them.
+    const QString codes = LanguageCodes();
+    QTest::newRow("en") << QStringList{} << reading + xx
+                        << QStringLiteral("tavrin: unknown language 'xx' for --language; choose "
+                                          "one of: %1 (see 'tavrin --help')\n")
+                               .arg(codes);
+    QTest::newRow("hi") << QStringList{QStringLiteral("LANGUAGE=hi")} << xx + reading
+                        << QStringLiteral("tavrin: --language के लिए अज्ञात भाषा 'xx'; इनमें से "
+                                          "एक चुनें: %1 ('tavrin --help' देखें)\n")
+                               .arg(codes);
+    QTest::newRow("es, with --file")
+        << QStringList{QStringLiteral("LANGUAGE=es")} << Args({"--file", "a.tvr"}) + xx
+        << QStringLiteral("tavrin: idioma desconocido 'xx' para --language; elige uno de: %1 "
+                          "(consulta 'tavrin --help')\n")
+               .arg(codes);
+    // Codes are typed as the list gives them.
+    QTest::newRow("upper case") << QStringList{} << reading + Args({"--language", "HI"})
+                                << QStringLiteral("tavrin: unknown language 'HI' for --language; "
+                                                  "choose one of: %1 (see 'tavrin --help')\n")
+                                       .arg(codes);
+    QTest::newRow("a locale name") << QStringList{} << reading + Args({"--language", "hi_IN"})
+                                   << QStringLiteral("tavrin: unknown language 'hi_IN' for "
+                                                     "--language; choose one of: %1 (see "
+                                                     "'tavrin --help')\n")
+                                          .arg(codes);
+    QTest::newRow("empty") << QStringList{QStringLiteral("LANGUAGE=hi")}
+                           << reading + Args({"--language", ""})
+                           << QStringLiteral("tavrin: --language के लिए अज्ञात भाषा ''; इनमें से "
+                                             "एक चुनें: %1 ('tavrin --help' देखें)\n")
+                                  .arg(codes);
+    QTest::newRow("missing value") << QStringList{} << reading + Args({"--language"})
+                                   << QStringLiteral("tavrin: missing value after '--language' "
+                                                     "(see 'tavrin --help')\n");
+    // Without a reading there is nothing for it to choose the language of.
+    QTest::newRow("no reading") << QStringList{} << Args({"--language", "hi"})
+                                << QStringLiteral("tavrin: --language needs --reading or --file "
+                                                  "(see 'tavrin --help')\n");
+    QTest::newRow("no reading, in the desktop's")
+        << QStringList{QStringLiteral("LANGUAGE=es")} << Args({"--language", "hi", "a.tvr"})
+        << QStringLiteral(
+               "tavrin: --language requiere --reading o --file (consulta 'tavrin --help')\n");
+}
+
+void TestLanguagesCli::unknownLanguageInTheDesktops() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, args);
+    QFETCH(QString, err);
+    const Outcome outcome = Run(environment, args);
+    QCOMPARE(outcome.status, 2);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(outcome.err), err);
+}
+
+void TestLanguagesCli::pdfInTheChosenLanguage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reading.pdf"));
+    const Outcome outcome =
+        Run({QStringLiteral("LANGUAGE=es")},
+            kAsha + Args({"--language", "hi", "--format", "pdf", "--output"}) + QStringList{path});
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err, QByteArray());
+    const ToolRun text = PdfText(path);
+    QVERIFY2(text.ok, qPrintable(text.error));
+    const QStringList lines = text.output.split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(QStringLiteral("राशि की विशेषताएँ")), qPrintable(text.output));
+    QVERIFY2(lines.contains(QStringLiteral("वैदिक नाम मकर")), qPrintable(text.output));
+    QVERIFY2(!text.output.contains(QLatin1String("Makara")), qPrintable(text.output));
 }
 
 QTEST_MAIN(TestLanguagesCli)
