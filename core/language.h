@@ -18,6 +18,14 @@ void Select(const QString& code);
 // The chosen language's code: "en", "hi" or "es".
 QString Code();
 
+// Whether the language in use came from the desktop (SelectFromDesktop)
+// rather than from a person's choice (Select).
+bool FollowsDesktop();
+
+// A language's name in its own words and script ("हिन्दी" for "hi"), as a
+// person looks for it in a list; the code itself for a language unknown here.
+QString OwnName(const QString& code);
+
 // The languages the program carries besides English: those the build
 // compiled translations for.
 QStringList Shipped();

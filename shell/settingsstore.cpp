@@ -234,6 +234,11 @@ bool QtSettingsStore::CanWrite() {
 }
 
 QString SettingsApplicationName() {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    // Before the application object exists (the kept language is read first)
+    // the executable is found as Qt itself finds it.
+    const QString path = QCoreApplication::instance()
+                             ? QCoreApplication::applicationFilePath()
+                             : QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    const QString name = QFileInfo(path).completeBaseName();
     return name.isEmpty() ? QStringLiteral("tavrin") : name;
 }

@@ -65,6 +65,44 @@ QFont LatinFont(double points, bool bold, FontFace face) {
     return font;
 }
 
+namespace {
+const char kLatinFontProperty[] = "tavrinLatinFont";
+} // namespace
+
+void KeepLatinFont(QWidget* widget) {
+    widget->setProperty(kLatinFontProperty, true);
+}
+
+void FollowLanguageInFonts(QWidget* window) {
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    const bool hindi = Language::Code() == QLatin1String("hi");
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont) || widget->property(kLatinFontProperty).toBool())
+            continue;
+        QFont font = widget->font();
+        const QStringList families = font.families();
+        // The face the font was laid out with comes last in a Hindi list.
+        const QString face = families.size() > 1 ? families.last() : font.family();
+        if (hindi)
+            font.setFamilies({QStringLiteral("Lohit Devanagari"), face});
+        else
+            font.setFamilies({face});
+        widget->setFont(font);
+    }
+}
+
+void ChooseLanguage(const QString& code) {
+    if (code.isEmpty())
+        Language::SelectFromDesktop();
+    else
+        Language::Select(code);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        app->setFont(UiFont(8.25));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        FollowLanguageInFonts(window);
+}
+
 void ApplyAppLook(QApplication& app) {
     // The fixed layouts assume one known style; Fusion is on every Qt install.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))

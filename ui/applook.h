@@ -35,6 +35,18 @@ QFont UiFont(double points, bool bold = false, bool underline = false,
 // name and version): it keeps the English look in a Hindi window too.
 QFont LatinFont(double points, bool bold = false, FontFace face = FontFace::Verdana);
 
+// Marks a widget whose font is LatinFont, so a change of language leaves it be.
+void KeepLatinFont(QWidget* widget);
+
+// Brings the fonts of a window and its children in line with the language in
+// use: Hindi names its own font first (see UiFont), other languages do not.
+void FollowLanguageInFonts(QWidget* window);
+
+// Puts a person's choice of language in use in every open window: a code the
+// program carries, or the empty text for the desktop's language. Each window
+// then gets QEvent::LanguageChange and sets its texts again.
+void ChooseLanguage(const QString& code);
+
 // Style and font settings shared by every window; call once before any window.
 void ApplyAppLook(QApplication& app);
 

@@ -70,8 +70,9 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
     picIcon->setPixmap(AppIcon().pixmap(Twips(480), Twips(480)));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    MakeTextLabel("Label2", QLatin1String(kProductCaption), TwipsRect(720, 120, 4725, 345),
-                  LatinFont(14.25, true), Theme::Text(), this);
+    KeepLatinFont(MakeTextLabel("Label2", QLatin1String(kProductCaption),
+                                TwipsRect(720, 120, 4725, 345), LatinFont(14.25, true),
+                                Theme::Text(), this));
     MakeTextLabel("Label1", WithMakerName(Translated(kDescription)), TwipsRect(720, 510, 6165, 855),
                   UiFont(8.25), kDescriptionColor, this);
     auto* lblHomePage = MakeLink(

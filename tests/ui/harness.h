@@ -41,7 +41,10 @@ struct MainWindowHarness {
                                     [this](QDialog& dialog) {
                                         modal = &dialog;
                                         dialog.show();
-                                    }}};
+                                    },
+                                    [this](const QString& code) { keptLanguages << code; }}};
+    // What the Language menu asked to keep, in order.
+    QStringList keptLanguages;
 
     // Controls are reached by their names, as a screen reader or a user would.
     template <typename T = QWidget> T* child(const QString& name) const {
