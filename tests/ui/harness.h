@@ -42,9 +42,14 @@ struct MainWindowHarness {
                                         modal = &dialog;
                                         dialog.show();
                                     },
-                                    [this](const QString& code) { keptLanguages << code; }}};
-    // What the Language menu asked to keep, in order.
+                                    [this](const QString& code) {
+                                        keptLanguages << code;
+                                        if (keepLanguage)
+                                            keepLanguage(code);
+                                    }}};
+    // What the Language menu asked to keep, in order; and where it goes on to.
     QStringList keptLanguages;
+    std::function<void(const QString& code)> keepLanguage;
 
     // Controls are reached by their names, as a screen reader or a user would.
     template <typename T = QWidget> T* child(const QString& name) const {
