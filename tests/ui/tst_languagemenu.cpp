@@ -2,11 +2,15 @@
 // is kept for the next start.
 
 #include "core/language.h"
+#include "core/signfields.h"
 #include "shell/languagechoice.h"
 #include "tests/shell/fakes.h"
 #include "tests/ui/harness.h"
 #include "ui/applook.h"
+#include "ui/frmAbout.h"
+#include "ui/frmReadingForTwo.h"
 
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +60,7 @@ private slots:
     void listsSystemAndEachLanguageByItsOwnName();
     void menuChangesTheShownWindow_data();
     void menuChangesTheShownWindow();
+    void openDialogsFollowTheChange();
     void choiceIsKeptForTheNextStart();
     void keptLanguageAtStart_data();
     void keptLanguageAtStart();
@@ -144,6 +149,46 @@ void TestLanguageMenu::menuChangesTheShownWindow() {
     QCOMPARE(h.Frame2()->title(), QStringLiteral("Tavrin Results"));
     QCOMPARE(h.button("cmdBack")->font().families().first() == QStringLiteral("Lohit Devanagari"),
              false);
+}
+
+void TestLanguageMenu::openDialogsFollowTheChange() {
+    Language::Select(QStringLiteral("en"));
+    MainWindowHarness h;
+    RecordingBrowser browser;
+    WebLinks web{browser};
+    frmAbout about(web);
+    about.show();
+    h.action("mnuReadingForTwo")->trigger();
+    auto* forTwo = qobject_cast<frmReadingForTwo*>(h.modal);
+    QVERIFY(forTwo);
+    forTwo->findChild<QLineEdit*>(QStringLiteral("txtName_0"))->setText(QStringLiteral("Asha"));
+    forTwo->findChild<QLineEdit*>(QStringLiteral("txtName_1"))->setText(QStringLiteral("Ravi"));
+    forTwo->findChild<QComboBox*>(QStringLiteral("cboLines_0"))->setCurrentIndex(4);
+    forTwo->cmdRead_Click();
+    const auto loveCaption = [forTwo] {
+        return forTwo->findChild<QLabel*>(QStringLiteral("lblLoveCaption_0"))->text();
+    };
+    const QString englishCaption = loveCaption();
+
+    // As the Language menu does; the dialogs hold the menu out of reach meanwhile.
+    ChooseLanguage(QStringLiteral("hi"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(),
+             QStringLiteral("ठीक है"));
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblCobrand"))->text(),
+             QStringLiteral("अधिक विवरण के लिए यहाँ क्लिक करें।"));
+    QCOMPARE(forTwo->findChild<QPushButton*>(QStringLiteral("cmdRead"))->text(),
+             QStringLiteral("दोनों राशियाँ देखें (&R)"));
+    QCOMPARE(forTwo->findChild<QGroupBox*>(QStringLiteral("fraPeople"))->title(),
+             QStringLiteral("दो लोग"));
+    // The shown reading is worded again too.
+    QVERIFY(loveCaption() != englishCaption);
+    QCOMPARE(loveCaption(), FieldCaption(FieldNumber("loveAndDomesticLife")));
+
+    ChooseLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), QStringLiteral("OK"));
+    QCOMPARE(loveCaption(), englishCaption);
 }
 
 void TestLanguageMenu::choiceIsKeptForTheNextStart() {
