@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The language the program speaks. It is chosen once at start, from the
-// desktop's settings, before any window or command-line text is made; English
-// (nothing loaded) unless the desktop asks for one the program carries.
+// The language the program speaks. It is chosen at start, from the desktop's
+// settings or the one kept from the window's Language menu, before any window
+// or command-line text is made; English (nothing loaded) unless one the
+// program carries is asked for. The Language menu may choose again later.
 namespace Language {
 
 // From LANGUAGE, LC_ALL, LC_MESSAGES and LANG, first match wins. LC_ALL=C
