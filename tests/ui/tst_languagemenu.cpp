@@ -67,18 +67,23 @@ private slots:
 };
 
 void TestLanguageMenu::listsSystemAndEachLanguageByItsOwnName() {
-    Language::SelectFromDesktop();
+    Language::Select(QStringLiteral("en"));
     MainWindowHarness h;
     QCOMPARE(LanguageMenu(h)->title(), QStringLiteral("&Language"));
     QCOMPARE(h.action("mnuLanguageSystem")->text(), QStringLiteral("&System"));
-    QCOMPARE(h.action("mnuLanguage_en")->text(), QStringLiteral("English"));
-    QCOMPARE(h.action("mnuLanguage_hi")->text(), QStringLiteral("हिन्दी"));
-    QCOMPARE(h.action("mnuLanguage_es")->text(), QStringLiteral("Español"));
-    // Following the desktop, the desktop's entry is the one checked.
-    QCOMPARE(CheckedEntry(h), QStringLiteral("mnuLanguageSystem"));
+    QCOMPARE(CheckedEntry(h), QStringLiteral("mnuLanguage_en"));
     // Between File and Help, where the menu bar's own menus are.
     const QList<QAction*> bar = h.form.menuBar()->actions();
     QCOMPARE(bar.at(1)->menu(), LanguageMenu(h));
+
+    // Whatever the desktop's language, each is named in its own.
+    Language::SelectFromDesktop();
+    MainWindowHarness desktop;
+    QCOMPARE(desktop.action("mnuLanguage_en")->text(), QStringLiteral("English"));
+    QCOMPARE(desktop.action("mnuLanguage_hi")->text(), QStringLiteral("हिन्दी"));
+    QCOMPARE(desktop.action("mnuLanguage_es")->text(), QStringLiteral("Español"));
+    // Following the desktop, the desktop's entry is the one checked.
+    QCOMPARE(CheckedEntry(desktop), QStringLiteral("mnuLanguageSystem"));
 }
 
 void TestLanguageMenu::menuChangesTheShownWindow_data() {
