@@ -168,13 +168,18 @@ void frmMain::BuildLanguageMenu() {
         connect(choice, &QAction::triggered, this, [this, code] { mnuLanguage_Click(code); });
         return choice;
     };
+    // The same in every language: it shows every language's own name.
+    KeepLatinFont(m_language);
     m_system = addChoice(QStringLiteral("mnuLanguageSystem"), QString());
     Named(m_language->addSeparator(), QStringLiteral("mnuLanguageSep"));
     // English is the program's own text; the others are whatever the build carries.
     const QStringList codes = QStringList{QStringLiteral("en")} + Language::Shipped();
+    m_language->setFont(OwnNamesFont(codes, 8.25));
     for (const QString& code : codes) {
         // A language's own name reads the same whatever the window's language.
-        addChoice(QStringLiteral("mnuLanguage_") + code, code)->setText(Language::OwnName(code));
+        QAction* choice = addChoice(QStringLiteral("mnuLanguage_") + code, code);
+        choice->setText(Language::OwnName(code));
+        choice->setFont(OwnNameFont(code, 8.25));
     }
     CheckLanguageInUse();
 }

@@ -193,7 +193,8 @@ class TestLanguages : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Language::Select(QStringLiteral("en")); }
+    // As the program does, the application's font follows each choice.
+    void cleanup() { ChooseLanguage(QStringLiteral("en")); }
 
     void textsInTheLanguage_data();
     void textsInTheLanguage();
@@ -250,7 +251,7 @@ void TestLanguages::textsInTheLanguage_data() {
 
 void TestLanguages::textsInTheLanguage() {
     QFETCH(QString, language);
-    Language::Select(language);
+    ChooseLanguage(language);
     QCOMPARE(Language::Code(), language);
 
     MainWindowHarness h;
@@ -303,8 +304,8 @@ void TestLanguages::everyTextFits_data() {
 // main window and its dialog are open, as the Language menu does.
 static void StartIn(const QString& language, bool live, MainWindowHarness*& made,
                     std::unique_ptr<MainWindowHarness>& owner) {
-    Language::Select(live ? QString::fromLatin1(language == QLatin1String("en") ? "hi" : "en")
-                          : language);
+    ChooseLanguage(live ? QString::fromLatin1(language == QLatin1String("en") ? "hi" : "en")
+                        : language);
     owner = std::make_unique<MainWindowHarness>();
     made = owner.get();
     if (!live)
