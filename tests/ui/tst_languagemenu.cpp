@@ -57,6 +57,8 @@ class TestLanguageMenu : public QObject {
 private slots:
     void cleanup() { Language::Select(QStringLiteral("en")); }
 
+    void ownNames_data();
+    void ownNames();
     void listsSystemAndEachLanguageByItsOwnName();
     void menuChangesTheShownWindow_data();
     void menuChangesTheShownWindow();
@@ -65,6 +67,38 @@ private slots:
     void keptLanguageAtStart_data();
     void keptLanguageAtStart();
 };
+
+void TestLanguageMenu::ownNames_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << "en"
+                             << "English";
+    QTest::newRow("Hindi") << "hi"
+                           << "हिन्दी";
+    QTest::newRow("Spanish") << "es"
+                             << "Español";
+    QTest::newRow("Tamil") << "ta"
+                           << "தமிழ்";
+    QTest::newRow("Telugu") << "te"
+                            << "తెలుగు";
+    QTest::newRow("Bengali") << "bn"
+                             << "বাংলা";
+    QTest::newRow("Marathi") << "mr"
+                             << "मराठी";
+    // A language not in the table still has an entry, by its code.
+    QTest::newRow("unknown") << "xx"
+                             << "xx";
+}
+
+void TestLanguageMenu::ownNames() {
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    // The same whatever language is in use.
+    for (const char* inUse : {"en", "hi"}) {
+        Language::Select(QString::fromLatin1(inUse));
+        QCOMPARE(Language::OwnName(code), name);
+    }
+}
 
 void TestLanguageMenu::listsSystemAndEachLanguageByItsOwnName() {
     Language::Select(QStringLiteral("en"));
