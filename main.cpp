@@ -5,6 +5,8 @@
 #include "core/language.h"
 #include "print/pageloader.h"
 #include "shell/application.h"
+#include "shell/languagechoice.h"
+#include "shell/settingsstore.h"
 
 #include <unistd.h>
 
@@ -31,6 +33,12 @@ int main(int argc, char** argv) {
         return RunReadingCommand(line, argc, argv);
     case CommandLine::Mode::Window:
         break;
+    }
+    // The window speaks the language chosen in it last time, and so does
+    // everything said before it (a hand-over, a missing display).
+    {
+        QtSettingsStore settings = QtSettingsStore::ForApplication(SettingsApplicationName());
+        SelectKeptLanguage(settings);
     }
     const WindowSystem windows = FindWindowSystem(line);
     return RunApplication(

@@ -30,6 +30,7 @@ struct Loaded {
     // Ours first: it carries the Qt texts of languages Qt itself lacks.
     std::vector<std::unique_ptr<QTranslator>> translators;
     bool installed = false;
+    bool followsDesktop = true;
 };
 
 Loaded& Current() {
@@ -66,20 +67,45 @@ QStringList Shipped() {
     return codes;
 }
 
-void SelectFromDesktop() {
-    if (AsksForUntranslated()) {
-        Select(QStringLiteral("en"));
-        return;
-    }
+namespace {
+
+QString DesktopCode() {
+    if (AsksForUntranslated())
+        return QStringLiteral("en");
     const QStringList shipped = Shipped();
     for (const QString& wanted : QLocale::system().uiLanguages()) {
         const QString code = PrimaryLanguage(wanted);
-        if (code == QLatin1String("en") || code == QLatin1String("c") || shipped.contains(code)) {
-            Select(code);
-            return;
-        }
+        if (code == QLatin1String("en") || code == QLatin1String("c") || shipped.contains(code))
+            return code;
     }
-    Select(QStringLiteral("en"));
+    return QStringLiteral("en");
+}
+
+} // namespace
+
+void SelectFromDesktop() {
+    Select(DesktopCode());
+    Current().followsDesktop = true;
+}
+
+bool FollowsDesktop() {
+    return Current().followsDesktop;
+}
+
+QString OwnName(const QString& code) {
+    // Each name in its own script, so a person who cannot read the window's
+    // present language still finds their own.
+    static const struct {
+        const char* code;
+        const char* name;
+    } kNames[] = {
+        {"en", "English"}, {"hi", "हिन्दी"}, {"es", "Español"}, {"ta", "தமிழ்"},
+        {"te", "తెలుగు"},   {"bn", "বাংলা"}, {"mr", "मराठी"},
+    };
+    for (const auto& entry : kNames)
+        if (code == QLatin1String(entry.code))
+            return QString::fromUtf8(entry.name);
+    return code;
 }
 
 void Select(const QString& code) {
@@ -90,6 +116,7 @@ void Select(const QString& code) {
     }
     loaded.translators.clear();
     loaded.installed = false;
+    loaded.followsDesktop = false;
     loaded.code = Shipped().contains(code) ? code : QStringLiteral("en");
     if (loaded.code == QLatin1String("en")) {
         if (auto plurals = EnglishPlurals())

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The language the program speaks. It is chosen once at start, from the
-// desktop's settings, before any window or command-line text is made; English
-// (nothing loaded) unless the desktop asks for one the program carries.
+// The language the program speaks. It is chosen at start, from the desktop's
+// settings or the one kept from the window's Language menu, before any window
+// or command-line text is made; English (nothing loaded) unless one the
+// program carries is asked for. The Language menu may choose again later.
 namespace Language {
 
 // From LANGUAGE, LC_ALL, LC_MESSAGES and LANG, first match wins. LC_ALL=C
@@ -17,6 +18,14 @@ void Select(const QString& code);
 
 // The chosen language's code: "en", "hi" or "es".
 QString Code();
+
+// Whether the language in use came from the desktop (SelectFromDesktop)
+// rather than from a person's choice (Select).
+bool FollowsDesktop();
+
+// A language's name in its own words and script ("हिन्दी" for "hi"), as a
+// person looks for it in a list; the code itself for a language unknown here.
+QString OwnName(const QString& code);
 
 // The languages the program carries besides English: those the build
 // compiled translations for.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -182,13 +183,28 @@ std::optional<QString> QtSettingsStore::Read(const QString& section, const QStri
         return std::nullopt;
     if (bytes->isEmpty())
         return QString();
-    ScratchSettings scratch(*bytes);
-    QSettings* settings = scratch.Settings();
-    if (!settings)
-        return std::nullopt;
-    settings->beginGroup(EscapedKey(section));
-    const QVariant value = settings->value(EscapedKey(key));
-    settings->endGroup();
+    // A start reads the file twice (its language, then the reminder's date):
+    // the same bytes are parsed once, as the scratch copy costs file work.
+    static QMutex parsing;
+    const QMutexLocker lock(&parsing);
+    static QByteArray parsedBytes;
+    static QVariantMap parsed;
+    if (parsedBytes.isNull() || parsedBytes != *bytes) {
+        ScratchSettings scratch(*bytes);
+        QSettings* settings = scratch.Settings();
+        if (!settings)
+            return std::nullopt;
+        QVariantMap values;
+        for (const QString& name : settings->allKeys())
+            values.insert(name, settings->value(name));
+        parsed = std::move(values);
+        parsedBytes = *bytes;
+    }
+    // QSettings names a key of a group "group/key", of no group just "key".
+    const QString name = section.isEmpty()
+                             ? EscapedKey(key)
+                             : EscapedKey(section) + QLatin1Char('/') + EscapedKey(key);
+    const QVariant value = parsed.value(name);
     // Only text is ours; anything else (a list, a byte array) was not written by us.
     if (value.isValid() && value.typeId() != QMetaType::QString)
         return std::nullopt;
@@ -234,6 +250,11 @@ bool QtSettingsStore::CanWrite() {
 }
 
 QString SettingsApplicationName() {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    // Before the application object exists (the kept language is read first)
+    // the executable is found as Qt itself finds it.
+    const QString path = QCoreApplication::instance()
+                             ? QCoreApplication::applicationFilePath()
+                             : QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    const QString name = QFileInfo(path).completeBaseName();
     return name.isEmpty() ? QStringLiteral("tavrin") : name;
 }

@@ -32,7 +32,7 @@ public:
     bool Write(const QString& section, const QString& key, const QString& value) override;
     bool CanWrite() override;
 
-    // The one setting takes a few dozen bytes; a file far beyond that is not ours.
+    // The settings take a few dozen bytes; a file far beyond that is not ours.
     static constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 
 private:

@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "core/random.h"
 
+#include "shell/languagechoice.h"
 #include "shell/singleinstance.h"
 #include "shell/updatereminder.h"
 #include "ui/dialogs.h"
@@ -134,16 +135,18 @@ void Startup::StartApplication(const HandedFile& launch) {
         {m_services.settings, *m_messages, m_services.web, m_services.clock, m_services.locale});
 
     m_main = std::make_unique<frmMain>(
-        m_reading, MainWindowServices{*m_messages, *m_files, *m_printers, m_services.web,
-                                      [this](QWidget* parent) {
-                                          const ModalScope scope(*this);
-                                          ShowAboutBox(parent, m_services.web);
-                                      },
-                                      [this] { ShowExitScreen(); },
-                                      [this](QDialog& dialog) {
-                                          const ModalScope scope(*this);
-                                          dialog.exec();
-                                      }});
+        m_reading, MainWindowServices{
+                       *m_messages, *m_files, *m_printers, m_services.web,
+                       [this](QWidget* parent) {
+                           const ModalScope scope(*this);
+                           ShowAboutBox(parent, m_services.web);
+                       },
+                       [this] { ShowExitScreen(); },
+                       [this](QDialog& dialog) {
+                           const ModalScope scope(*this);
+                           dialog.exec();
+                       },
+                       [this](const QString& code) { KeepLanguage(m_services.settings, code); }});
     m_main->show();
 
     CoBrand_Randomize();

@@ -3016,5 +3016,15 @@ Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras
         <extracomment>A File menu item: opens the dialog that reads two people&apos;s signs together.</extracomment>
         <translation>Lectura para d&amp;os...</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The menu bar&apos;s Language menu: chooses the language of the program&apos;s windows.</extracomment>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>A Language menu item: the program speaks the desktop&apos;s language, as it does unless a person chooses one; the items below it are the languages by their own names.</extracomment>
+        <translation>Idioma del &amp;sistema</translation>
+    </message>
 </context>
 </TS>

@@ -3016,5 +3016,15 @@ Take a look at the whole %1 family of programs today, and if you like what you f
         <extracomment>A File menu item: opens the dialog that reads two people&apos;s signs together.</extracomment>
         <translation>दो लोगों का फलादेश (&amp;T)...</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The menu bar&apos;s Language menu: chooses the language of the program&apos;s windows.</extracomment>
+        <translation>भाषा (&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>A Language menu item: the program speaks the desktop&apos;s language, as it does unless a person chooses one; the items below it are the languages by their own names.</extracomment>
+        <translation>सिस्टम की भाषा (&amp;S)</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTimer>
@@ -63,6 +64,101 @@ QFont LatinFont(double points, bool bold, FontFace face) {
     font.setPixelSize(qRound(points * 96.0 / 72.0));
     font.setBold(bold);
     return font;
+}
+
+namespace {
+const char kLatinFontProperty[] = "tavrinLatinFont";
+} // namespace
+
+namespace {
+
+// The font made for a language's script, where Latin fonts lack it.
+QString ScriptFamily(const QString& code) {
+    static const struct {
+        const char* code;
+        const char* family;
+    } kScriptFamilies[] = {
+        {"hi", "Lohit Devanagari"}, {"mr", "Lohit Devanagari"}, {"ta", "Lohit Tamil"},
+        {"te", "Lohit Telugu"},     {"bn", "Lohit Bengali"},
+    };
+    for (const auto& entry : kScriptFamilies)
+        if (code == QLatin1String(entry.code))
+            return QString::fromLatin1(entry.family);
+    return QString();
+}
+
+} // namespace
+
+QFont OwnNameFont(const QString& code, double points) {
+    return OwnNamesFont({code}, points);
+}
+
+QFont OwnNamesFont(const QStringList& codes, double points) {
+    QFont font = LatinFont(points);
+    QStringList families;
+    for (const QString& code : codes) {
+        const QString family = ScriptFamily(code);
+        if (!family.isEmpty() && !families.contains(family))
+            families << family;
+    }
+    if (!families.isEmpty())
+        font.setFamilies(families << DrawnFamily(FontFace::Verdana));
+    return font;
+}
+
+void KeepLatinFont(QWidget* widget) {
+    widget->setProperty(kLatinFontProperty, true);
+}
+
+void FollowLanguageInFonts(QWidget* window) {
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    const bool hindi = Language::Code() == QLatin1String("hi");
+    for (QWidget* widget : widgets) {
+        // Menus are windows of their own that need not follow the
+        // application's font: each is given the language's.
+        const bool ownFont =
+            widget->testAttribute(Qt::WA_SetFont) || qobject_cast<QMenu*>(widget) != nullptr;
+        if (!ownFont || widget->property(kLatinFontProperty).toBool())
+            continue;
+        QFont font = widget->font();
+        const QStringList families = font.families();
+        // The face the font was laid out with comes last in a Hindi list.
+        const QString face = families.size() > 1 ? families.last() : font.family();
+        if (hindi)
+            font.setFamilies({QStringLiteral("Lohit Devanagari"), face});
+        else
+            font.setFamilies({face});
+        widget->setFont(font);
+    }
+}
+
+void ChooseLanguage(const QString& code) {
+    if (code.isEmpty())
+        Language::SelectFromDesktop();
+    else
+        Language::Select(code);
+    const auto followInFonts = [] {
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            app->setFont(UiFont(8.25));
+        for (QWidget* window : QApplication::topLevelWidgets())
+            FollowLanguageInFonts(window);
+    };
+    // No text may meet a font that lacks its script, which Qt warns about: a
+    // Hindi font draws Latin text too, so it comes before the Hindi texts,
+    // and leaves only after them; the texts are then laid out once more in
+    // the fonts they keep.
+    const bool hindi = Language::Code() == QLatin1String("hi");
+    if (hindi)
+        followInFonts();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    if (hindi)
+        return;
+    followInFonts();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QEvent again(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &again);
+    }
 }
 
 void ApplyAppLook(QApplication& app) {

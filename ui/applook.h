@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QStringList>
 
 class QApplication;
 class QWidget;
@@ -34,6 +35,28 @@ QFont UiFont(double points, bool bold = false, bool underline = false,
 // The face alone, for a text that is Latin in every language (the product's
 // name and version): it keeps the English look in a Hindi window too.
 QFont LatinFont(double points, bool bold = false, FontFace face = FontFace::Verdana);
+
+// The font for a language's own name (Language::OwnName) in whatever
+// window: that script's font first, as UiFont does for a Hindi window, so
+// an English menu can show "हिन्दी" without Qt's warnings.
+QFont OwnNameFont(const QString& code, double points);
+
+// The font of a list of languages' own names: each name's script font
+// first, as Qt measures every entry of a menu in the menu's own font too.
+QFont OwnNamesFont(const QStringList& codes, double points);
+
+// Marks a widget whose font is LatinFont, or is otherwise the same in every
+// language, so a change of language leaves it be.
+void KeepLatinFont(QWidget* widget);
+
+// Brings the fonts of a window and its children in line with the language in
+// use: Hindi names its own font first (see UiFont), other languages do not.
+void FollowLanguageInFonts(QWidget* window);
+
+// Puts a person's choice of language in use in every open window: a code the
+// program carries, or the empty text for the desktop's language. Each window
+// then gets QEvent::LanguageChange and sets its texts again.
+void ChooseLanguage(const QString& code);
 
 // Style and font settings shared by every window; call once before any window.
 void ApplyAppLook(QApplication& app);

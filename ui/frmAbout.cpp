@@ -37,15 +37,23 @@ const QColor kLineColor(Qt::white);
 // The separator is drawn two pixels thick whatever the twips scale.
 constexpr int kLinePixels = 2;
 
+// Where a link lies, laid out afresh for its text: a taller script grows it.
+const QRect kHomePageRect = TwipsRect(2835, 1365, 4050, 195);
+const QRect kCobrandRect = TwipsRect(4530, 2535, 2355, 195);
+
 // A link is announced by the words it shows; what it opens is its description.
-LinkLabel* MakeLink(const char* name, const QString& text, const QString& description,
-                    const QRect& rect, QWidget* parent) {
-    auto* link = Named(new LinkLabel(text, parent), name);
+void SetLinkText(LinkLabel* link, const QRect& rect, const QString& text,
+                 const QString& description) {
     link->setGeometry(rect);
-    link->setFont(UiFont(8.25, false, true));
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    link->setText(text);
     KeepWholeLine(link);
     link->setAccessibleDescription(description);
+}
+
+LinkLabel* MakeLink(const char* name, QWidget* parent) {
+    auto* link = Named(new LinkLabel(QString(), parent), name);
+    link->setFont(UiFont(8.25, false, true));
     // Reached with Tab after OK, pressed with Space or Enter.
     link->setFocusPolicy(Qt::TabFocus);
     SetColors(link, Theme::Window(), kLinkColor, false);
@@ -70,33 +78,23 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
     picIcon->setPixmap(AppIcon().pixmap(Twips(480), Twips(480)));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    MakeTextLabel("Label2", QLatin1String(kProductCaption), TwipsRect(720, 120, 4725, 345),
-                  LatinFont(14.25, true), Theme::Text(), this);
-    MakeTextLabel("Label1", WithMakerName(Translated(kDescription)), TwipsRect(720, 510, 6165, 855),
-                  UiFont(8.25), kDescriptionColor, this);
-    auto* lblHomePage = MakeLink(
-        //: A link; %1 is the maker's web address (http://www.velmora.example).
-        "lblHomePage", Translated("frmAbout", "Click here to visit %1").arg(HomeSiteAddress()),
-        //: Read out for the link above; %1 is the maker's name (Velmora).
-        WithMakerName(Translated("frmAbout", "Opens the %1 home page")),
-        TwipsRect(2835, 1365, 4050, 195), this);
-    MakeTextLabel("Label3", Translated(kFullBrandOffer), TwipsRect(120, 1920, 6765, 615),
-                  UiFont(8.25, true), kOfferColor, this);
-    auto* lblCobrand =
-        //: A link after the offer: opens the offer's details in the web browser.
-        MakeLink("lblCobrand", Translated("frmAbout", "Click here for more details."),
-                 //: Read out for the link above.
-                 Translated("frmAbout", "Opens the offer of a fully branded copy"),
-                 TwipsRect(4530, 2535, 2355, 195), this);
+    KeepLatinFont(MakeTextLabel("Label2", QLatin1String(kProductCaption),
+                                TwipsRect(720, 120, 4725, 345), LatinFont(14.25, true),
+                                Theme::Text(), this));
+    m_description = MakeTextLabel("Label1", QString(), TwipsRect(720, 510, 6165, 855), UiFont(8.25),
+                                  kDescriptionColor, this);
+    auto* lblHomePage = m_homePage = MakeLink("lblHomePage", this);
+    m_offer = MakeTextLabel("Label3", QString(), TwipsRect(120, 1920, 6765, 615),
+                            UiFont(8.25, true), kOfferColor, this);
+    auto* lblCobrand = m_cobrand = MakeLink("lblCobrand", this);
 
     auto* Line2 = Named(new QFrame(this), "Line2");
     Line2->setGeometry(QRect(TwipsPoint(0, 3000), QSize(Twips(7320), kLinePixels)));
     Line2->setFrameShape(QFrame::NoFrame);
     SetColors(Line2, kLineColor, kLineColor, true);
 
-    //: The button that closes the about box.
-    m_cmdOK = MakeButton("cmdOK", Translated("frmAbout", "OK"), 8.25,
-                         TwipsRect(5625, 3120, 1260, 345), this);
+    m_cmdOK = MakeButton("cmdOK", QString(), 8.25, TwipsRect(5625, 3120, 1260, 345), this);
+    RetranslateUi();
     QPushButton* cmdOK = m_cmdOK;
     cmdOK->setDefault(true);
 
@@ -112,6 +110,29 @@ frmAbout::frmAbout(WebLinks& web, QWidget* parent) : QDialog(parent), m_web(web)
     const QScreen* screen = parent ? parent->screen() : this->screen();
     if (screen)
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmAbout::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void frmAbout::RetranslateUi() {
+    m_description->setText(WithMakerName(Translated(kDescription)));
+    SetLinkText(m_homePage, kHomePageRect,
+                //: A link; %1 is the maker's web address (http://www.velmora.example).
+                Translated("frmAbout", "Click here to visit %1").arg(HomeSiteAddress()),
+                //: Read out for the link above; %1 is the maker's name (Velmora).
+                WithMakerName(Translated("frmAbout", "Opens the %1 home page")));
+    m_offer->setText(Translated(kFullBrandOffer));
+    SetLinkText(m_cobrand, kCobrandRect,
+                //: A link after the offer: opens the offer's details in the web browser.
+                Translated("frmAbout", "Click here for more details."),
+                //: Read out for the link above.
+                Translated("frmAbout", "Opens the offer of a fully branded copy"));
+    //: The button that closes the about box.
+    m_cmdOK->setText(Translated("frmAbout", "OK"));
 }
 
 void frmAbout::cmdOK_Click() {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class LinkLabel;
+class QLabel;
 class QPushButton;
 class WebLinks;
 
@@ -19,10 +21,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every text of the box in the language in use.
+    void RetranslateUi();
+
     WebLinks& m_web;
     QPushButton* m_cmdOK = nullptr;
+    QLabel* m_description = nullptr;
+    QLabel* m_offer = nullptr;
+    LinkLabel* m_homePage = nullptr;
+    LinkLabel* m_cobrand = nullptr;
 };
 
 // Shows a fresh about box modally and returns once it is closed.

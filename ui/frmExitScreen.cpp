@@ -124,6 +124,7 @@ frmExitScreen::frmExitScreen(ExitScreenServices services, QWidget* parent)
     auto* Label1 =
         MakeTextLabel("Label1", QLatin1String(kProductCaption), TwipsRect(1080, 180, 4605, 435),
                       LatinFont(18, false, FontFace::MsSansSerif), Qt::black, this);
+    KeepLatinFont(Label1);
     Label1->setWordWrap(false);
     m_Label2 = MakeTextLabel("Label2", QString(), TwipsRect(120, 840, 6975, 1095),
                              UiFont(9.75, true), Qt::black, this);

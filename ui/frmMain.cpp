@@ -18,6 +18,7 @@
 #include "web/weblinks.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -88,12 +89,9 @@ frmMain::frmMain(Reading& reading, MainWindowServices services, QWidget* parent)
     setCentralWidget(client);
 
     BuildMenus();
-    m_forum = Named(new LinkLabel(ForumText(), client), QStringLiteral("Label8"));
-    m_forum->setGeometry(TwipsRect(2150, 0, 5000, 400));
+    m_forum = Named(new LinkLabel(QString(), client), QStringLiteral("Label8"));
     m_forum->setFont(UiFont(8.25, true, true));
-    m_forum->setAlignment(Qt::AlignCenter);
     m_forum->setWordWrap(true);
-    KeepWholeLine(m_forum);
     connect(m_forum, &LinkLabel::clicked, this, &frmMain::Label8_Click);
 
     m_input = new InputPanel(client);
@@ -102,6 +100,7 @@ frmMain::frmMain(Reading& reading, MainWindowServices services, QWidget* parent)
     connect(m_input, &InputPanel::OpenClicked, this, &frmMain::cmdOpen_Click);
 
     BuildBrandStrip(client);
+    RetranslateUi();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
@@ -117,59 +116,141 @@ void frmMain::BuildMenus() {
     const QPalette desktop = QApplication::palette(menuBar());
     SetColors(menuBar(), desktop.color(QPalette::Window), desktop.color(QPalette::WindowText),
               true);
-    const auto addItem = [this](QMenu* menu, const QString& caption, const char* name) {
-        return Named(menu->addAction(caption), QString::fromLatin1(name));
+    const auto addItem = [](QMenu* menu, const char* name) {
+        return Named(menu->addAction(QString()), QString::fromLatin1(name));
     };
-    //: The menu bar's File menu.
-    QMenu* file =
-        Named(menuBar()->addMenu(Translated("frmMain", "&File")), QStringLiteral("mnuFile"));
-    //: A File menu item: works out the ascendant sign (rasi) from the name and count.
-    QAction* calculate = addItem(file, Translated("frmMain", "Get My &Rasi Chart"), "mnuCalculate");
-    //: A File menu item: prints the reading on screen.
-    m_print = addItem(file, Translated("frmMain", "&Print Reading..."), "mnuPrint");
+    m_file = Named(menuBar()->addMenu(QString()), QStringLiteral("mnuFile"));
+    m_calculate = addItem(m_file, "mnuCalculate");
+    m_print = addItem(m_file, "mnuPrint");
     m_print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    //: A File menu item: saves the reading on screen as a PDF file.
-    m_exportPdf = addItem(file, Translated("frmMain", "Export Reading as P&DF..."), "mnuExportPdf");
-    //: A File menu item: opens the dialog that reads two people's signs together.
-    QAction* forTwo =
-        addItem(file, Translated("frmMain", "Reading for &Two..."), "mnuReadingForTwo");
+    m_exportPdf = addItem(m_file, "mnuExportPdf");
+    m_forTwo = addItem(m_file, "mnuReadingForTwo");
     m_print->setEnabled(false);
     m_exportPdf->setEnabled(false);
-    Named(file->addSeparator(), QStringLiteral("mnuFileSep"));
-    //: A File menu item: closes the window (the program then says goodbye).
-    QAction* exit = addItem(file, Translated("frmMain", "&Exit"), "mnuExit");
+    Named(m_file->addSeparator(), QStringLiteral("mnuFileSep"));
+    m_exit = addItem(m_file, "mnuExit");
 
-    //: The menu bar's Help menu.
-    QMenu* help =
-        Named(menuBar()->addMenu(Translated("frmMain", "&Help")), QStringLiteral("mnuHelp"));
-    //: A Help menu item: opens the program's help pages in the web browser.
-    QAction* online = addItem(help, Translated("frmMain", "&Online Help"), "mnuOnline");
-    //: A Help menu item: opens the maker's home page in the web browser.
-    QAction* visit = addItem(help, Translated("frmMain", "&Visit Us Online"), "mnuVisit");
-    Named(help->addSeparator(), QStringLiteral("mnuHelpSep1"));
-    //: A Help menu item: opens the download page to look for a newer version.
-    QAction* update =
-        addItem(help, Translated("frmMain", "Check for Software &Update"), "mnuUpdate");
-    Named(help->addSeparator(), QStringLiteral("mnuHelpSep2"));
-    //: A Help menu item: shows the about box.
-    QAction* about = addItem(help, Translated("frmMain", "&About Software"), "mnuAbout");
-    //: A menu bar item of its own (a verb): opens the page for giving money to the maker.
-    QAction* donate =
-        Named(menuBar()->addAction(Translated("frmMain", "Donate")), QStringLiteral("mnuDonate"));
+    BuildLanguageMenu();
 
-    connect(calculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
+    m_help = Named(menuBar()->addMenu(QString()), QStringLiteral("mnuHelp"));
+    m_online = addItem(m_help, "mnuOnline");
+    m_visit = addItem(m_help, "mnuVisit");
+    Named(m_help->addSeparator(), QStringLiteral("mnuHelpSep1"));
+    m_update = addItem(m_help, "mnuUpdate");
+    Named(m_help->addSeparator(), QStringLiteral("mnuHelpSep2"));
+    m_about = addItem(m_help, "mnuAbout");
+    m_donate = Named(menuBar()->addAction(QString()), QStringLiteral("mnuDonate"));
+
+    connect(m_calculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
     connect(m_print, &QAction::triggered, this, &frmMain::mnuPrint_Click);
     connect(m_exportPdf, &QAction::triggered, this, &frmMain::mnuExportPdf_Click);
-    connect(forTwo, &QAction::triggered, this, &frmMain::mnuReadingForTwo_Click);
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(online, &QAction::triggered, this, [this] { m_services.web.OpenOnlineHelp(); });
-    connect(visit, &QAction::triggered, this, [this] { m_services.web.OpenHomePage(); });
-    connect(update, &QAction::triggered, this, [this] { m_services.web.OpenDownloadPage(); });
-    connect(donate, &QAction::triggered, this, [this] { m_services.web.OpenDonatePage(); });
-    connect(about, &QAction::triggered, this, [this] {
+    connect(m_forTwo, &QAction::triggered, this, &frmMain::mnuReadingForTwo_Click);
+    connect(m_exit, &QAction::triggered, this, &QWidget::close);
+    connect(m_online, &QAction::triggered, this, [this] { m_services.web.OpenOnlineHelp(); });
+    connect(m_visit, &QAction::triggered, this, [this] { m_services.web.OpenHomePage(); });
+    connect(m_update, &QAction::triggered, this, [this] { m_services.web.OpenDownloadPage(); });
+    connect(m_donate, &QAction::triggered, this, [this] { m_services.web.OpenDonatePage(); });
+    connect(m_about, &QAction::triggered, this, [this] {
         if (m_services.showAbout)
             m_services.showAbout(this);
     });
+}
+
+void frmMain::BuildLanguageMenu() {
+    m_language = Named(menuBar()->addMenu(QString()), QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(m_language);
+    group->setExclusive(true);
+    const auto addChoice = [this, group](const QString& name, const QString& code) {
+        QAction* choice = Named(m_language->addAction(QString()), name);
+        choice->setCheckable(true);
+        choice->setData(code);
+        group->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, code] { mnuLanguage_Click(code); });
+        return choice;
+    };
+    // The same in every language: it shows every language's own name.
+    KeepLatinFont(m_language);
+    m_system = addChoice(QStringLiteral("mnuLanguageSystem"), QString());
+    Named(m_language->addSeparator(), QStringLiteral("mnuLanguageSep"));
+    // English is the program's own text; the others are whatever the build carries.
+    const QStringList codes = QStringList{QStringLiteral("en")} + Language::Shipped();
+    m_language->setFont(OwnNamesFont(codes, 8.25));
+    for (const QString& code : codes) {
+        // A language's own name reads the same whatever the window's language.
+        QAction* choice = addChoice(QStringLiteral("mnuLanguage_") + code, code);
+        choice->setText(Language::OwnName(code));
+        choice->setFont(OwnNameFont(code, 8.25));
+    }
+    CheckLanguageInUse();
+}
+
+void frmMain::CheckLanguageInUse() {
+    const QString code = Language::FollowsDesktop() ? QString() : Language::Code();
+    for (QAction* choice : m_language->actions())
+        if (choice->isCheckable())
+            choice->setChecked(choice->data().toString() == code);
+}
+
+void frmMain::mnuLanguage_Click(const QString& code) {
+    ChooseLanguage(code);
+    if (m_services.keepLanguage)
+        m_services.keepLanguage(code);
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+void frmMain::RetranslateUi() {
+    //: The menu bar's File menu.
+    m_file->setTitle(Translated("frmMain", "&File"));
+    //: A File menu item: works out the ascendant sign (rasi) from the name and count.
+    m_calculate->setText(Translated("frmMain", "Get My &Rasi Chart"));
+    //: A File menu item: prints the reading on screen.
+    m_print->setText(Translated("frmMain", "&Print Reading..."));
+    //: A File menu item: saves the reading on screen as a PDF file.
+    m_exportPdf->setText(Translated("frmMain", "Export Reading as P&DF..."));
+    //: A File menu item: opens the dialog that reads two people's signs together.
+    m_forTwo->setText(Translated("frmMain", "Reading for &Two..."));
+    //: A File menu item: closes the window (the program then says goodbye).
+    m_exit->setText(Translated("frmMain", "&Exit"));
+
+    //: The menu bar's Language menu: chooses the language of the program's windows.
+    m_language->setTitle(Translated("frmMain", "&Language"));
+    //: A Language menu item: the program speaks the desktop's language, as it
+    //: does unless a person chooses one; the items below it are the languages
+    //: by their own names.
+    m_system->setText(Translated("frmMain", "&System"));
+    CheckLanguageInUse();
+
+    //: The menu bar's Help menu.
+    m_help->setTitle(Translated("frmMain", "&Help"));
+    //: A Help menu item: opens the program's help pages in the web browser.
+    m_online->setText(Translated("frmMain", "&Online Help"));
+    //: A Help menu item: opens the maker's home page in the web browser.
+    m_visit->setText(Translated("frmMain", "&Visit Us Online"));
+    //: A Help menu item: opens the download page to look for a newer version.
+    m_update->setText(Translated("frmMain", "Check for Software &Update"));
+    //: A Help menu item: shows the about box.
+    m_about->setText(Translated("frmMain", "&About Software"));
+    //: A menu bar item of its own (a verb): opens the page for giving money to the maker.
+    m_donate->setText(Translated("frmMain", "Donate"));
+
+    // Laid out afresh: a text in a taller script grows its label.
+    const auto placeLink = [](LinkLabel* label, const QRect& rect, const QString& text) {
+        label->setGeometry(rect);
+        label->setAlignment(Qt::AlignCenter);
+        label->setText(text);
+        KeepWholeLine(label);
+    };
+    placeLink(m_forum, TwipsRect(2150, 0, 5000, 400), ForumText());
+    placeLink(m_cobrand, TwipsRect(120, 120, 9000, 450), CaptionText(Translated(kCobrand)));
+    placeLink(m_fullBrand, TwipsRect(120, 120, 9000, 450), Translated(kFullBrand));
+    if (m_input)
+        KeepInFront(m_forum, FrontPanel() == Panel::Input ? static_cast<QWidget*>(m_input)
+                                                          : static_cast<QWidget*>(m_results));
 }
 
 void frmMain::BuildBrandStrip(QWidget* client) {
@@ -179,17 +260,14 @@ void frmMain::BuildBrandStrip(QWidget* client) {
 
     const auto makeOffer = [strip](const char* name, const QString& text) {
         auto* label = Named(new LinkLabel(text, strip), QString::fromLatin1(name));
-        label->setGeometry(TwipsRect(120, 120, 9000, 450));
         label->setFont(UiFont(8.25, true, true));
-        label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         // Opaque, so whichever offer lies in front hides the other.
         SetColors(label, Theme::Window(), Theme::Text(), true);
-        KeepWholeLine(label);
         return label;
     };
-    m_cobrand = makeOffer("lblCobrand", CaptionText(Translated(kCobrand)));
-    m_fullBrand = makeOffer("lblFullBrand", Translated(kFullBrand));
+    m_cobrand = makeOffer("lblCobrand", QString());
+    m_fullBrand = makeOffer("lblFullBrand", QString());
     connect(m_cobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
     connect(m_fullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
     BringOfferToFront(BrandOffer::FullBrand);

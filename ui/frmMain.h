@@ -34,6 +34,9 @@ struct MainWindowServices {
     std::function<void()> onUnload;
     // Shows one of the window's own dialogs modally (the reading for two).
     std::function<void(QDialog& dialog)> showModal;
+    // Keeps the language chosen in the Language menu for the next start: its
+    // code, or the empty text for the desktop's language.
+    std::function<void(const QString& code)> keepLanguage;
 };
 
 // The main window: the input and result panels sharing one place, the menus
@@ -86,11 +89,22 @@ public:
     frmReadingForTwo& ReadingForTwoDialog();
     void RaiseResults() override { RaisePanel(Panel::Results); }
 
+    // The Language menu's command: puts the language in use in every open
+    // window and keeps it; the empty text follows the desktop.
+    void mnuLanguage_Click(const QString& code);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
+    void BuildLanguageMenu();
+    // Every text the window shows itself, in the language in use; the
+    // constructor calls it, and so does each change of language.
+    void RetranslateUi();
+    // Checks the Language menu's entry for the language in use.
+    void CheckLanguageInUse();
     void BuildBrandStrip(QWidget* client);
     // The reading on the result panel, with the count from the line-count list.
     ReadingSummary ShownReading() const;
@@ -109,6 +123,18 @@ private:
     ResultPanel* m_results = nullptr;
     LinkLabel* m_cobrand = nullptr;
     LinkLabel* m_fullBrand = nullptr;
+    QMenu* m_file = nullptr;
+    QMenu* m_help = nullptr;
+    QMenu* m_language = nullptr;
+    QAction* m_calculate = nullptr;
+    QAction* m_forTwo = nullptr;
+    QAction* m_exit = nullptr;
+    QAction* m_online = nullptr;
+    QAction* m_visit = nullptr;
+    QAction* m_update = nullptr;
+    QAction* m_about = nullptr;
+    QAction* m_donate = nullptr;
+    QAction* m_system = nullptr;
     // Enabled only while a reading is shown.
     QAction* m_print = nullptr;
     QAction* m_exportPdf = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/twips.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,13 +41,10 @@ frmReadingForTwo::frmReadingForTwo(ReadingForTwoServices services, QWidget* pare
     setFont(UiFont(8.25));
     SetColors(this, Theme::Window(), Theme::Text(), true);
 
-    //: The dialog's heading: a reading of two people's signs together.
-    MakeTextLabel("lblTitle", Translated("ReadingForTwo", "Reading for Two"),
-                  TwipsRect(240, 120, 9120, 360), UiFont(12, true), Theme::Text(), this);
+    m_title = MakeTextLabel("lblTitle", QString(), TwipsRect(240, 120, 9120, 360), UiFont(12, true),
+                            Theme::Text(), this);
 
-    auto* people =
-        //: The caption of the frame holding the two people's names and counts.
-        Named(new QGroupBox(Translated("ReadingForTwo", "Two People"), this), "fraPeople");
+    auto* people = m_peopleFrame = Named(new QGroupBox(this), "fraPeople");
     people->setGeometry(TwipsRect(120, 540, 9360, 1260));
     people->setFont(UiFont(8.25, true));
     SetColors(people, Theme::Panel(), Theme::Text(), true);
@@ -58,9 +56,7 @@ frmReadingForTwo::frmReadingForTwo(ReadingForTwoServices services, QWidget* pare
     for (int person = 0; person < 2; ++person)
         BuildPerson(person, people, m_results);
 
-    //: A button: finds both people's signs and shows how they regard each other.
-    m_read = MakeButton("cmdRead", Translated("ReadingForTwo", "&Read Both Signs"), 8.25,
-                        TwipsRect(7320, 330, 1860, 780), people);
+    m_read = MakeButton("cmdRead", QString(), 8.25, TwipsRect(7320, 330, 1860, 780), people);
     // Return in either row reads, as the main window's Calculate would.
     m_read->setDefault(true);
 
@@ -72,15 +68,10 @@ frmReadingForTwo::frmReadingForTwo(ReadingForTwoServices services, QWidget* pare
     m_summary = MakeResultLabel(QStringLiteral("lblSummary"), TwipsRect(120, 1980, 9120, 300), true,
                                 m_results);
 
-    //: A button: prints the reading for two.
-    m_print = MakeButton("cmdPrint", Translated("ReadingForTwo", "&Print..."), 8.25,
-                         TwipsRect(3960, 6840, 1560, 400), this);
-    //: A button: saves the reading for two as a PDF file.
-    m_export = MakeButton("cmdExport", Translated("ReadingForTwo", "Export as P&DF..."), 8.25,
-                          TwipsRect(5580, 6840, 2220, 400), this);
-    //: A button: closes the dialog.
-    auto* close = MakeButton("cmdClose", Translated("ReadingForTwo", "&Close"), 8.25,
-                             TwipsRect(7860, 6840, 1620, 400), this);
+    m_print = MakeButton("cmdPrint", QString(), 8.25, TwipsRect(3960, 6840, 1560, 400), this);
+    m_export = MakeButton("cmdExport", QString(), 8.25, TwipsRect(5580, 6840, 2220, 400), this);
+    auto* close = m_close =
+        MakeButton("cmdClose", QString(), 8.25, TwipsRect(7860, 6840, 1620, 400), this);
 
     setTabOrder(m_people[0].name, m_people[0].lines);
     setTabOrder(m_people[0].lines, m_people[1].name);
@@ -94,44 +85,73 @@ frmReadingForTwo::frmReadingForTwo(ReadingForTwoServices services, QWidget* pare
     connect(m_print, &QPushButton::clicked, this, &frmReadingForTwo::cmdPrint_Click);
     connect(m_export, &QPushButton::clicked, this, &frmReadingForTwo::cmdExport_Click);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    RetranslateUi();
     Prepare(std::nullopt);
+}
+
+void frmReadingForTwo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void frmReadingForTwo::RetranslateUi() {
+    //: The dialog's heading: a reading of two people's signs together.
+    m_title->setText(Translated("ReadingForTwo", "Reading for Two"));
+    //: The caption of the frame holding the two people's names and counts.
+    m_peopleFrame->setTitle(Translated("ReadingForTwo", "Two People"));
+    //: A button: finds both people's signs and shows how they regard each other.
+    m_read->setText(Translated("ReadingForTwo", "&Read Both Signs"));
+    //: A button: prints the reading for two.
+    m_print->setText(Translated("ReadingForTwo", "&Print..."));
+    //: A button: saves the reading for two as a PDF file.
+    m_export->setText(Translated("ReadingForTwo", "Export as P&DF..."));
+    //: A button: closes the dialog.
+    m_close->setText(Translated("ReadingForTwo", "&Close"));
+
+    PersonRow& first = m_people[0];
+    PersonRow& second = m_people[1];
+    //: A row's caption: the first of the two people.
+    first.who->setText(Translated("ReadingForTwo", "First person"));
+    //: A row's caption: the second of the two people.
+    second.who->setText(Translated("ReadingForTwo", "Second person"));
+    //: Read out for the first person's name box.
+    first.name->setAccessibleName(Translated("ReadingForTwo", "First person: Name"));
+    //: Read out for the second person's name box.
+    second.name->setAccessibleName(Translated("ReadingForTwo", "Second person: Name"));
+    //: Read out for the first person's list of line counts.
+    first.lines->setAccessibleName(Translated("ReadingForTwo", "First person: Lines"));
+    //: Read out for the second person's list of line counts.
+    second.lines->setAccessibleName(Translated("ReadingForTwo", "Second person: Lines"));
+    for (PersonRow& row : m_people) {
+        //: A caption before the box for a person's name.
+        row.nameCaption->setText(Translated("ReadingForTwo", "Name"));
+        //: A caption before the list of how many lines a person counted.
+        row.linesCaption->setText(Translated("ReadingForTwo", "Lines"));
+    }
+    if (m_shown)
+        ShowPair(*m_shown);
 }
 
 void frmReadingForTwo::BuildPerson(int person, QWidget* inputs, QWidget* results) {
     PersonRow& row = m_people[std::size_t(person)];
     const int top = 330 + person * 450;
-    const bool first = person == 0;
-    //: A row's caption: the first of the two people.
-    const QString firstPerson = Translated("ReadingForTwo", "First person");
-    //: A row's caption: the second of the two people.
-    const QString secondPerson = Translated("ReadingForTwo", "Second person");
-    //: Read out for the first person's name box.
-    const QString firstName = Translated("ReadingForTwo", "First person: Name");
-    //: Read out for the second person's name box.
-    const QString secondName = Translated("ReadingForTwo", "Second person: Name");
-    //: Read out for the first person's list of line counts.
-    const QString firstLines = Translated("ReadingForTwo", "First person: Lines");
-    //: Read out for the second person's list of line counts.
-    const QString secondLines = Translated("ReadingForTwo", "Second person: Lines");
-    QLabel* who = MakeLabel(IndexedName("lblPerson", person), first ? firstPerson : secondPerson,
-                            UiFont(8.25, true), inputs);
+    QLabel* who = row.who =
+        MakeLabel(IndexedName("lblPerson", person), QString(), UiFont(8.25, true), inputs);
     who->setGeometry(TwipsRect(120, top + 30, 1800, 255));
-    //: A caption before the box for a person's name.
-    QLabel* nameCaption = MakeLabel(IndexedName("lblName", person),
-                                    Translated("ReadingForTwo", "Name"), UiFont(8.25), inputs);
+    QLabel* nameCaption = row.nameCaption =
+        MakeLabel(IndexedName("lblName", person), QString(), UiFont(8.25), inputs);
     nameCaption->setGeometry(TwipsRect(1980, top + 30, 780, 255));
     row.name = Named(new QLineEdit(inputs), IndexedName("txtName", person));
     row.name->setGeometry(TwipsRect(2820, top, 2700, 300));
     row.name->setFont(UiFont(8.25));
-    row.name->setAccessibleName(first ? firstName : secondName);
     // Composed characters would slip past the key filter.
     row.name->setAttribute(Qt::WA_InputMethodEnabled, false);
     row.name->installEventFilter(this);
     nameCaption->setBuddy(row.name);
 
-    //: A caption before the list of how many lines a person counted.
-    QLabel* linesCaption = MakeLabel(IndexedName("lblLines", person),
-                                     Translated("ReadingForTwo", "Lines"), UiFont(8.25), inputs);
+    QLabel* linesCaption = row.linesCaption =
+        MakeLabel(IndexedName("lblLines", person), QString(), UiFont(8.25), inputs);
     linesCaption->setGeometry(TwipsRect(5640, top + 30, 840, 255));
     row.lines = Named(new QComboBox(inputs), IndexedName("cboLines", person));
     row.lines->setGeometry(TwipsRect(6540, top, 650, 315));
@@ -139,7 +159,6 @@ void frmReadingForTwo::BuildPerson(int person, QWidget* inputs, QWidget* results
     row.lines->setEditable(false);
     for (int count = 0; count <= kLargestLineCount; ++count)
         row.lines->addItem(QString::number(count));
-    row.lines->setAccessibleName(first ? firstLines : secondLines);
     linesCaption->setBuddy(row.lines);
 
     // A new name or count makes the last result stale.

@@ -11,6 +11,7 @@
 
 class MessageBoxes;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct PersonRow {
@@ -54,10 +56,15 @@ private:
         QLabel* heading = nullptr;
         QLabel* loveCaption = nullptr;
         QLabel* love = nullptr;
+        QLabel* who = nullptr;
+        QLabel* nameCaption = nullptr;
+        QLabel* linesCaption = nullptr;
     };
     void BuildPerson(int person, QWidget* inputs, QWidget* results);
     void ShowPair(const ReadingForTwo& pair);
     void ClearResult();
+    // Every text of the dialog in the language in use, a shown reading's too.
+    void RetranslateUi();
 
     ReadingForTwoServices m_services;
     std::array<PersonRow, 2> m_people;
@@ -67,6 +74,9 @@ private:
     QPushButton* m_read = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_export = nullptr;
+    QPushButton* m_close = nullptr;
+    QLabel* m_title = nullptr;
+    QGroupBox* m_peopleFrame = nullptr;
     SignImageList m_images;
     std::optional<ReadingForTwo> m_shown;
 };

@@ -7,6 +7,7 @@
 #include "ui/twips.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,51 +28,38 @@ constexpr MarkedText kLinesPrompt =
 } // namespace
 
 InputPanel::InputPanel(QWidget* parent) : QGroupBox(parent) {
-    //: The caption of the frame holding the name and the count.
-    MakePanelFrame(this, "Frame1", Translated("InputPanel", "Personal Details"));
+    MakePanelFrame(this, "Frame1", QString());
 
-    QLabel* intro =
-        MakeLabel(IndexedName("lblLabel", 2), Translated(kIntro), UiFont(8.25, true), this);
-    intro->setGeometry(TwipsRect(1283, 360, 6735, 645));
-    intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    intro->setWordWrap(true);
+    m_intro = MakeLabel(IndexedName("lblLabel", 2), QString(), UiFont(8.25, true), this);
+    m_intro->setGeometry(TwipsRect(1283, 360, 6735, 645));
+    m_intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_intro->setWordWrap(true);
 
-    //: A button: opens a reading file saved before.
-    m_open = MakeButton("cmdOpen", Translated("InputPanel", "&Open Previously Saved Reading"), 9.75,
-                        TwipsRect(2423, 1200, 4455, 480), this);
+    m_open = MakeButton("cmdOpen", QString(), 9.75, TwipsRect(2423, 1200, 4455, 480), this);
 
-    //: The caption of the box for the person's name.
-    QLabel* nameCaption =
-        MakeLabel(IndexedName("lblLabel", 0), Translated("InputPanel", "Name"), UiFont(8.25), this);
-    nameCaption->move(TwipsPoint(2430, 2040));
-    nameCaption->adjustSize();
+    m_nameCaption = MakeLabel(IndexedName("lblLabel", 0), QString(), UiFont(8.25), this);
+    m_nameCaption->move(TwipsPoint(2430, 2040));
 
     m_name = Named(new QLineEdit(this), QStringLiteral("txtName"));
     m_name->setGeometry(TwipsRect(2423, 2235, 2800, 300));
     m_name->setFont(UiFont(8.25));
-    m_name->setAccessibleName(nameCaption->text());
     // Composed characters would slip past the key filter.
     m_name->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_name->installEventFilter(this);
-    nameCaption->setBuddy(m_name);
+    m_nameCaption->setBuddy(m_name);
 
-    QLabel* prompt =
-        MakeLabel(IndexedName("lblLabel", 1), Translated(kLinesPrompt), UiFont(8.25), this);
-    prompt->setGeometry(TwipsRect(2430, 2655, 4455, 645));
-    prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    prompt->setWordWrap(true);
+    m_prompt = MakeLabel(IndexedName("lblLabel", 1), QString(), UiFont(8.25), this);
+    m_prompt->setGeometry(TwipsRect(2430, 2655, 4455, 645));
+    m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_prompt->setWordWrap(true);
 
     m_lines = Named(new QComboBox(this), QStringLiteral("cboLines"));
     m_lines->setGeometry(TwipsRect(2423, 3300, 650, 315));
     m_lines->setFont(UiFont(8.25));
     m_lines->setEditable(false);
-    m_lines->setAccessibleName(prompt->text());
-    prompt->setBuddy(m_lines);
+    m_prompt->setBuddy(m_lines);
 
-    //: A button: works out the ascendant sign (lagna) from the name and count.
-    m_calculate =
-        MakeButton("cmdCalculate", Translated("InputPanel", "&Get My Palmistry Ascendant "), 9,
-                   TwipsRect(2423, 3840, 4455, 400), this);
+    m_calculate = MakeButton("cmdCalculate", QString(), 9, TwipsRect(2423, 3840, 4455, 400), this);
 
     setTabOrder(m_name, m_lines);
     setTabOrder(m_lines, m_calculate);
@@ -79,6 +67,29 @@ InputPanel::InputPanel(QWidget* parent) : QGroupBox(parent) {
 
     connect(m_calculate, &QPushButton::clicked, this, &InputPanel::CalculateClicked);
     connect(m_open, &QPushButton::clicked, this, &InputPanel::OpenClicked);
+    RetranslateUi();
+}
+
+void InputPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QGroupBox::changeEvent(event);
+}
+
+void InputPanel::RetranslateUi() {
+    //: The caption of the frame holding the name and the count.
+    setTitle(Translated("InputPanel", "Personal Details"));
+    m_intro->setText(Translated(kIntro));
+    //: A button: opens a reading file saved before.
+    m_open->setText(Translated("InputPanel", "&Open Previously Saved Reading"));
+    //: The caption of the box for the person's name.
+    m_nameCaption->setText(Translated("InputPanel", "Name"));
+    m_nameCaption->adjustSize();
+    m_name->setAccessibleName(m_nameCaption->text());
+    m_prompt->setText(Translated(kLinesPrompt));
+    m_lines->setAccessibleName(m_prompt->text());
+    //: A button: works out the ascendant sign (lagna) from the name and count.
+    m_calculate->setText(Translated("InputPanel", "&Get My Palmistry Ascendant "));
 }
 
 void InputPanel::FillLineCounts() {

@@ -37,8 +37,15 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every text of the panel in the language in use.
+    void RetranslateUi();
+
+    QLabel* m_intro = nullptr;
+    QLabel* m_nameCaption = nullptr;
+    QLabel* m_prompt = nullptr;
     QPushButton* m_open = nullptr;
     QLineEdit* m_name = nullptr;
     QComboBox* m_lines = nullptr;

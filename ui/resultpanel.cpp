@@ -7,6 +7,7 @@
 #include "ui/tabstrip.h"
 #include "ui/twips.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -128,14 +129,9 @@ int CaptionLabelOf(int field) {
 } // namespace
 
 ResultPanel::ResultPanel(QWidget* parent) : QGroupBox(parent) {
-    //: The caption of the frame that holds a reading's pages.
-    MakePanelFrame(this, "Frame2", Translated("ResultPanel", "Tavrin Results"));
+    MakePanelFrame(this, "Frame2", QString());
 
-    QStringList captions;
-    for (int page = 0; page < kSignPageCount; ++page)
-        captions << PageTitle(page);
-    captions << Translated(kAboutTabCaption);
-    m_tabs = Named(new TabStrip(captions, 2, this), QStringLiteral("TS"));
+    m_tabs = Named(new TabStrip(TabCaptions(), 2, this), QStringLiteral("TS"));
     m_tabs->setGeometry(TwipsRect(0, 240, 9255, 660));
     m_tabs->setFont(UiFont(8.25, true));
     connect(m_tabs, &TabStrip::clicked, this, &ResultPanel::TabPicked);
@@ -146,16 +142,52 @@ ResultPanel::ResultPanel(QWidget* parent) : QGroupBox(parent) {
     m_picture->setGeometry(TwipsRect(6200, 930, 3000, 3000));
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    //: A button: saves the reading on screen to a reading file.
-    m_save = MakeButton("cmdSave", Translated("ResultPanel", "&Save"), 8.25,
-                        TwipsRect(7080, 4035, 1000, 400), this);
-    //: A button: leaves the reading and goes back to the name and count.
-    m_back = MakeButton("cmdBack", Translated("ResultPanel", "&Back"), 8.25,
-                        TwipsRect(8160, 4035, 1000, 400), this);
+    m_save = MakeButton("cmdSave", QString(), 8.25, TwipsRect(7080, 4035, 1000, 400), this);
+    m_back = MakeButton("cmdBack", QString(), 8.25, TwipsRect(8160, 4035, 1000, 400), this);
     setTabOrder(m_save, m_back);
     setTabOrder(m_back, m_tabs);
     connect(m_save, &QPushButton::clicked, this, &ResultPanel::SaveClicked);
     connect(m_back, &QPushButton::clicked, this, &ResultPanel::BackClicked);
+    RetranslateUi();
+}
+
+QStringList ResultPanel::TabCaptions() const {
+    QStringList captions;
+    for (int page = 0; page < kSignPageCount; ++page)
+        captions << PageTitle(page);
+    captions << Translated(kAboutTabCaption);
+    return captions;
+}
+
+void ResultPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QGroupBox::changeEvent(event);
+}
+
+void ResultPanel::RetranslateUi() {
+    //: The caption of the frame that holds a reading's pages.
+    setTitle(Translated("ResultPanel", "Tavrin Results"));
+    m_tabs->SetCaptions(TabCaptions());
+    //: A button: saves the reading on screen to a reading file.
+    m_save->setText(Translated("ResultPanel", "&Save"));
+    //: A button: leaves the reading and goes back to the name and count.
+    m_back->setText(Translated("ResultPanel", "&Back"));
+    for (int field = 0; field < kSignFieldCount; ++field) {
+        const ResultField& info = kResultFields[field];
+        const QString caption = FieldCaption(field);
+        QLabel* label = m_captions[std::size_t(field)];
+        label->setText(caption);
+        label->adjustSize();
+        if (info.tooltip.source)
+            label->setToolTip(Translated(info.tooltip));
+        // A screen reader reads the value as its name and the caption as what it is.
+        m_values[std::size_t(field)]->setAccessibleDescription(caption);
+    }
+    if (m_shown)
+        ShowFields(*m_shown);
+    if (m_pictureNumber >= 1 && m_pictureNumber <= kSignCount)
+        m_picture->setAccessibleName(Translated(kPictureNames[m_pictureNumber - 1]));
 }
 
 void ResultPanel::BuildPages() {
@@ -171,20 +203,14 @@ void ResultPanel::BuildPages() {
         const ResultField& info = kResultFields[field];
         const SignField& facts = kSignFields[std::size_t(field)];
         QFrame* page = m_pages[std::size_t(facts.page)];
-        const QString caption = FieldCaption(field);
-
-        QLabel* label = MakeLabel(IndexedName("lblLabels", CaptionLabelOf(field)), caption,
+        QLabel* label = MakeLabel(IndexedName("lblLabels", CaptionLabelOf(field)), QString(),
                                   UiFont(8.25, true), page);
         label->move(TwipsPoint(kCaptionLeft, info.captionTop));
-        label->adjustSize();
-        if (info.tooltip.source)
-            label->setToolTip(Translated(info.tooltip));
+        m_captions[std::size_t(field)] = label;
 
         // Values are data: shown literally, an ampersand stays an ampersand.
         QLabel* value =
             MakeLabel(IndexedName("lblResult", field), QString(), UiFont(8.25, field == 0), page);
-        // A screen reader reads the value as its name and the caption as what it is.
-        value->setAccessibleDescription(caption);
         label->setBuddy(value);
         if (info.boxHeight > 0) {
             value->setGeometry(TwipsRect(info.valueLeft, info.valueTop, kBoxWidth, info.boxHeight));
@@ -198,6 +224,7 @@ void ResultPanel::BuildPages() {
 }
 
 void ResultPanel::ShowFields(const SignProfile& row) {
+    m_shown = row;
     for (int field = 0; field < kSignFieldCount; ++field) {
         QLabel* label = m_values[std::size_t(field)];
         label->setText(FieldValue(row, field));
@@ -212,6 +239,7 @@ void ResultPanel::ShowPicture(int number) {
     if (picture.isNull())
         return;
     m_picture->setPixmap(picture);
+    m_pictureNumber = number;
     if (number >= 1 && number <= kSignCount)
         m_picture->setAccessibleName(Translated(kPictureNames[number - 1]));
 }

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "core/signfields.h"
+#include "core/signprofile.h"
 #include "ui/signimages.h"
 
 #include <QGroupBox>
 
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class TabStrip;
-struct SignProfile;
 
 // The result panel: one sign's profile on seven pages chosen with a tab
 // strip, the sign's picture beside them, and the Save and Back buttons.
@@ -42,8 +43,20 @@ signals:
     void SaveClicked();
     void BackClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildPages();
+    // Every text of the panel in the language in use, the shown reading's
+    // values too: they are worded in that language.
+    void RetranslateUi();
+    QStringList TabCaptions() const;
+
+    std::array<QLabel*, kSignFieldCount> m_captions{};
+    // The reading shown, kept to word it again in another language.
+    std::optional<SignProfile> m_shown;
+    int m_pictureNumber = 0;
 
     TabStrip* m_tabs = nullptr;
     std::array<QFrame*, kSignPageCount> m_pages{};

@@ -33,6 +33,11 @@ TabStrip::TabStrip(const QStringList& captions, int rows, QWidget* parent)
     Q_UNUSED(accessible);
 }
 
+void TabStrip::SetCaptions(const QStringList& captions) {
+    m_captions = captions;
+    update();
+}
+
 void TabStrip::SetSelectedIndex(int index) {
     if (index < 0 || index >= Count() || index == m_selected)
         return;

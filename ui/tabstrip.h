@@ -12,6 +12,8 @@ public:
 
     int Count() const { return int(m_captions.size()); }
     QString Caption(int index) const { return m_captions.value(index); }
+    // New captions for the same tabs, as a change of language brings.
+    void SetCaptions(const QStringList& captions);
     int SelectedIndex() const { return m_selected; }
     // Selects without emitting clicked(); the program's own changes are not clicks.
     void SetSelectedIndex(int index);

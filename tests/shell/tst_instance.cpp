@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -349,6 +350,8 @@ private slots:
     void burstOfSendersNeedsNoDisplay();
     void startWithoutDisplay_data();
     void startWithoutDisplay();
+    void keptLanguageSpeaksBeforeTheWindow_data();
+    void keptLanguageSpeaksBeforeTheWindow();
     void windowSystemMissing_data();
     void windowSystemMissing();
     void secondStartOnUnseenScreenEnds_data();
@@ -971,6 +974,45 @@ void TestInstance::startWithoutDisplay() {
     Child* next = world.tavrin();
     QVERIFY(world.ready());
     QVERIFY(next->running());
+}
+
+void TestInstance::keptLanguageSpeaksBeforeTheWindow_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("said");
+    const QByteArray english("tavrin: no display for the window; --reading or --file print a "
+                             "reading without one\n");
+    QTest::newRow("Hindi kept")
+        << QByteArray("[Settings]\nLanguage=hi\n")
+        << QByteArray("tavrin: विंडो के लिए कोई डिस्प्ले नहीं है; --reading या --file बिना "
+                      "डिस्प्ले के फलादेश दिखाते हैं\n");
+    QTest::newRow("unknown language kept") << QByteArray("[Settings]\nLanguage=xx\n") << english;
+    QTest::newRow("System kept") << QByteArray("[Settings]\nLanguage=System\n") << english;
+    QTest::newRow("no language kept") << QByteArray("[Settings]\nDuration=x\n") << english;
+}
+
+void TestInstance::keptLanguageSpeaksBeforeTheWindow() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, said);
+    World world;
+    QVERIFY(QDir().mkpath(QFileInfo(world.settingsFile()).path()));
+    QFile file(world.settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(settings), settings.size());
+    file.close();
+    // The desktop asks for English; only the kept choice can change that.
+    world.extraEnv = {{QStringLiteral("QT_QPA_PLATFORM"), QString()},
+                      {QStringLiteral("DISPLAY"), QString()},
+                      {QStringLiteral("WAYLAND_DISPLAY"), QString()},
+                      {QStringLiteral("LANGUAGE"), QString()},
+                      {QStringLiteral("LC_ALL"), QString()},
+                      {QStringLiteral("LC_MESSAGES"), QString()},
+                      {QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}};
+    Child* start = world.tavrin();
+    QVERIFY(start->process.waitForFinished(kWaitMs));
+    QCOMPARE(start->process.exitCode(), 1);
+    QCOMPARE(start->stdErr(), said);
+    // Read, never written, by a start that shows no window.
+    QCOMPARE(ReadAll(world.settingsFile()), settings);
 }
 
 void TestInstance::windowSystemMissing_data() {

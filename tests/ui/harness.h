@@ -41,7 +41,15 @@ struct MainWindowHarness {
                                     [this](QDialog& dialog) {
                                         modal = &dialog;
                                         dialog.show();
+                                    },
+                                    [this](const QString& code) {
+                                        keptLanguages << code;
+                                        if (keepLanguage)
+                                            keepLanguage(code);
                                     }}};
+    // What the Language menu asked to keep, in order; and where it goes on to.
+    QStringList keptLanguages;
+    std::function<void(const QString& code)> keepLanguage;
 
     // Controls are reached by their names, as a screen reader or a user would.
     template <typename T = QWidget> T* child(const QString& name) const {

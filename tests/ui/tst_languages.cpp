@@ -22,6 +22,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -192,7 +193,8 @@ class TestLanguages : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Language::Select(QStringLiteral("en")); }
+    // As the program does, the application's font follows each choice.
+    void cleanup() { ChooseLanguage(QStringLiteral("en")); }
 
     void textsInTheLanguage_data();
     void textsInTheLanguage();
@@ -249,7 +251,7 @@ void TestLanguages::textsInTheLanguage_data() {
 
 void TestLanguages::textsInTheLanguage() {
     QFETCH(QString, language);
-    Language::Select(language);
+    ChooseLanguage(language);
     QCOMPARE(Language::Code(), language);
 
     MainWindowHarness h;
@@ -288,17 +290,44 @@ void TestLanguages::textsInTheLanguage() {
 
 void TestLanguages::everyTextFits_data() {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "en";
-    QTest::newRow("Hindi") << "hi";
-    QTest::newRow("Spanish") << "es";
+    // Chosen while the windows are open rather than before they are made.
+    QTest::addColumn<bool>("live");
+    QTest::newRow("English") << "en" << false;
+    QTest::newRow("Hindi") << "hi" << false;
+    QTest::newRow("Spanish") << "es" << false;
+    QTest::newRow("English after Hindi, live") << "en" << true;
+    QTest::newRow("Hindi, live") << "hi" << true;
+    QTest::newRow("Spanish, live") << "es" << true;
+}
+
+// Selects the language, or, live, some other one first and this one once the
+// main window and its dialog are open, as the Language menu does.
+static void StartIn(const QString& language, bool live, MainWindowHarness*& made,
+                    std::unique_ptr<MainWindowHarness>& owner) {
+    ChooseLanguage(live ? QString::fromLatin1(language == QLatin1String("en") ? "hi" : "en")
+                        : language);
+    owner = std::make_unique<MainWindowHarness>();
+    made = owner.get();
+    if (!live)
+        return;
+    made->form.show();
+    made->Calculate(QStringLiteral("Asha"), 0);
+    made->action("mnuReadingForTwo")->trigger();
+    made->modal->hide();
+    ChooseLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 void TestLanguages::everyTextFits() {
     QFETCH(QString, language);
-    Language::Select(language);
+    QFETCH(bool, live);
     FitWalk walk;
 
-    MainWindowHarness h;
+    MainWindowHarness* made = nullptr;
+    std::unique_ptr<MainWindowHarness> owner;
+    StartIn(language, live, made, owner);
+    QCOMPARE(Language::Code(), language);
+    MainWindowHarness& h = *made;
     h.form.show();
     walk.Window(&h.form);
     // Every sign's values, page by page.
@@ -343,9 +372,13 @@ void TestLanguages::accessKeysStayUnique_data() {
 
 void TestLanguages::accessKeysStayUnique() {
     QFETCH(QString, language);
-    Language::Select(language);
+    QFETCH(bool, live);
 
-    MainWindowHarness h;
+    MainWindowHarness* made = nullptr;
+    std::unique_ptr<MainWindowHarness> owner;
+    StartIn(language, live, made, owner);
+    QCOMPARE(Language::Code(), language);
+    MainWindowHarness& h = *made;
     QMenuBar* bar = h.form.findChild<QMenuBar*>();
     const QStringList barTitles = ActionTexts(bar->actions());
     for (const QMenu* menu : h.form.findChildren<QMenu*>())
