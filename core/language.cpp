@@ -110,6 +110,13 @@ QString OwnName(const QString& code) {
 
 void Select(const QString& code) {
     Loaded& loaded = Current();
+    const QString chosen = Shipped().contains(code) ? code : QStringLiteral("en");
+    // The language already loaded stays as it is: a start that finds no kept
+    // choice selects the desktop's language a second time.
+    if (chosen == loaded.code && !loaded.translators.empty()) {
+        loaded.followsDesktop = false;
+        return;
+    }
     if (loaded.installed) {
         for (const auto& translator : loaded.translators)
             QCoreApplication::removeTranslator(translator.get());
@@ -117,7 +124,7 @@ void Select(const QString& code) {
     loaded.translators.clear();
     loaded.installed = false;
     loaded.followsDesktop = false;
-    loaded.code = Shipped().contains(code) ? code : QStringLiteral("en");
+    loaded.code = chosen;
     if (loaded.code == QLatin1String("en")) {
         if (auto plurals = EnglishPlurals())
             loaded.translators.push_back(std::move(plurals));
