@@ -2,7 +2,6 @@
 #include "cli/output.h"
 #include "cli/readingcommand.h"
 #include "cli/standardstreams.h"
-#include "core/language.h"
 #include "print/pageloader.h"
 #include "shell/application.h"
 #include "shell/languagechoice.h"
@@ -14,8 +13,14 @@ int main(int argc, char** argv) {
     // First of all: a closed standard stream must not lend its number to the
     // next file opened, which would then receive our output or messages.
     GuardStandardStreams();
-    // Once, before any text a person reads is made.
-    Language::SelectFromDesktop();
+    // Once, before any text a person reads is made: the language chosen in
+    // the window last time, or the desktop's. The window, everything said
+    // before it (a hand-over, a missing display) and the command line speak
+    // it alike; --language still overrides it for a reading.
+    {
+        QtSettingsStore settings = QtSettingsStore::ForApplication(SettingsApplicationName());
+        SelectKeptLanguage(settings);
+    }
     // A page is drawn by a module loaded when the first one is made.
     UsePageDrawing(LoadedPageDrawing());
     // Read before any application object exists: only the window needs a display.
@@ -33,12 +38,6 @@ int main(int argc, char** argv) {
         return RunReadingCommand(line, argc, argv);
     case CommandLine::Mode::Window:
         break;
-    }
-    // The window speaks the language chosen in it last time, and so does
-    // everything said before it (a hand-over, a missing display).
-    {
-        QtSettingsStore settings = QtSettingsStore::ForApplication(SettingsApplicationName());
-        SelectKeptLanguage(settings);
     }
     const WindowSystem windows = FindWindowSystem(line);
     return RunApplication(

@@ -59,9 +59,11 @@ data=(
 # Fonts the tests need, as fontconfig resolves them.
 fonts=(
   "DejaVu Sans" "DejaVu Sans:bold" # the window and the page (tst_fonts, tst_readingpage)
-  "Lohit Devanagari"               # Hindi in the window and on the page
-  "Lohit Tamil"                    # Tamil names on the page (tst_readingpage)
-  "Lohit Bengali"                  # Bengali names on the page (tst_readingpage)
+  "Lohit Devanagari"               # Hindi in the window, Hindi and Marathi on the page
+  "Lohit Marathi"                  # Marathi in the window
+  "Lohit Tamil"                    # Tamil in the window and on the page
+  "Lohit Telugu"                   # Telugu in the window and on the page
+  "Lohit Bengali"                  # Bengali in the window and on the page
   "Symbola"                        # emoji and control pictures on the page
 )
 

@@ -47,15 +47,36 @@ QString DrawnFamily(FontFace face) {
 
 } // namespace
 
+namespace {
+
+// The font made for a language's script, where Latin fonts lack it. Marathi
+// has a Devanagari font of its own, with the letter shapes Marathi writes.
+QString ScriptFamily(const QString& code) {
+    static const struct {
+        const char* code;
+        const char* family;
+    } kScriptFamilies[] = {
+        {"hi", "Lohit Devanagari"}, {"mr", "Lohit Marathi"}, {"ta", "Lohit Tamil"},
+        {"te", "Lohit Telugu"},      {"bn", "Lohit Bengali"},
+    };
+    for (const auto& entry : kScriptFamilies)
+        if (code == QLatin1String(entry.code))
+            return QString::fromLatin1(entry.family);
+    return QString();
+}
+
+} // namespace
+
 QFont UiFont(double points, bool bold, bool underline, FontFace face) {
     QFont font = LatinFont(points, bold, face);
     font.setUnderline(underline);
     // Qt looks a script's font up in the family list's order and warns on
     // standard error each time the first family cannot shape the script; a
-    // Hindi window names the font made for Hindi first, and DejaVu Sans still
-    // draws what Lohit Devanagari lacks.
-    if (Language::Code() == QLatin1String("hi"))
-        font.setFamilies({QStringLiteral("Lohit Devanagari"), DrawnFamily(face)});
+    // window in an Indic language names the font made for its script first,
+    // and DejaVu Sans still draws what that font lacks.
+    const QString script = ScriptFamily(Language::Code());
+    if (!script.isEmpty())
+        font.setFamilies({script, DrawnFamily(face)});
     return font;
 }
 
@@ -70,24 +91,6 @@ namespace {
 const char kLatinFontProperty[] = "tavrinLatinFont";
 } // namespace
 
-namespace {
-
-// The font made for a language's script, where Latin fonts lack it.
-QString ScriptFamily(const QString& code) {
-    static const struct {
-        const char* code;
-        const char* family;
-    } kScriptFamilies[] = {
-        {"hi", "Lohit Devanagari"}, {"mr", "Lohit Devanagari"}, {"ta", "Lohit Tamil"},
-        {"te", "Lohit Telugu"},     {"bn", "Lohit Bengali"},
-    };
-    for (const auto& entry : kScriptFamilies)
-        if (code == QLatin1String(entry.code))
-            return QString::fromLatin1(entry.family);
-    return QString();
-}
-
-} // namespace
 
 QFont OwnNameFont(const QString& code, double points) {
     return OwnNamesFont({code}, points);
@@ -113,7 +116,7 @@ void KeepLatinFont(QWidget* widget) {
 void FollowLanguageInFonts(QWidget* window) {
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
-    const bool hindi = Language::Code() == QLatin1String("hi");
+    const QString script = ScriptFamily(Language::Code());
     for (QWidget* widget : widgets) {
         // Menus are windows of their own that need not follow the
         // application's font: each is given the language's.
@@ -123,10 +126,10 @@ void FollowLanguageInFonts(QWidget* window) {
             continue;
         QFont font = widget->font();
         const QStringList families = font.families();
-        // The face the font was laid out with comes last in a Hindi list.
+        // The face the font was laid out with comes last in a script's list.
         const QString face = families.size() > 1 ? families.last() : font.family();
-        if (hindi)
-            font.setFamilies({QStringLiteral("Lohit Devanagari"), face});
+        if (!script.isEmpty())
+            font.setFamilies({script, face});
         else
             font.setFamilies({face});
         widget->setFont(font);
@@ -145,14 +148,14 @@ void ChooseLanguage(const QString& code) {
             FollowLanguageInFonts(window);
     };
     // No text may meet a font that lacks its script, which Qt warns about: a
-    // Hindi font draws Latin text too, so it comes before the Hindi texts,
-    // and leaves only after them; the texts are then laid out once more in
-    // the fonts they keep.
-    const bool hindi = Language::Code() == QLatin1String("hi");
-    if (hindi)
+    // script's font draws Latin text too, so it comes before the texts in
+    // that script, and leaves only after them; the texts are then laid out
+    // once more in the fonts they keep.
+    const bool scriptFont = !ScriptFamily(Language::Code()).isEmpty();
+    if (scriptFont)
         followInFonts();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    if (hindi)
+    if (scriptFont)
         return;
     followInFonts();
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -33,12 +33,12 @@ QFont UiFont(double points, bool bold = false, bool underline = false,
              FontFace face = FontFace::Verdana);
 
 // The face alone, for a text that is Latin in every language (the product's
-// name and version): it keeps the English look in a Hindi window too.
+// name and version): it keeps the English look in a Hindi or Tamil window too.
 QFont LatinFont(double points, bool bold = false, FontFace face = FontFace::Verdana);
 
 // The font for a language's own name (Language::OwnName) in whatever
-// window: that script's font first, as UiFont does for a Hindi window, so
-// an English menu can show "हिन्दी" without Qt's warnings.
+// window: that script's font first, as UiFont does for a window in that
+// language, so an English menu can show "हिन्दी" without Qt's warnings.
 QFont OwnNameFont(const QString& code, double points);
 
 // The font of a list of languages' own names: each name's script font
@@ -50,7 +50,8 @@ QFont OwnNamesFont(const QStringList& codes, double points);
 void KeepLatinFont(QWidget* widget);
 
 // Brings the fonts of a window and its children in line with the language in
-// use: Hindi names its own font first (see UiFont), other languages do not.
+// use: an Indic language names its script's font first (see UiFont), other
+// languages do not.
 void FollowLanguageInFonts(QWidget* window);
 
 // Puts a person's choice of language in use in every open window: a code the

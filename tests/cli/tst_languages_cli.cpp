@@ -31,12 +31,20 @@ int Columns(const QString& line) {
     return columns;
 }
 
+// Settings of no one's: a language chosen in the window of the person
+// running the tests must not speak here.
+QString EmptyConfigHome() {
+    static QTemporaryDir home;
+    return home.path();
+}
+
 // The real program with the given locale settings and no display.
 Outcome Run(const QStringList& environment, const QStringList& args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY",
                              "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), EmptyConfigHome());
     for (const QString& setting : environment)
         env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     QProcess process;
@@ -98,6 +106,8 @@ private slots:
     void unknownLanguageInTheDesktops_data();
     void unknownLanguageInTheDesktops();
     void pdfInTheChosenLanguage();
+    void keptChoiceSpeaks_data();
+    void keptChoiceSpeaks();
 };
 
 void TestLanguagesCli::readingInTheLanguage_data() {
@@ -416,6 +426,52 @@ void TestLanguagesCli::pdfInTheChosenLanguage() {
     QVERIFY2(lines.contains(QStringLiteral("राशि की विशेषताएँ")), qPrintable(text.output));
     QVERIFY2(lines.contains(QStringLiteral("वैदिक नाम मकर")), qPrintable(text.output));
     QVERIFY2(!text.output.contains(QLatin1String("Makara")), qPrintable(text.output));
+}
+
+
+void TestLanguagesCli::keptChoiceSpeaks_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("line");
+    const QByteArray hindi("[Settings]\nLanguage=hi\n");
+    const QString hindiName = QStringLiteral("वैदिक नाम: मकर");
+    const QString englishName = QStringLiteral("Vedic Name: Makara");
+    QTest::newRow("chosen over the desktop")
+        << hindi << QStringList{QStringLiteral("LANGUAGE=es")} << kAsha << hindiName;
+    // A person who chose a language in the window chose it over C too.
+    QTest::newRow("chosen over LC_ALL=C")
+        << hindi << QStringList{QStringLiteral("LC_ALL=C")} << kAsha << hindiName;
+    QTest::newRow("--language over the choice")
+        << hindi << QStringList{} << kAsha + Args({"--language", "en"}) << englishName;
+    QTest::newRow("System follows the desktop")
+        << QByteArray("[Settings]\nLanguage=System\n") << QStringList{QStringLiteral("LANGUAGE=es")}
+        << kAsha << QStringLiteral("Nombre védico: Makara");
+    QTest::newRow("unknown code ignored")
+        << QByteArray("[Settings]\nLanguage=xx\n") << QStringList{} << kAsha << englishName;
+    QTest::newRow("wrong use said in it")
+        << hindi << QStringList{} << Args({"--reading", "Asha", "--lines", "12"})
+        << QStringLiteral("tavrin: --lines को 0 से 11 तक की पूर्ण संख्या चाहिए, '12' नहीं ('tavrin --help' देखें)");
+}
+
+void TestLanguagesCli::keptChoiceSpeaks() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, args);
+    QFETCH(QString, line);
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Tavrin")));
+    QFile file(home.filePath(QStringLiteral("Tavrin/tavrin.conf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(settings), settings.size());
+    file.close();
+    environment << QStringLiteral("XDG_CONFIG_HOME=") + home.path();
+    const Outcome outcome = Run(environment, args);
+    const QStringList said = QString::fromUtf8(outcome.out + outcome.err).split(QLatin1Char('\n'));
+    QVERIFY2(said.contains(line), qPrintable(QString::fromUtf8(outcome.out + outcome.err)));
+    // Read, never written.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), settings);
 }
 
 QTEST_MAIN(TestLanguagesCli)

@@ -1,6 +1,7 @@
 // What the translators' files hold: no run of blanks anywhere, as such a run
 // would only stand in for a line break in one font at one width.
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -34,10 +35,15 @@ private slots:
 void TestTranslationTexts::noRunOfBlanks_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("sourcesByDesign");
-    QTest::newRow("Hindi") << "tavrin_hi.ts" << 1;
-    QTest::newRow("Spanish") << "tavrin_es.ts" << 1;
-    // English's plural forms only: no such source there.
-    QTest::newRow("English plurals") << "tavrin_en.ts" << 0;
+    // Every translation kept, whatever languages the build ships.
+    const QStringList files =
+        QDir(QStringLiteral(TRANSLATIONS)).entryList({QStringLiteral("tavrin_*.ts")}, QDir::Files);
+    QVERIFY(files.contains(QStringLiteral("tavrin_hi.ts")));
+    for (const QString& file : files) {
+        // English's plural forms only: no such source there.
+        const int byDesign = file == QLatin1String("tavrin_en.ts") ? 0 : 1;
+        QTest::newRow(qPrintable(file)) << file << byDesign;
+    }
 }
 
 void TestTranslationTexts::noRunOfBlanks() {
