@@ -57,7 +57,7 @@ QString ScriptFamily(const QString& code) {
         const char* family;
     } kScriptFamilies[] = {
         {"hi", "Lohit Devanagari"}, {"mr", "Lohit Marathi"}, {"ta", "Lohit Tamil"},
-        {"te", "Lohit Telugu"},      {"bn", "Lohit Bengali"},
+        {"te", "Lohit Telugu"},     {"bn", "Lohit Bengali"},
     };
     for (const auto& entry : kScriptFamilies)
         if (code == QLatin1String(entry.code))
@@ -90,7 +90,6 @@ QFont LatinFont(double points, bool bold, FontFace face) {
 namespace {
 const char kLatinFontProperty[] = "tavrinLatinFont";
 } // namespace
-
 
 QFont OwnNameFont(const QString& code, double points) {
     return OwnNamesFont({code}, points);
