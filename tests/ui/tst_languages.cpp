@@ -292,12 +292,14 @@ void TestLanguages::everyTextFits_data() {
     QTest::addColumn<QString>("language");
     // Chosen while the windows are open rather than before they are made.
     QTest::addColumn<bool>("live");
-    QTest::newRow("English") << "en" << false;
-    QTest::newRow("Hindi") << "hi" << false;
-    QTest::newRow("Spanish") << "es" << false;
-    QTest::newRow("English after Hindi, live") << "en" << true;
-    QTest::newRow("Hindi, live") << "hi" << true;
-    QTest::newRow("Spanish, live") << "es" << true;
+    // Every language the build carries, each as a start in it and as a
+    // change to it in the open windows.
+    QStringList codes = Language::Shipped();
+    codes.prepend(QStringLiteral("en"));
+    for (const QString& code : codes) {
+        QTest::addRow("%s", qPrintable(code)) << code << false;
+        QTest::addRow("%s, live", qPrintable(code)) << code << true;
+    }
 }
 
 // Selects the language, or, live, some other one first and this one once the
