@@ -212,7 +212,7 @@ diff -u <(printf '/usr/%s\n' "${expected[@]}" | sort) \
     <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' | sort) ||
     fail "package files differ from the installed ones"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libc6 fonts-dejavu-core fonts-lohit-deva fonts-lohit-deva-marathi fonts-lohit-taml fonts-lohit-telu fonts-lohit-beng-bengali qt6-qpa-plugins; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libc6 fonts-dejavu-core fonts-lohit-deva fonts-lohit-deva-marathi fonts-lohit-taml fonts-lohit-telu fonts-lohit-beng-bengali fonts-noto-ui-core qt6-qpa-plugins; do
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "package does not depend on $dep: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -61,8 +61,10 @@ fonts=(
   "DejaVu Sans" "DejaVu Sans:bold" # the window and the page (tst_fonts, tst_readingpage)
   "Lohit Devanagari"               # Hindi in the window, Hindi and Marathi on the page
   "Lohit Marathi"                  # Marathi in the window
-  "Lohit Tamil"                    # Tamil in the window and on the page
-  "Lohit Telugu"                   # Telugu in the window and on the page
+  "Lohit Tamil"                    # Tamil on the page
+  "Lohit Telugu"                   # Telugu on the page
+  "Noto Sans Tamil UI"             # Tamil in the window
+  "Noto Sans Telugu UI"            # Telugu in the window
   "Lohit Bengali"                  # Bengali in the window and on the page
   "Symbola"                        # emoji and control pictures on the page
 )

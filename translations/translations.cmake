@@ -2,7 +2,7 @@
 # part of the program links. The .ts files are the translators' sources;
 # `cmake --build <dir> --target update_translations` brings them up to date
 # with the code (lupdate). Included from core/CMakeLists.txt.
-set(shipped_languages hi es mr)
+set(shipped_languages hi es ta te bn mr)
 # --language takes these and English; the manual page and the bash completion
 # name them as the build carries them.
 set(language_codes en ${shipped_languages})

@@ -49,15 +49,17 @@ QString DrawnFamily(FontFace face) {
 
 namespace {
 
-// The font made for a language's script, where Latin fonts lack it. Marathi
-// has a Devanagari font of its own, with the letter shapes Marathi writes.
+// The font made for a language's script, where Latin fonts lack it, drawn
+// in lines as high as the fixed layouts': Lohit's for Devanagari and Bengali
+// (Marathi's with the letter shapes Marathi writes), Noto's interface fonts
+// for Tamil and Telugu, whose Lohit lines are half as high again.
 QString ScriptFamily(const QString& code) {
     static const struct {
         const char* code;
         const char* family;
     } kScriptFamilies[] = {
-        {"hi", "Lohit Devanagari"}, {"mr", "Lohit Marathi"}, {"ta", "Lohit Tamil"},
-        {"te", "Lohit Telugu"},     {"bn", "Lohit Bengali"},
+        {"hi", "Lohit Devanagari"},   {"mr", "Lohit Marathi"},       {"bn", "Lohit Bengali"},
+        {"ta", "Noto Sans Tamil UI"}, {"te", "Noto Sans Telugu UI"},
     };
     for (const auto& entry : kScriptFamilies)
         if (code == QLatin1String(entry.code))
