@@ -174,7 +174,6 @@ void frmMain::BuildLanguageMenu() {
     Named(m_language->addSeparator(), QStringLiteral("mnuLanguageSep"));
     // English is the program's own text; the others are whatever the build carries.
     const QStringList codes = QStringList{QStringLiteral("en")} + Language::Shipped();
-    m_language->setFont(OwnNamesFont(codes, 8.25));
     for (const QString& code : codes) {
         // A language's own name reads the same whatever the window's language.
         QAction* choice = addChoice(QStringLiteral("mnuLanguage_") + code, code);
@@ -223,6 +222,16 @@ void frmMain::RetranslateUi() {
     //: does unless a person chooses one; the items below it are the languages
     //: by their own names.
     m_system->setText(Translated("frmMain", "&System"));
+    // The window's own script's font comes first, as "System" is in that
+    // language; Bengali's comes last of the others, as its font also holds
+    // the danda that Devanagari texts share.
+    QStringList codes = Language::Shipped();
+    if (codes.removeAll(QStringLiteral("bn")) > 0)
+        codes.append(QStringLiteral("bn"));
+    if (codes.contains(Language::Code()))
+        codes.move(codes.indexOf(Language::Code()), 0);
+    m_language->setFont(OwnNamesFont(codes, 8.25));
+    m_system->setFont(UiFont(8.25));
     CheckLanguageInUse();
 
     //: The menu bar's Help menu.

@@ -269,7 +269,7 @@ void TestLanguageMenu::keptLanguageAtStart_data() {
     QTest::newRow("no key") << "" << false << "";
     QTest::newRow("System") << "System" << false << "";
     QTest::newRow("unknown language") << "xx" << false << "";
-    QTest::newRow("a code not carried") << "ta" << false << "";
+    QTest::newRow("a code not carried") << "fr" << false << "";
     QTest::newRow("store cannot be read") << "hi" << true << "";
 }
 
