@@ -15,10 +15,30 @@ namespace PrintPage {
 namespace {
 
 // DejaVu Sans comes with the program's package; each script it lacks has its
-// own font after it, then Symbola, whose emoji and symbols are outlines a PDF
+// own font after it, the reading's language's first, as characters several
+// scripts share (the danda of Devanagari and Bengali) take the first font
+// that has them; then Symbola, whose emoji and symbols are outlines a PDF
 // embeds; fontconfig adds whatever else is installed after these.
-constexpr char kFamilies[] = "DejaVu Sans,Lohit Devanagari,Lohit Tamil,Lohit Telugu,"
-                             "Lohit Bengali,Symbola,sans-serif";
+QByteArray FamiliesFor(const QString& language) {
+    static const struct {
+        const char* language;
+        const char* family;
+    } kScriptFamilies[] = {
+        {"hi", "Lohit Devanagari"}, {"mr", "Lohit Devanagari"}, {"ta", "Lohit Tamil"},
+        {"te", "Lohit Telugu"},     {"bn", "Lohit Bengali"},
+    };
+    QByteArray families("DejaVu Sans");
+    QByteArray first;
+    for (const auto& entry : kScriptFamilies)
+        if (language == QLatin1String(entry.language))
+            first = entry.family;
+    if (!first.isEmpty())
+        families += ',' + first;
+    for (const auto& entry : kScriptFamilies)
+        if (first != entry.family && !families.contains(entry.family))
+            families += QByteArray(",") + entry.family;
+    return families + ",Symbola,sans-serif";
+}
 
 // Ligatures would come out of a copy as one odd character ("fi" as U+FB01).
 // Only the optional ones are off: those a script needs (Arabic, the Indic
@@ -37,20 +57,20 @@ double ScaleOf(const TextStyle& style) {
 // The replacement mark, which DejaVu Sans draws.
 constexpr char16_t kReplacement = u'\uFFFD';
 
-std::shared_ptr<PangoFontDescription> FontFor(const TextStyle& style) {
+std::shared_ptr<PangoFontDescription> FontFor(const TextStyle& style, const char* families) {
     std::shared_ptr<PangoFontDescription> font(pango_font_description_new(),
                                                pango_font_description_free);
-    pango_font_description_set_family_static(font.get(), kFamilies);
+    pango_font_description_set_family(font.get(), families);
     pango_font_description_set_weight(font.get(),
                                       style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font.get(), style.points * PANGO_SCALE);
     return font;
 }
 
-std::shared_ptr<PangoFontDescription> ShapedFontFor(const TextStyle& style) {
+std::shared_ptr<PangoFontDescription> ShapedFontFor(const TextStyle& style, const char* families) {
     TextStyle shaped = style;
     shaped.points = kShapedPoints;
-    return FontFor(shaped);
+    return FontFor(shaped, families);
 }
 
 PangoAttribute* Spanning(PangoAttribute* attribute, guint start, guint end) {
@@ -89,7 +109,7 @@ std::shared_ptr<PangoLayout> NewLayout(const PageTextContext& context, const QBy
     std::shared_ptr<PangoLayout> layout(pango_layout_new(context.Context()), g_object_unref);
     PangoLayout* l = layout.get();
     const double scale = ScaleOf(style);
-    pango_layout_set_font_description(l, ShapedFontFor(style).get());
+    pango_layout_set_font_description(l, ShapedFontFor(style, context.Families()).get());
     pango_layout_set_text(l, utf8.constData(), int(utf8.size()));
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_font_features_new(kFeatures));
@@ -290,7 +310,8 @@ void ShowEllipsis(cairo_t* cr, const PangoGlyphItem* run, double x, double basel
 } // namespace
 
 PageTextContext::PageTextContext(const QString& language)
-    : m_context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    : m_context(pango_font_map_create_context(pango_cairo_font_map_get_default())),
+      m_families(FamiliesFor(language)) {
     // Unhinted, in points: lines break the same on any printer and in the PDF.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -311,7 +332,8 @@ double PageTextContext::Ascent(const TextStyle& style) const {
     double& perPoint = m_ascentPerPoint[style.bold ? 1 : 0];
     if (perPoint == 0) {
         // The first font of the list: the page's own.
-        PangoFont* font = pango_context_load_font(m_context, ShapedFontFor(style).get());
+        PangoFont* font =
+            pango_context_load_font(m_context, ShapedFontFor(style, Families()).get());
         hb_font_extents_t extents{};
         if (font && hb_font_get_h_extents(pango_font_get_hb_font(font), &extents))
             perPoint = double(extents.ascender) / PANGO_SCALE / kShapedPoints;

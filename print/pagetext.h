@@ -42,11 +42,14 @@ public:
     PageTextContext& operator=(const PageTextContext&) = delete;
 
     PangoContext* Context() const { return m_context; }
+    // The font families in the order the page asks for them.
+    const char* Families() const { return m_families.constData(); }
     // How far the page's own font rises above the baseline at this size.
     double Ascent(const TextStyle& style) const;
 
 private:
     PangoContext* m_context = nullptr;
+    QByteArray m_families;
     // The page's own font's ascent for 1 point, regular and bold: unhinted,
     // it grows with the size, and measuring it costs a shaping of sample text.
     mutable double m_ascentPerPoint[2] = {0, 0};

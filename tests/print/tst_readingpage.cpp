@@ -391,12 +391,15 @@ void TestReadingPage::pageInTheLanguage() {
 void TestReadingPage::textSurvivesCopying_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "hi", "es"}) {
+    // Every language the build carries, in every script.
+    QStringList languages = Language::Shipped();
+    languages.prepend(QStringLiteral("en"));
+    for (const QString& language : languages) {
         for (int count = 0; count <= kLargestLineCount; ++count) {
             QTest::addRow(
-                "%s, %s", language,
+                "%s, %s", qPrintable(language),
                 SignProfileTable[std::size_t(*ComputeAscendant(std::int16_t(count)))].EnglishName)
-                << count << QString::fromLatin1(language);
+                << count << language;
         }
     }
 }
