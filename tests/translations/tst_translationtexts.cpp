@@ -30,6 +30,8 @@ class TestTranslationTexts : public QObject {
 private slots:
     void noRunOfBlanks_data();
     void noRunOfBlanks();
+    void digitsStayAscii_data();
+    void digitsStayAscii();
 };
 
 void TestTranslationTexts::noRunOfBlanks_data() {
@@ -80,6 +82,36 @@ void TestTranslationTexts::noRunOfBlanks() {
     QVERIFY(texts > 0);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("\n---\n"))));
     QCOMPARE(byDesign, sourcesByDesign);
+}
+
+void TestTranslationTexts::digitsStayAscii_data() {
+    noRunOfBlanks_data();
+}
+
+// A count, a lucky number or a year reads the same in every language, as the
+// reading file, the JSON and the name box know only ASCII digits.
+void TestTranslationTexts::digitsStayAscii() {
+    QFETCH(QString, file);
+    QFile ts(QStringLiteral(TRANSLATIONS "/") + file);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QStringList found;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() != QLatin1String("translation") &&
+            xml.name() != QLatin1String("numerusform"))
+            continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        for (const QChar c : text) {
+            if (c.category() == QChar::Number_DecimalDigit && c.unicode() > 0x7f) {
+                found << text;
+                break;
+            }
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("\n---\n"))));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationTexts)
