@@ -72,15 +72,19 @@ std::vector<Pair> ReadMessages(const QString& path) {
         else if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
+            // A control character is an element of its own (<byte value="xd"/>).
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (xml.name() == QLatin1String("extracomment") &&
                  xml.readElementText().contains(QLatin1String("English name"), Qt::CaseInsensitive))
             source.clear();
         else if (xml.name() == QLatin1String("numerusform") ||
                  (xml.name() == QLatin1String("translation") && !plural))
             pairs.push_back(
-                {context, source, xml.readElementText(QXmlStreamReader::SkipChildElements)});
+                {context, source, xml.readElementText(QXmlStreamReader::IncludeChildElements)});
     }
+    // A file read only in part would pass every message it never reached.
+    if (xml.hasError())
+        return {};
     return pairs;
 }
 
