@@ -60,7 +60,7 @@
     <message>
         <source>write to PATH instead of standard output; - is standard output; an old file stays as it was unless the new one is written whole</source>
         <extracomment>--help: what --output PATH does; &quot;-&quot; is typed as it is.</extracomment>
-        <translation>मानक आउटपुटऐवजी PATH मध्ये लिहिते; - म्हणजे मानक आउटपुट; नवी फाइल पूर्ण लिहिली जाईपर्यंत जुनी फाइल आहे तशीच राहते</translation>
+        <translation>मानक आउटपुटऐवजी PATH मध्ये लिहिते; - म्हणजे मानक आउटपुट; नवी फाइल पूर्ण लिहिली गेली नाही, तर जुनी फाइल आहे तशीच राहते</translation>
     </message>
     <message>
         <source>the language of the reading and its messages instead of the desktop&apos;s: %1</source>
@@ -240,7 +240,7 @@ Save the reading anyway?</source>
     <message>
         <source>it does not listen for hand-overs</source>
         <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
-        <translation>तो फाइली स्वीकारत नाही</translation>
+        <translation>तो सोपवलेले फलादेश स्वीकारण्याची वाट पाहत नाही</translation>
     </message>
     <message>
         <source>its socket belongs to another user</source>
@@ -448,11 +448,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation>मूळ फोल्डर</translation>
+        <translation>वरचे फोल्डर</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation>मूळ फोल्डरमध्ये जा</translation>
+        <translation>वरच्या फोल्डरमध्ये जा</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -1720,7 +1720,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are very independent and dynamic. Your ruling planet Mars fills you with courage, energy and a strong wish to lead. You like to be first, and you will often start projects that others only dream about. Your fiery nature makes you frank, direct and quick to act. You enjoy a challenge and rarely shrink from a contest. Your enthusiasm can lift the spirits of everyone around you. Like the Ram of your sign, you may charge ahead before you have weighed the risks. You may also lose interest once the thrill of a new venture fades. Your temper can flare up suddenly, but it usually cools just as fast, and you seldom hold a grudge. You are generous and loyal to your friends and will defend them. Honesty matters to you, and you dislike hidden motives. Patience does not come easily to you. Your greatest gift is the courage to begin, and with a little more persistence you will finish everything you start.</source>
-        <translation>तुम्ही अतिशय स्वतंत्र आणि उत्साही आहात. तुमचा स्वामी ग्रह मंगळ तुम्हाला धैर्य, ऊर्जा आणि नेतृत्व करण्याची तीव्र इच्छा देतो. तुम्हाला पहिले राहायला आवडते, आणि इतर लोक ज्यांची फक्त स्वप्ने पाहतात असे उपक्रम तुम्ही अनेकदा सुरू करता. तुमच्या अग्निमय स्वभावामुळे तुम्ही स्पष्टवक्ते, सरळ आणि त्वरित कृती करणारे आहात. तुम्हाला आव्हाने आवडतात आणि तुम्ही स्पर्धेपासून क्वचितच माघार घेता. तुमचा उत्साह तुमच्या आजूबाजूच्या सर्वांचा हुरूप वाढवू शकतो. तुमच्या राशीच्या मेंढ्याप्रमाणे, धोके तोलण्याआधीच तुम्ही पुढे धाव घेऊ शकता. नव्या उपक्रमाचा रोमांच ओसरताच तुमचा रसही कमी होऊ शकतो. तुमचा राग अचानक भडकू शकतो, पण सहसा तितक्याच लवकर शांतही होतो, आणि तुम्ही क्वचितच मनात अढी ठेवता. तुम्ही मित्रांशी उदार आणि निष्ठावान असता आणि त्यांच्या बाजूने उभे राहता. प्रामाणिकपणा तुमच्यासाठी महत्त्वाचा आहे, आणि छुपे हेतू तुम्हाला आवडत नाहीत. संयम तुमच्याकडे सहजासहजी येत नाही. सुरुवात करण्याचे धैर्य ही तुमची सर्वांत मोठी देणगी आहे, आणि थोड्या अधिक चिकाटीने तुम्ही सुरू केलेले प्रत्येक काम पूर्ण कराल.</translation>
+        <translation>तुम्ही अतिशय स्वतंत्र आणि गतिशील आहात. तुमचा स्वामी ग्रह मंगळ तुम्हाला धैर्य, ऊर्जा आणि नेतृत्व करण्याची तीव्र इच्छा देतो. तुम्हाला पहिले राहायला आवडते, आणि इतर लोक ज्यांची फक्त स्वप्ने पाहतात असे उपक्रम तुम्ही अनेकदा सुरू करता. तुमच्या अग्निमय स्वभावामुळे तुम्ही स्पष्टवक्ते, सरळ आणि त्वरित कृती करणारे आहात. तुम्हाला आव्हाने आवडतात आणि तुम्ही स्पर्धेपासून क्वचितच माघार घेता. तुमचा उत्साह तुमच्या आजूबाजूच्या सर्वांचा हुरूप वाढवू शकतो. तुमच्या राशीच्या मेंढ्याप्रमाणे, धोके तोलण्याआधीच तुम्ही पुढे धाव घेऊ शकता. नव्या उपक्रमाचा रोमांच ओसरताच तुमचा रसही कमी होऊ शकतो. तुमचा राग अचानक भडकू शकतो, पण सहसा तितक्याच लवकर शांतही होतो, आणि तुम्ही क्वचितच मनात अढी ठेवता. तुम्ही मित्रांशी उदार आणि निष्ठावान असता आणि त्यांच्या बाजूने उभे राहता. प्रामाणिकपणा तुमच्यासाठी महत्त्वाचा आहे, आणि छुपे हेतू तुम्हाला आवडत नाहीत. संयम तुमच्याकडे सहजासहजी येत नाही. सुरुवात करण्याचे धैर्य ही तुमची सर्वांत मोठी देणगी आहे, आणि थोड्या अधिक चिकाटीने तुम्ही सुरू केलेले प्रत्येक काम पूर्ण कराल.</translation>
     </message>
     <message>
         <source>You do well in work that rewards initiative, such as the army, police, sport, surgery, engineering or a business of your own. Your money comes quickly, yet it may go just as fast.</source>
@@ -2762,7 +2762,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
         <extracomment>The about box&apos;s description. %1 is the maker&apos;s name, after the copyright sign.</extracomment>
-        <translation>Tavrin तुमच्या बुधाच्या बोटांवरील रेषांवरून तुमची लग्नराशी काढते. ही पद्धत भारतीय हस्तरेषाशास्त्रावर आधारित आहे. हे सॉफ्टवेअर तुमचे व्यक्तिमत्त्व दर्शवणारे विविध गुणधर्म सांगते. © %1. सर्व हक्क राखीव.</translation>
+        <translation>Tavrin तुमच्या बुधाच्या बोटांवरील रेषांवरून तुमची लग्नराशी काढते. ही पद्धत भारतीय हस्तरेषाशास्त्रावर आधारित आहे. हे सॉफ्टवेअर तुमचे व्यक्तिमत्त्व दर्शवणारे विविध गुणधर्म सांगते. ©&#xa0;%1. सर्व हक्क राखीव.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
@@ -2772,7 +2772,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Click here to visit %1</source>
         <extracomment>A link; %1 is the maker&apos;s web address (http://www.velmora.example).</extracomment>
-        <translation>%1 ला भेट देण्यासाठी येथे क्लिक करा</translation>
+        <translation>क्लिक करून %1 ला भेट द्या</translation>
     </message>
     <message>
         <source>Opens the %1 home page</source>
