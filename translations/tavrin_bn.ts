@@ -1437,12 +1437,12 @@ Please turn one of those options off.</source>
     <message>
         <source>&amp;Save</source>
         <extracomment>A button: saves the reading on screen to a reading file.</extracomment>
-        <translation>সংরক্ষণ করুন (&amp;S)</translation>
+        <translation>সেভ (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <extracomment>A button: leaves the reading and goes back to the name and count.</extracomment>
-        <translation>ফিরে যান (&amp;B)</translation>
+        <translation>ফিরুন (&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -1720,7 +1720,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are very independent and dynamic. Your ruling planet Mars fills you with courage, energy and a strong wish to lead. You like to be first, and you will often start projects that others only dream about. Your fiery nature makes you frank, direct and quick to act. You enjoy a challenge and rarely shrink from a contest. Your enthusiasm can lift the spirits of everyone around you. Like the Ram of your sign, you may charge ahead before you have weighed the risks. You may also lose interest once the thrill of a new venture fades. Your temper can flare up suddenly, but it usually cools just as fast, and you seldom hold a grudge. You are generous and loyal to your friends and will defend them. Honesty matters to you, and you dislike hidden motives. Patience does not come easily to you. Your greatest gift is the courage to begin, and with a little more persistence you will finish everything you start.</source>
-        <translation>আপনি খুবই স্বাধীনচেতা ও প্রাণবন্ত। আপনার অধিপতি গ্রহ মঙ্গল আপনাকে সাহস, উদ্যম আর নেতৃত্ব দেওয়ার প্রবল ইচ্ছায় ভরিয়ে দেয়। আপনি সবার আগে থাকতে ভালোবাসেন, আর অন্যরা যে কাজের শুধু স্বপ্ন দেখে, আপনি প্রায়ই তা শুরু করে ফেলেন। আপনার অগ্নিময় স্বভাব আপনাকে খোলামেলা, স্পষ্টবাদী ও দ্রুত কাজে নামার মানুষ করে তোলে। আপনি চ্যালেঞ্জ উপভোগ করেন এবং প্রতিযোগিতা থেকে কদাচিৎ পিছিয়ে আসেন। আপনার উৎসাহ আপনার চারপাশের সবার মন চাঙ্গা করে তুলতে পারে। আপনার রাশির মেষের মতো ঝুঁকি বিচার করার আগেই আপনি সামনে ছুটে যেতে পারেন। নতুন কাজের রোমাঞ্চ ফিকে হয়ে এলে আপনার আগ্রহও হারিয়ে যেতে পারে। আপনার রাগ হঠাৎ জ্বলে উঠতে পারে, তবে সাধারণত ততটাই দ্রুত শান্তও হয়, আর আপনি কদাচিৎ মনে ক্ষোভ পুষে রাখেন। আপনি বন্ধুদের প্রতি উদার ও বিশ্বস্ত, এবং তাঁদের রক্ষায় পাশে দাঁড়াবেন। সততা আপনার কাছে গুরুত্বপূর্ণ, আর গোপন উদ্দেশ্য আপনার অপছন্দ। ধৈর্য আপনার সহজে আসে না। আপনার সবচেয়ে বড় গুণ হলো শুরু করার সাহস, আর আরেকটু অধ্যবসায় থাকলে আপনি যা শুরু করবেন তার সবই শেষ করতে পারবেন।</translation>
+        <translation>আপনি খুবই স্বাধীনচেতা ও প্রাণবন্ত। আপনার অধিপতি গ্রহ মঙ্গল আপনাকে সাহস, উদ্যম আর নেতৃত্বের প্রবল ইচ্ছায় ভরিয়ে দেয়। আপনি প্রথম হতে ভালোবাসেন, আর অন্যরা যার শুধু স্বপ্ন দেখে, আপনি প্রায়ই সেই কাজ শুরু করেন। অগ্নিময় স্বভাবের জন্য আপনি খোলামেলা, স্পষ্টবাদী ও দ্রুত কাজে নামেন। আপনি চ্যালেঞ্জ উপভোগ করেন, প্রতিযোগিতা থেকে কদাচিৎ পিছু হটেন। আপনার উৎসাহ চারপাশের সবার মন চাঙ্গা করতে পারে। আপনার রাশির মেষের মতো ঝুঁকি বিচারের আগেই আপনি ছুটে যেতে পারেন। নতুন কাজের রোমাঞ্চ ফিকে হলে আগ্রহও হারাতে পারেন। আপনার রাগ হঠাৎ জ্বলে উঠতে পারে, তবে সাধারণত ততই দ্রুত নিভে যায়, আর আপনি কদাচিৎ ক্ষোভ পুষে রাখেন। বন্ধুদের প্রতি আপনি উদার ও বিশ্বস্ত, এবং তাঁদের রক্ষা করবেন। সততা আপনার কাছে গুরুত্বপূর্ণ, আর গোপন উদ্দেশ্য আপনার অপছন্দ। ধৈর্য আপনার সহজে আসে না। আপনার সবচেয়ে বড় গুণ শুরু করার সাহস; আরেকটু অধ্যবসায় থাকলে যা শুরু করবেন, তার সবই শেষ করবেন।</translation>
     </message>
     <message>
         <source>You do well in work that rewards initiative, such as the army, police, sport, surgery, engineering or a business of your own. Your money comes quickly, yet it may go just as fast.</source>
@@ -1744,7 +1744,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are well suited to banking, finance, farming, real estate, fashion, music or the luxury trades. Your patience lets you succeed in fields that need steady effort over years. You are careful with money and like to invest in solid assets such as land or gold. Wealth tends to grow steadily for you.</source>
-        <translation>ব্যাংকিং, অর্থসংস্থান, কৃষি, জমিজমা ও আবাসন, ফ্যাশন, সংগীত বা বিলাসদ্রব্যের ব্যবসা আপনার পক্ষে খুবই উপযুক্ত। ধৈর্যের গুণে আপনি এমন ক্ষেত্রে সফল হন যেখানে বছরের পর বছর স্থির পরিশ্রম লাগে। টাকাপয়সার ব্যাপারে আপনি সাবধানী এবং জমি বা সোনার মতো মজবুত সম্পদে বিনিয়োগ করতে ভালোবাসেন। আপনার সম্পদ সাধারণত ধীরে ধীরে বাড়তে থাকে।</translation>
+        <translation>ব্যাংকিং, অর্থসংস্থান, কৃষি, জমিজমা ও আবাসন, ফ্যাশন, সংগীত বা বিলাসদ্রব্যের ব্যবসা আপনার খুবই উপযুক্ত। ধৈর্যের গুণে আপনি সেসব ক্ষেত্রে সফল হন, যেখানে বছরের পর বছর স্থির পরিশ্রম লাগে। টাকাপয়সায় আপনি সাবধানী, জমি বা সোনার মতো মজবুত সম্পদে বিনিয়োগ পছন্দ করেন। আপনার সম্পদ সাধারণত স্থিরভাবে বাড়ে।</translation>
     </message>
     <message>
         <source>You are a devoted, affectionate partner who values a stable marriage. Your home is comfortable and welcoming. Children and family meals bring you joy.</source>
@@ -1820,7 +1820,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are modest, intelligent and careful in all you do. Your ruling planet Mercury gives you a keen, analytical mind and a gift for detail. As an earth sign, you are practical and like to see useful results. You notice what others miss and can organise almost anything. You are hard-working and take your duties seriously. Your speech is clear, and you often express yourself well in writing. You like cleanliness, order and a healthy daily routine, and you care about diet and hygiene. You are helpful and will quietly serve others without seeking praise. Like the Virgin of your sign, you may be shy and reserved with strangers. You may also be too critical, of others and of yourself. Worry can creep in when things are not perfect. You may find it hard to relax and enjoy the moment. Your sharp mind and honest effort will bring you steady success and respect.</source>
-        <translation>আপনি বিনয়ী, বুদ্ধিমান এবং সব কাজে সতর্ক। আপনার অধিপতি গ্রহ বুধ আপনাকে তীক্ষ্ণ, বিশ্লেষণী মন আর খুঁটিনাটির দিকে নজর রাখার ক্ষমতা দেয়। পৃথ্বী তত্ত্বের রাশি হিসেবে আপনি বাস্তববাদী এবং কাজের ফল দেখতে ভালোবাসেন। অন্যদের চোখ এড়িয়ে যায় এমন জিনিস আপনি লক্ষ করেন, আর প্রায় যেকোনো কিছু গুছিয়ে ফেলতে পারেন। আপনি পরিশ্রমী এবং নিজের দায়িত্বকে গুরুত্ব দেন। আপনার কথা স্পষ্ট, আর লেখার মাধ্যমে আপনি প্রায়ই নিজেকে ভালোভাবে প্রকাশ করেন। আপনি পরিচ্ছন্নতা, শৃঙ্খলা আর স্বাস্থ্যকর দিনযাপন পছন্দ করেন, এবং খাদ্যাভ্যাস ও স্বাস্থ্যবিধির দিকে খেয়াল রাখেন। আপনি উপকারী, আর প্রশংসার আশা না করে নিঃশব্দে অন্যদের সেবা করেন। আপনার রাশির কুমারীর মতো অপরিচিতদের সঙ্গে আপনি লাজুক ও চাপা স্বভাবের হতে পারেন। অন্যদের ও নিজের প্রতি আপনি বেশি সমালোচনাপ্রবণও হতে পারেন। সবকিছু নিখুঁত না হলে মনে দুশ্চিন্তা ঢুকে পড়তে পারে। নিশ্চিন্ত হয়ে মুহূর্তটা উপভোগ করা আপনার কাছে কঠিন মনে হতে পারে। আপনার তীক্ষ্ণ বুদ্ধি আর সৎ প্রচেষ্টা আপনাকে স্থায়ী সাফল্য ও সম্মান এনে দেবে।</translation>
+        <translation>আপনি বিনয়ী, বুদ্ধিমান এবং সব কাজে সতর্ক। আপনার অধিপতি গ্রহ বুধ আপনাকে তীক্ষ্ণ, বিশ্লেষণী মন আর খুঁটিনাটিতে নজর দেওয়ার ক্ষমতা দেয়। পৃথ্বী তত্ত্বের রাশি হিসেবে আপনি বাস্তববাদী, কাজের ফল দেখতে ভালোবাসেন। অন্যদের চোখ যা এড়িয়ে যায়, আপনি তা লক্ষ করেন, আর প্রায় সবকিছুই গুছিয়ে ফেলতে পারেন। আপনি পরিশ্রমী এবং দায়িত্বকে গুরুত্ব দেন। আপনার কথা স্পষ্ট, আর লেখায় প্রায়ই নিজেকে ভালোভাবে প্রকাশ করেন। আপনি পরিচ্ছন্নতা, শৃঙ্খলা আর স্বাস্থ্যকর দিনযাপন পছন্দ করেন, খাদ্যাভ্যাস ও স্বাস্থ্যবিধিতে খেয়াল রাখেন। আপনি উপকারী, প্রশংসার আশা না করে নীরবে অন্যদের সেবা করেন। আপনার রাশির কুমারীর মতো অপরিচিতদের সঙ্গে আপনি লাজুক ও চাপা হতে পারেন। অন্যদের ও নিজের প্রতি বেশি সমালোচনাপ্রবণও হতে পারেন। সবকিছু নিখুঁত না হলে দুশ্চিন্তা ঢুকে পড়তে পারে। নিশ্চিন্তে মুহূর্তটা উপভোগ করা আপনার পক্ষে কঠিন হতে পারে। আপনার তীক্ষ্ণ বুদ্ধি আর সৎ প্রচেষ্টা আপনাকে স্থায়ী সাফল্য ও সম্মান এনে দেবে।</translation>
     </message>
     <message>
         <source>You suit accounting, research, medicine, editing, teaching or careful analysis. You manage money wisely and watch every cost.</source>
@@ -1880,7 +1880,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are cheerful, honest and optimistic. Your ruling planet Jupiter gives you wisdom and faith. As a fire sign, you are lively and bold. You love freedom, open spaces and travel to distant lands. You enjoy learning about religion, law and philosophy. Your sense of justice is strong. Like the Archer of your sign, you aim high and far. You may speak too bluntly. You may also promise more than you can give. You are generous and kind, and you enjoy helping others grow. Your good luck will grow with your wisdom.</source>
-        <translation>আপনি হাসিখুশি, সৎ ও আশাবাদী। আপনার অধিপতি গ্রহ বৃহস্পতি আপনাকে প্রজ্ঞা ও বিশ্বাস দেয়। অগ্নি তত্ত্বের রাশি হিসেবে আপনি প্রাণবন্ত ও সাহসী। আপনি স্বাধীনতা, খোলা জায়গা আর দূর দেশে ভ্রমণ ভালোবাসেন। ধর্ম, আইন ও দর্শন সম্পর্কে জানতে আপনার ভালো লাগে। আপনার ন্যায়বোধ প্রবল। আপনার রাশির ধনুর্ধরের মতো আপনি উঁচুতে ও দূরে লক্ষ্য স্থির করেন। আপনি মাঝে মাঝে বড্ড স্পষ্ট কথা বলে ফেলতে পারেন। যতটা দিতে পারেন, তার চেয়ে বেশি প্রতিশ্রুতিও দিয়ে ফেলতে পারেন। আপনি উদার ও দয়ালু, আর অন্যদের বেড়ে উঠতে সাহায্য করতে ভালোবাসেন। আপনার প্রজ্ঞার সঙ্গে সঙ্গে আপনার সৌভাগ্যও বাড়বে।</translation>
+        <translation>আপনি হাসিখুশি, সৎ ও আশাবাদী। আপনার অধিপতি গ্রহ বৃহস্পতি আপনাকে প্রজ্ঞা ও বিশ্বাস দেয়। অগ্নি তত্ত্বের রাশি হিসেবে আপনি প্রাণবন্ত ও সাহসী। আপনি স্বাধীনতা, খোলা জায়গা আর দূর দেশে ভ্রমণ ভালোবাসেন। ধর্ম, আইন ও দর্শন সম্পর্কে জানতে আপনার ভালো লাগে। আপনার ন্যায়বোধ প্রবল। আপনার রাশির ধনুর্ধরের মতো আপনি উঁচুতে ও দূরে লক্ষ্য স্থির করেন। আপনি বড্ড স্পষ্ট কথা বলে ফেলতে পারেন। যতটা দিতে পারেন, তার চেয়ে বেশি প্রতিশ্রুতিও দিয়ে ফেলতে পারেন। আপনি উদার ও দয়ালু, আর অন্যদের বেড়ে উঠতে সাহায্য করতে ভালোবাসেন। আপনার প্রজ্ঞার সঙ্গে সঙ্গে আপনার সৌভাগ্যও বাড়বে।</translation>
     </message>
     <message>
         <source>You do well as a teacher, lawyer, priest, professor, publisher, travel agent or sports coach, or in any work that involves ideas and travel. Your luck with money is often good. You are generous and may give freely, so save some for later.</source>
@@ -2772,7 +2772,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Click here to visit %1</source>
         <extracomment>A link; %1 is the maker&apos;s web address (http://www.velmora.example).</extracomment>
-        <translation>%1 দেখতে এখানে ক্লিক করুন</translation>
+        <translation>%1 দেখতে ক্লিক করুন</translation>
     </message>
     <message>
         <source>Opens the %1 home page</source>
@@ -2782,7 +2782,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Click here for more details.</source>
         <extracomment>A link after the offer: opens the offer&apos;s details in the web browser.</extracomment>
-        <translation>আরও বিস্তারিত জানতে এখানে ক্লিক করুন।</translation>
+        <translation>আরও জানতে এখানে ক্লিক করুন।</translation>
     </message>
     <message>
         <source>Opens the offer of a fully branded copy</source>
@@ -2914,7 +2914,7 @@ Take a look at the whole %1 family of programs today, and if you like what you f
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>A link at the foot of the window offering a copy branded for one&apos;s website.</extracomment>
-        <translation>বাড়িতে বসে ব্যবসার সুযোগ। নিজের ইন্টারনেট ব্যবসা শুরু করুন আর অনলাইনে উপার্জন করুন। এই সফটওয়্যারটি পুরোপুরি আপনার ওয়েবসাইটের ব্র্যান্ডে নিন। আরও বিস্তারিত জানতে এখানে ক্লিক করুন।</translation>
+        <translation>বাড়িতে বসে ব্যবসার সুযোগ। নিজের ইন্টারনেট ব্যবসা শুরু করুন আর অনলাইনে উপার্জন করুন। এই সফটওয়্যারটি পুরোপুরি আপনার ওয়েবসাইটের ব্র্যান্ডে নিন। আরও জানতে এখানে ক্লিক করুন।</translation>
     </message>
     <message>
         <source>Please Check The File.</source>
