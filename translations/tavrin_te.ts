@@ -60,12 +60,12 @@
     <message>
         <source>write to PATH instead of standard output; - is standard output; an old file stays as it was unless the new one is written whole</source>
         <extracomment>--help: what --output PATH does; &quot;-&quot; is typed as it is.</extracomment>
-        <translation>ప్రామాణిక అవుట్‌పుట్‌కు బదులు PATH లో రాస్తుంది; - అంటే ప్రామాణిక అవుట్‌పుట్; కొత్త ఫైలు పూర్తిగా రాసేవరకు పాత ఫైలు ఉన్నట్లే ఉంటుంది</translation>
+        <translation>ప్రామాణిక అవుట్‌పుట్‌కు బదులు PATH లో రాస్తుంది; - అంటే ప్రామాణిక అవుట్‌పుట్; కొత్త ఫైలు పూర్తిగా రాయగలిగితేనే పాత ఫైలు మారుతుంది, లేకపోతే అలాగే ఉంటుంది</translation>
     </message>
     <message>
         <source>the language of the reading and its messages instead of the desktop&apos;s: %1</source>
         <extracomment>--help: what --language CODE does; %1 is the codes it takes (en, es, hi), which stay as they are.</extracomment>
-        <translation>డెస్క్‌టాప్ భాషకు బదులుగా ఫలితం, దాని సందేశాల భాష: %1</translation>
+        <translation>ఫలితం, దాని సందేశాలు డెస్క్‌టాప్ భాషకు బదులుగా ఈ భాషలో: %1</translation>
     </message>
     <message>
         <source>display this help and exit</source>
@@ -90,7 +90,7 @@
     <message>
         <source>Find your Vedic ascendant from the lines on your little finger. With no option, open the window, and the reading file FILE.tvr if one is given.</source>
         <extracomment>--help: what the program does; FILE.tvr is the usage lines&apos; file and stays as it is.</extracomment>
-        <translation>మీ చిటికెన వేలుపై ఉన్న రేఖల నుండి మీ వైదిక లగ్నం తెలుసుకోండి. ఏ ఐచ్ఛికం లేకపోతే విండో తెరుచుకుంటుంది, FILE.tvr ఇస్తే ఆ ఫలితం ఫైలు కూడా.</translation>
+        <translation>మీ చిటికెన వేలుపై ఉన్న రేఖల నుండి మీ వైదిక లగ్నం తెలుసుకోండి. ఏ ఐచ్ఛికం లేకపోతే విండో తెరుచుకుంటుంది; FILE.tvr ఇస్తే ఆ ఫలితం ఫైలు కూడా తెరుచుకుంటుంది.</translation>
     </message>
     <message>
         <source>The window also takes Qt&apos;s options, such as -style NAME.</source>
@@ -215,7 +215,7 @@ Save the reading anyway?</source>
     <message>
         <source>it ended</source>
         <extracomment>A reason, said of the running Tavrin, completing &quot;could not be handed to the Tavrin already running: %2&quot; (Startup).</extracomment>
-        <translation>అది మూతపడింది</translation>
+        <translation>అది ముగిసిపోయింది</translation>
     </message>
     <message>
         <source>it is not a file name</source>
@@ -240,7 +240,7 @@ Save the reading anyway?</source>
     <message>
         <source>it does not listen for hand-overs</source>
         <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
-        <translation>అది ఫైళ్లను స్వీకరించడం లేదు</translation>
+        <translation>అది అప్పగింతలను స్వీకరించడం లేదు</translation>
     </message>
     <message>
         <source>its socket belongs to another user</source>
@@ -400,7 +400,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Look in:</source>
-        <translation>ఇక్కడ చూడండి:</translation>
+        <translation>ఇందులో చూడండి:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
@@ -1075,7 +1075,7 @@ Please turn one of those options off.</source>
     <message>
         <source>standard output is the reading file given to --%1</source>
         <extracomment>%1 is file or with-file: the option that gave the reading file.</extracomment>
-        <translation>ప్రామాణిక అవుట్‌పుట్ అంటే --%1 కి ఇచ్చిన ఫలితం ఫైలే</translation>
+        <translation>ప్రామాణిక అవుట్‌పుట్, --%1 కి ఇచ్చిన ఫలితం ఫైలే</translation>
     </message>
     <message>
         <source>a PDF is not written to a terminal</source>
@@ -1291,7 +1291,7 @@ Please turn one of those options off.</source>
     </message>
     <message>
         <source>The male rashis are more dynamic in nature while the female rashis are passive by nature.</source>
-        <translation>పురుష రాశులు స్వభావరీత్యా ఎక్కువ చురుకైనవి, స్త్రీ రాశులు స్వభావరీత్యా నెమ్మదైనవి.</translation>
+        <translation>పురుష రాశులు స్వభావరీత్యా ఎక్కువ చురుకైనవి, స్త్రీ రాశులు స్వభావరీత్యా నిష్క్రియాత్మకమైనవి.</translation>
     </message>
     <message>
         <source>This classifies the signs on basis of fertility.</source>
@@ -1437,12 +1437,12 @@ Please turn one of those options off.</source>
     <message>
         <source>&amp;Save</source>
         <extracomment>A button: saves the reading on screen to a reading file.</extracomment>
-        <translation>భద్రపరచండి (&amp;S)</translation>
+        <translation>దాచు (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Back</source>
         <extracomment>A button: leaves the reading and goes back to the name and count.</extracomment>
-        <translation>వెనుకకు (&amp;B)</translation>
+        <translation>వెనక్కి (&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -1744,7 +1744,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are well suited to banking, finance, farming, real estate, fashion, music or the luxury trades. Your patience lets you succeed in fields that need steady effort over years. You are careful with money and like to invest in solid assets such as land or gold. Wealth tends to grow steadily for you.</source>
-        <translation>బ్యాంకింగ్, ఆర్థిక రంగం, వ్యవసాయం, స్థిరాస్తి, ఫ్యాషన్, సంగీతం లేదా విలాస వస్తువుల వ్యాపారం మీకు బాగా సరిపోతాయి. ఏళ్ల తరబడి నిలకడగా కృషి అవసరమయ్యే రంగాల్లో మీ ఓర్పు మిమ్మల్ని విజయవంతం చేస్తుంది. డబ్బు విషయంలో మీరు జాగ్రత్తగా ఉంటారు, భూమి లేదా బంగారం వంటి స్థిరమైన ఆస్తుల్లో పెట్టుబడి పెట్టడం మీకు ఇష్టం. మీ సంపద సాధారణంగా నిలకడగా పెరుగుతుంది.</translation>
+        <translation>బ్యాంకింగ్, ఆర్థిక రంగం, వ్యవసాయం, స్థిరాస్తి, ఫ్యాషన్, సంగీతం లేదా విలాస వస్తువుల వ్యాపారం మీకు బాగా సరిపోతాయి. ఏళ్ల తరబడి నిలకడైన కృషి కోరే రంగాల్లో మీ ఓర్పు మీకు విజయాన్నిస్తుంది. డబ్బు విషయంలో జాగ్రత్తగా ఉంటారు; భూమి, బంగారం వంటి స్థిరమైన ఆస్తుల్లో పెట్టుబడి మీకు ఇష్టం. మీ సంపద సాధారణంగా నిలకడగా పెరుగుతుంది.</translation>
     </message>
     <message>
         <source>You are a devoted, affectionate partner who values a stable marriage. Your home is comfortable and welcoming. Children and family meals bring you joy.</source>
@@ -1808,7 +1808,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are a warm, romantic and loyal partner who loves to court in grand style. Your affection is open and generous, and you like to be adored in return. You will take pride in your marriage and your home. You love your children dearly and enjoy their success. Pride may cause quarrels, so humility will keep your family happy.</source>
-        <translation>మీరు ఆత్మీయమైన, ప్రణయశీలమైన, విశ్వాసపాత్రమైన భాగస్వామి; ఘనంగా ప్రేమను వ్యక్తపరచడం మీకు ఇష్టం. మీ ఆప్యాయత బహిరంగంగా, ఉదారంగా ఉంటుంది, బదులుగా మిమ్మల్నీ ఆరాధించాలని మీరు కోరుకుంటారు. మీ వివాహాన్ని, మీ ఇంటిని చూసి మీరు గర్వపడతారు. మీ పిల్లలను మీరు ఎంతో ప్రేమిస్తారు, వారి విజయాన్ని చూసి ఆనందిస్తారు. అహం గొడవలకు దారితీయవచ్చు, కాబట్టి వినయం మీ కుటుంబాన్ని సంతోషంగా ఉంచుతుంది.</translation>
+        <translation>మీరు ఆత్మీయ, ప్రణయశీల, విశ్వాసపాత్ర భాగస్వామి; ఘనంగా ప్రేమను వ్యక్తపరచడం మీకు ఇష్టం. మీ ఆప్యాయత బహిరంగం, ఉదారం; బదులుగా మిమ్మల్నీ ఆరాధించాలని కోరుకుంటారు. మీ వివాహాన్ని, మీ ఇంటిని చూసి గర్వపడతారు. పిల్లలను ఎంతో ప్రేమిస్తారు, వారి విజయానికి ఆనందిస్తారు. అహం గొడవలకు దారితీయవచ్చు, కాబట్టి వినయం మీ కుటుంబాన్ని సంతోషంగా ఉంచుతుంది.</translation>
     </message>
     <message>
         <source>Your heart and stomach need care. You may suffer from heart strain, acidity or back pain when you push yourself too hard.</source>
@@ -1820,7 +1820,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are modest, intelligent and careful in all you do. Your ruling planet Mercury gives you a keen, analytical mind and a gift for detail. As an earth sign, you are practical and like to see useful results. You notice what others miss and can organise almost anything. You are hard-working and take your duties seriously. Your speech is clear, and you often express yourself well in writing. You like cleanliness, order and a healthy daily routine, and you care about diet and hygiene. You are helpful and will quietly serve others without seeking praise. Like the Virgin of your sign, you may be shy and reserved with strangers. You may also be too critical, of others and of yourself. Worry can creep in when things are not perfect. You may find it hard to relax and enjoy the moment. Your sharp mind and honest effort will bring you steady success and respect.</source>
-        <translation>మీరు వినయశీలురు, తెలివైనవారు, చేసే ప్రతి పనిలో జాగ్రత్తగా ఉంటారు. మీ అధిపతి గ్రహం బుధుడు మీకు పదునైన, విశ్లేషణాత్మక బుద్ధిని, సూక్ష్మ వివరాలపై దృష్టిని ఇస్తాడు. భూతత్వ రాశి కావడంతో మీరు ఆచరణాత్మకంగా ఉంటారు, ఉపయోగకరమైన ఫలితాలను చూడాలనుకుంటారు. ఇతరులు గమనించనివి మీరు గమనిస్తారు, దాదాపు దేనినైనా చక్కగా వ్యవస్థీకరించగలరు. మీరు కష్టపడి పనిచేస్తారు, మీ బాధ్యతలను తీవ్రంగా తీసుకుంటారు. మీ మాట స్పష్టంగా ఉంటుంది, రాతలో తరచూ మీ భావాలను చక్కగా వ్యక్తపరుస్తారు. శుభ్రత, క్రమం, ఆరోగ్యకరమైన దినచర్య మీకు ఇష్టం; ఆహారం, పరిశుభ్రత విషయంలో మీరు శ్రద్ధ చూపుతారు. మీరు సహాయపడే స్వభావం గలవారు, ప్రశంసను ఆశించకుండా నిశ్శబ్దంగా ఇతరులకు సేవ చేస్తారు. మీ రాశి చిహ్నమైన కన్యకలా, అపరిచితులతో మీరు సిగ్గుగా, ముభావంగా ఉండవచ్చు. ఇతరులను, మిమ్మల్ని మీరు కూడా మరీ ఎక్కువగా విమర్శించవచ్చు. విషయాలు పరిపూర్ణంగా లేనప్పుడు ఆందోళన చోటుచేసుకోవచ్చు. విశ్రాంతిగా ఉండి ఆ క్షణాన్ని ఆస్వాదించడం మీకు కష్టంగా అనిపించవచ్చు. మీ పదునైన బుద్ధి, నిజాయితీగల కృషి మీకు నిలకడైన విజయాన్ని, గౌరవాన్ని తెస్తాయి.</translation>
+        <translation>మీరు వినయశీలురు, తెలివైనవారు, ప్రతి పనిలో జాగ్రత్తగా ఉంటారు. మీ అధిపతి గ్రహం బుధుడు మీకు పదునైన, విశ్లేషణాత్మక బుద్ధిని, సూక్ష్మ వివరాలపై దృష్టిని ఇస్తాడు. భూతత్వ రాశి కావడంతో మీరు ఆచరణాత్మకంగా ఉంటారు, ఉపయోగకరమైన ఫలితాలను చూడాలనుకుంటారు. ఇతరులు గమనించనివి మీరు గమనిస్తారు, దాదాపు దేనినైనా వ్యవస్థీకరించగలరు. మీరు కష్టపడి పనిచేస్తారు, మీ బాధ్యతలను తీవ్రంగా తీసుకుంటారు. మీ మాట స్పష్టం; రాతలోనూ తరచూ మీ భావాలను చక్కగా వ్యక్తపరుస్తారు. శుభ్రత, క్రమం, ఆరోగ్యకరమైన దినచర్య మీకు ఇష్టం; ఆహారం, పరిశుభ్రతపై శ్రద్ధ చూపుతారు. మీరు సహాయశీలురు, ప్రశంస ఆశించకుండా నిశ్శబ్దంగా ఇతరులకు సేవ చేస్తారు. మీ రాశి చిహ్నమైన కన్యకలా, అపరిచితులతో మీరు సిగ్గుగా, ముభావంగా ఉండవచ్చు. ఇతరులను, మిమ్మల్ని మీరు కూడా అతిగా విమర్శించవచ్చు. ఏదైనా పరిపూర్ణంగా లేనప్పుడు ఆందోళన కలగవచ్చు. విశ్రాంతిగా ఉండి ఆ క్షణాన్ని ఆస్వాదించడం మీకు కష్టం కావచ్చు. మీ పదునైన బుద్ధి, నిజాయితీగల కృషి మీకు నిలకడైన విజయం, గౌరవం తెస్తాయి.</translation>
     </message>
     <message>
         <source>You suit accounting, research, medicine, editing, teaching or careful analysis. You manage money wisely and watch every cost.</source>
@@ -1864,7 +1864,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You excel in research, medicine, surgery, detective or police work, insurance, mining and any field that deals with secrets or hidden resources. You are shrewd with money and may keep savings that others know nothing about. Finances tend to improve after mid-life.</source>
-        <translation>పరిశోధన, వైద్యం, శస్త్రచికిత్స, డిటెక్టివ్ లేదా పోలీసు పని, బీమా, గనుల తవ్వకం, రహస్యాలతో లేదా దాగి ఉన్న వనరులతో సంబంధం ఉన్న ఏ రంగంలోనైనా మీరు అద్భుతంగా రాణిస్తారు. డబ్బు విషయంలో మీరు చాకచక్యంగా ఉంటారు, ఇతరులకు ఏమాత్రం తెలియని పొదుపును దాచుకోవచ్చు. మధ్య వయసు తర్వాత మీ ఆర్థిక స్థితి సాధారణంగా మెరుగుపడుతుంది.</translation>
+        <translation>పరిశోధన, వైద్యం, శస్త్రచికిత్స, డిటెక్టివ్ లేదా పోలీసు పని, బీమా, గనులు, రహస్యాలతో లేదా దాగి ఉన్న వనరులతో ముడిపడిన ఏ రంగంలోనైనా మీరు రాణిస్తారు. డబ్బు విషయంలో మీరు చాకచక్యం గలవారు; ఇతరులకు ఏమాత్రం తెలియని పొదుపు మీకు ఉండవచ్చు. మధ్య వయసు తర్వాత ఆర్థిక స్థితి సాధారణంగా మెరుగుపడుతుంది.</translation>
     </message>
     <message>
         <source>You love with great passion and expect total loyalty in return. Your feelings run deep, and you may be jealous if you feel neglected. You are a devoted spouse who guards the home and family fiercely. You will be a protective parent. Trust is the key to your happy marriage.</source>
@@ -1876,7 +1876,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are of average height with a well-proportioned, athletic build and strong thighs. Your face is open and cheerful, with a high forehead and bright, honest eyes.</source>
-        <translation>మీరు మధ్యస్థ ఎత్తులో, సమపాళ్లలో ఉండే క్రీడాకారుడి వంటి శరీరం, బలమైన తొడలతో ఉంటారు. మీ ముఖం నిష్కపటంగా, ఉల్లాసంగా ఉంటుంది; విశాలమైన నుదురు, ప్రకాశవంతమైన, నిజాయితీ నిండిన కళ్లు ఉంటాయి.</translation>
+        <translation>మీరు మధ్యస్థ ఎత్తులో, సమపాళ్లలో ఉండే క్రీడాకారుడి వంటి శరీరం, బలమైన తొడలతో ఉంటారు. మీ ముఖం నిష్కపటంగా, ఉల్లాసంగా ఉంటుంది; ఎత్తైన నుదురు, ప్రకాశవంతమైన, నిజాయితీ నిండిన కళ్లు ఉంటాయి.</translation>
     </message>
     <message>
         <source>You are cheerful, honest and optimistic. Your ruling planet Jupiter gives you wisdom and faith. As a fire sign, you are lively and bold. You love freedom, open spaces and travel to distant lands. You enjoy learning about religion, law and philosophy. Your sense of justice is strong. Like the Archer of your sign, you aim high and far. You may speak too bluntly. You may also promise more than you can give. You are generous and kind, and you enjoy helping others grow. Your good luck will grow with your wisdom.</source>
@@ -1908,7 +1908,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You may be cautious in love and slow to show your feelings. Your loyalty, once given, is deep and lasting. You often marry for stability and may choose a mature partner. You take your duties to your family seriously and will work hard to provide for them. Your home is orderly and secure. Warmth grows in your marriage as the years pass.</source>
-        <translation>ప్రేమలో మీరు జాగ్రత్తగా ఉండవచ్చు, మీ భావాలను బయటపెట్టడంలో నెమ్మదిగా ఉండవచ్చు. ఒకసారి ఇచ్చిన మీ విశ్వాసం లోతైనది, శాశ్వతమైనది. మీరు తరచూ స్థిరత్వం కోసం పెళ్లి చేసుకుంటారు, పరిణతి గల భాగస్వామిని ఎంచుకోవచ్చు. కుటుంబం పట్ల మీ బాధ్యతలను మీరు తీవ్రంగా తీసుకుంటారు, వారి అవసరాలు తీర్చడానికి కష్టపడి పనిచేస్తారు. మీ ఇల్లు క్రమబద్ధంగా, సురక్షితంగా ఉంటుంది. ఏళ్లు గడిచే కొద్దీ మీ వైవాహిక జీవితంలో ఆత్మీయత పెరుగుతుంది.</translation>
+        <translation>ప్రేమలో మీరు జాగ్రత్తగా, భావాలను బయటపెట్టడంలో నెమ్మదిగా ఉండవచ్చు. ఒకసారి ఇచ్చిన మీ విశ్వాసం లోతైనది, శాశ్వతమైనది. తరచూ స్థిరత్వం కోసం పెళ్లి చేసుకుంటారు, పరిణతి గల భాగస్వామిని ఎంచుకోవచ్చు. కుటుంబం పట్ల బాధ్యతలను తీవ్రంగా తీసుకుని, వారి అవసరాలు తీర్చడానికి కష్టపడతారు. మీ ఇల్లు క్రమబద్ధంగా, సురక్షితంగా ఉంటుంది. ఏళ్లు గడిచే కొద్దీ మీ వైవాహిక జీవితంలో ఆత్మీయత పెరుగుతుంది.</translation>
     </message>
     <message>
         <source>Your knees, joints and bones need care. You may suffer from stiffness, rheumatism or dry skin.</source>
@@ -1916,7 +1916,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are likely to be short to medium in height with a sturdy, well-formed build. Your face is pleasant and often attractive, with a clear complexion and a friendly expression. Quiet dignity marks the way you move.</source>
-        <translation>మీరు పొట్టి నుండి మధ్యస్థ ఎత్తు ఉండే అవకాశం ఉంది; మీ శరీరం దృఢంగా, చక్కని ఆకృతితో ఉంటుంది. మీ ముఖం ఆహ్లాదకరంగా, తరచూ ఆకర్షణీయంగా ఉంటుంది; స్వచ్ఛమైన ఛాయ, స్నేహపూర్వకమైన ముఖభావం ఉంటాయి. మీ కదలికల్లో నిశ్శబ్దమైన హుందాతనం కనిపిస్తుంది.</translation>
+        <translation>మీరు పొట్టి నుండి మధ్యస్థ ఎత్తు ఉండే అవకాశం ఉంది; శరీరం దృఢంగా, చక్కని ఆకృతితో ఉంటుంది. ముఖం ఆహ్లాదకరంగా, తరచూ ఆకర్షణీయంగా ఉంటుంది; ఛాయ స్వచ్ఛం, ముఖభావం స్నేహపూర్వకం. మీ కదలికల్లో నిశ్శబ్ద హుందాతనం కనిపిస్తుంది.</translation>
     </message>
     <message>
         <source>You are friendly, original and independent. Your ruling planet Saturn gives you patience and a serious mind. As an air sign, you love ideas and new ways of thinking. You care about humanity and wish to make the world better. You make friends easily with people from all walks of life. Your mind is inventive and often ahead of its time. Like the Water Carrier, you pour out your gifts for others. You may seem detached or aloof in personal matters. You may also be stubborn once your mind is made up. You value truth and freedom above comfort and tradition. Your vision of a better future will inspire many people.</source>
@@ -2772,7 +2772,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Click here to visit %1</source>
         <extracomment>A link; %1 is the maker&apos;s web address (http://www.velmora.example).</extracomment>
-        <translation>%1 ను సందర్శించడానికి ఇక్కడ క్లిక్ చేయండి</translation>
+        <translation>%1 ను సందర్శించండి</translation>
     </message>
     <message>
         <source>Opens the %1 home page</source>
@@ -2782,7 +2782,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Click here for more details.</source>
         <extracomment>A link after the offer: opens the offer&apos;s details in the web browser.</extracomment>
-        <translation>మరిన్ని వివరాలకు ఇక్కడ క్లిక్ చేయండి.</translation>
+        <translation>మరిన్ని వివరాలకు క్లిక్ చేయండి.</translation>
     </message>
     <message>
         <source>Opens the offer of a fully branded copy</source>
@@ -2832,7 +2832,7 @@ Take a look at the whole %1 family of programs today, and if you like what you f
     <message>
         <source>E&amp;xit</source>
         <extracomment>A button: ends the program.</extracomment>
-        <translation>నిష్క్రమించండి (&amp;x)</translation>
+        <translation>నిష్క్రమణ (&amp;x)</translation>
     </message>
     <message>
         <source>Download %1</source>
@@ -2842,7 +2842,7 @@ Take a look at the whole %1 family of programs today, and if you like what you f
     <message>
         <source>Click Here To Visit %1</source>
         <extracomment>A link to the maker&apos;s programs; %1 is the maker&apos;s name (Velmora).</extracomment>
-        <translation>%1 ను సందర్శించడానికి ఇక్కడ క్లిక్ చేయండి</translation>
+        <translation>%1 ను సందర్శించడానికి క్లిక్ చేయండి</translation>
     </message>
     <message>
         <source>Opens the page of the %1 programs</source>
