@@ -106,6 +106,8 @@ private slots:
     void unknownLanguageInTheDesktops_data();
     void unknownLanguageInTheDesktops();
     void pdfInTheChosenLanguage();
+    void wrongUseInTheLanguage_data();
+    void wrongUseInTheLanguage();
     void keptChoiceSpeaks_data();
     void keptChoiceSpeaks();
 };
@@ -130,6 +132,29 @@ void TestLanguagesCli::readingInTheLanguage_data() {
                        QStringLiteral("Planeta regente: Saturno"),
                        QStringLiteral("Nombre habitual: Capricornio"),
                        QStringLiteral("Números de suerte: 6, 8, 9")};
+    QTest::newRow("Telugu") << "LANGUAGE=te"
+                            << QStringList{QStringLiteral("Asha Rao కి Tavrin ఫలితం (4 రేఖలు): మకరం"),
+                                           QStringLiteral("రాశి లక్షణాలు"),
+                                           QStringLiteral("వైదిక నామం: మకర"),
+                                           QStringLiteral("అధిపతి గ్రహం: శని"),
+                                           QStringLiteral("ఆంగ్ల నామం: కాప్రికార్న్"),
+                                           QStringLiteral("శుభ సంఖ్యలు: 6, 8, 9")};
+    QTest::newRow("Bengali") << "LANGUAGE=bn"
+                             << QStringList{
+                                    QStringLiteral("Asha Rao-এর Tavrin ফলাদেশ (4টি রেখা): মকর"),
+                                    QStringLiteral("রাশির বৈশিষ্ট্য"),
+                                    QStringLiteral("বৈদিক নাম: মকর"),
+                                    QStringLiteral("অধিপতি গ্রহ: শনি"),
+                                    QStringLiteral("ইংরেজি নাম: ক্যাপ্রিকর্ন"),
+                                    QStringLiteral("শুভ সংখ্যা: 6, 8, 9")};
+    QTest::newRow("Marathi") << "LANGUAGE=mr"
+                             << QStringList{
+                                    QStringLiteral("Asha Rao साठी Tavrin फलादेश (4 रेषा): मकर"),
+                                    QStringLiteral("राशीची वैशिष्ट्ये"),
+                                    QStringLiteral("वैदिक नाव: मकर"),
+                                    QStringLiteral("स्वामी ग्रह: शनी"),
+                                    QStringLiteral("इंग्रजी नाव: कॅप्रिकॉर्न"),
+                                    QStringLiteral("शुभ अंक: 6, 8, 9")};
     QTest::newRow("Spanish from LANG")
         << "LANG=es_MX.UTF-8" << QStringList{QStringLiteral("Nombre védico: Makara")};
     QTest::newRow("first carried language")
@@ -428,6 +453,32 @@ void TestLanguagesCli::pdfInTheChosenLanguage() {
     QVERIFY2(!text.output.contains(QLatin1String("Makara")), qPrintable(text.output));
 }
 
+void TestLanguagesCli::wrongUseInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("said");
+    // Written out as a reader sees them.
+    QTest::newRow("Hindi") << "LANGUAGE=hi"
+                           << "tavrin: --lines को 0 से 11 तक की पूर्ण संख्या चाहिए, '12' नहीं "
+                              "('tavrin --help' देखें)\n";
+    QTest::newRow("Telugu") << "LANGUAGE=te"
+                            << "tavrin: --lines కి 0 నుండి 11 వరకు పూర్ణసంఖ్య కావాలి, '12' కాదు "
+                               "('tavrin --help' చూడండి)\n";
+    QTest::newRow("Bengali") << "LANGUAGE=bn"
+                             << "tavrin: --lines 0 থেকে 11 পর্যন্ত একটি পূর্ণসংখ্যা নেয়, '12' নয় "
+                                "('tavrin --help' দেখুন)\n";
+    QTest::newRow("Marathi") << "LANGUAGE=mr"
+                             << "tavrin: --lines ला 0 ते 11 मधील पूर्ण संख्या हवी, '12' नव्हे "
+                                "('tavrin --help' पाहा)\n";
+}
+
+void TestLanguagesCli::wrongUseInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, said);
+    const Outcome outcome = Run({language}, Args({"--reading", "Asha", "--lines", "12"}));
+    QCOMPARE(outcome.status, 2);
+    QCOMPARE(QString::fromUtf8(outcome.err), said);
+    QCOMPARE(outcome.out, QByteArray());
+}
 
 void TestLanguagesCli::keptChoiceSpeaks_data() {
     QTest::addColumn<QByteArray>("settings");
@@ -451,7 +502,8 @@ void TestLanguagesCli::keptChoiceSpeaks_data() {
         << QByteArray("[Settings]\nLanguage=xx\n") << QStringList{} << kAsha << englishName;
     QTest::newRow("wrong use said in it")
         << hindi << QStringList{} << Args({"--reading", "Asha", "--lines", "12"})
-        << QStringLiteral("tavrin: --lines को 0 से 11 तक की पूर्ण संख्या चाहिए, '12' नहीं ('tavrin --help' देखें)");
+        << QStringLiteral(
+               "tavrin: --lines को 0 से 11 तक की पूर्ण संख्या चाहिए, '12' नहीं ('tavrin --help' देखें)");
 }
 
 void TestLanguagesCli::keptChoiceSpeaks() {

@@ -128,6 +128,8 @@ void TestLanguageMenu::menuChangesTheShownWindow_data() {
     QTest::addColumn<QString>("vedicCaption");
     QTest::addColumn<QString>("signName");
     QTest::addColumn<QString>("frame");
+    // The font made for the script, first in the window's fonts; none for Latin.
+    QTest::addColumn<QString>("scriptFont");
 
     QTest::newRow("Hindi") << "hi"
                            << "फ़ाइल (&F)"
@@ -135,14 +137,32 @@ void TestLanguageMenu::menuChangesTheShownWindow_data() {
                            << "वापस (&B)"
                            << "वैदिक नाम"
                            << "कैप्रिकॉर्न"
-                           << "Tavrin के परिणाम";
+                           << "Tavrin के परिणाम"
+                           << "Lohit Devanagari";
     QTest::newRow("Spanish") << "es"
                              << "&Archivo"
                              << "&Idioma"
                              << "&Volver"
                              << "Nombre védico"
                              << "Capricornio"
-                             << "Resultados de Tavrin";
+                             << "Resultados de Tavrin"
+                             << "";
+    QTest::newRow("Telugu") << "te"
+                            << "ఫైలు (&F)"
+                            << "భాష (&L)"
+                            << "వెనక్కి (&B)"
+                            << "వైదిక నామం"
+                            << "కాప్రికార్న్"
+                            << "Tavrin ఫలితాలు"
+                            << "Noto Sans Telugu UI";
+    QTest::newRow("Marathi") << "mr"
+                             << "फाइल (&F)"
+                             << "भाषा (&L)"
+                             << "मागे (&B)"
+                             << "वैदिक नाव"
+                             << "कॅप्रिकॉर्न"
+                             << "Tavrin निकाल"
+                             << "Lohit Marathi";
 }
 
 void TestLanguageMenu::menuChangesTheShownWindow() {
@@ -173,9 +193,11 @@ void TestLanguageMenu::menuChangesTheShownWindow() {
     QCOMPARE(h.lblLabels(26)->text(), vedicCaption);
     QCOMPARE(h.Result(2), signName);
     QCOMPARE(h.Frame2()->title(), frame);
-    // Hindi's own font comes first in a Hindi window, and only there.
-    QCOMPARE(h.button("cmdBack")->font().families().first() == QStringLiteral("Lohit Devanagari"),
-             language == QStringLiteral("hi"));
+    // The script's own font comes first in its window, and a Latin window
+    // names none.
+    QFETCH(QString, scriptFont);
+    const QStringList families = h.button("cmdBack")->font().families();
+    QCOMPARE(families.size() > 1 ? families.first() : QString(), scriptFont);
 
     // And back: every text is the program's own English again.
     ChooseByKeys(h, "mnuLanguage_en");
@@ -186,8 +208,7 @@ void TestLanguageMenu::menuChangesTheShownWindow() {
     QCOMPARE(h.lblLabels(26)->text(), QStringLiteral("Vedic Name"));
     QCOMPARE(h.Result(2), QStringLiteral("Capricorn"));
     QCOMPARE(h.Frame2()->title(), QStringLiteral("Tavrin Results"));
-    QCOMPARE(h.button("cmdBack")->font().families().first() == QStringLiteral("Lohit Devanagari"),
-             false);
+    QCOMPARE(h.button("cmdBack")->font().families().size(), 1);
 }
 
 void TestLanguageMenu::openDialogsFollowTheChange() {
@@ -239,16 +260,16 @@ void TestLanguageMenu::choiceIsKeptForTheNextStart() {
         h.form.show();
         QApplication::setActiveWindow(&h.form);
         QVERIFY(QTest::qWaitForWindowActive(&h.form));
-        ChooseByKeys(h, "mnuLanguage_hi");
-        QCOMPARE(store.values[std::make_pair(kSection, kKey)], QStringLiteral("hi"));
+        ChooseByKeys(h, "mnuLanguage_te");
+        QCOMPARE(store.values[std::make_pair(kSection, kKey)], QStringLiteral("te"));
     }
     // The next start: English again until the kept choice is read.
     Language::Select(QStringLiteral("en"));
     SelectKeptLanguage(store);
     MainWindowHarness restarted;
-    QCOMPARE(Language::Code(), QStringLiteral("hi"));
-    QCOMPARE(restarted.button("cmdBack")->text(), QStringLiteral("वापस (&B)"));
-    QCOMPARE(CheckedEntry(restarted), QStringLiteral("mnuLanguage_hi"));
+    QCOMPARE(Language::Code(), QStringLiteral("te"));
+    QCOMPARE(restarted.button("cmdBack")->text(), QStringLiteral("వెనక్కి (&B)"));
+    QCOMPARE(CheckedEntry(restarted), QStringLiteral("mnuLanguage_te"));
 
     // "System" is kept as such, and starts with the desktop's language.
     restarted.keepLanguage = [&store](const QString& code) { KeepLanguage(store, code); };
@@ -265,6 +286,7 @@ void TestLanguageMenu::keptLanguageAtStart_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("Hindi") << "hi" << false << "hi";
     QTest::newRow("Spanish") << "es" << false << "es";
+    QTest::newRow("Tamil") << "ta" << false << "ta";
     QTest::newRow("English") << "en" << false << "en";
     QTest::newRow("no key") << "" << false << "";
     QTest::newRow("System") << "System" << false << "";

@@ -10,6 +10,7 @@
 #include "ui/frmReadingForTwo.h"
 #include "ui/modTavrin.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 #include <QTextLayout>
@@ -180,6 +182,54 @@ QStringList RepeatedKeys(const QStringList& captions) {
     return repeated;
 }
 
+// Every text the windows show or tell a screen reader, by the control's name.
+QMap<QString, QString> ShownTexts(const QList<QWidget*>& windows) {
+    QMap<QString, QString> texts;
+    const auto add = [&texts](const QString& key, const QString& text) {
+        if (!text.isEmpty())
+            texts.insert(key, text);
+    };
+    for (QWidget* window : windows) {
+        QList<QObject*> objects = window->findChildren<QObject*>();
+        objects.prepend(window);
+        for (QObject* object : objects) {
+            const QString key = window->objectName() + QLatin1Char('/') + object->objectName();
+            // Languages' own names read the same in every language.
+            if (object->objectName().isEmpty() ||
+                object->objectName().startsWith(QLatin1String("mnuLanguage_")))
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(object))
+                add(key, label->text());
+            else if (auto* button = qobject_cast<QAbstractButton*>(object))
+                add(key, button->text());
+            else if (auto* frame = qobject_cast<QGroupBox*>(object))
+                add(key, frame->title());
+            else if (auto* menu = qobject_cast<QMenu*>(object))
+                add(key, menu->title());
+            else if (auto* action = qobject_cast<QAction*>(object))
+                add(key, action->text());
+            if (auto* tabs = qobject_cast<TabStrip*>(object))
+                for (int i = 0; i < tabs->Count(); ++i)
+                    add(key + QString::number(i), tabs->Caption(i));
+            if (auto* widget = qobject_cast<QWidget*>(object)) {
+                add(key + QStringLiteral(":tip"), widget->toolTip());
+                add(key + QStringLiteral(":name"), widget->accessibleName());
+                add(key + QStringLiteral(":title"), widget->windowTitle());
+            }
+        }
+    }
+    return texts;
+}
+
+// An English word of a text, after what stays the same in every language:
+// names, web addresses, the product's version.
+bool HasEnglishWord(QString text) {
+    static const QRegularExpression kept(QStringLiteral(
+        "Tavrin|Velmora|\\S*www\\.\\S*|\\S*https?://\\S*|v\\d[\\d.]*|\\bPDF\\b|Asha|Ravi"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    return word.match(text.remove(kept)).hasMatch();
+}
+
 QStringList ActionTexts(const QList<QAction*>& actions) {
     QStringList texts;
     for (const QAction* action : actions)
@@ -203,6 +253,8 @@ private slots:
     void accessKeysStayUnique_data();
     void accessKeysStayUnique();
     void englishIsTheSourceText();
+    void noEnglishLeftAfterALiveChange_data();
+    void noEnglishLeftAfterALiveChange();
 };
 
 void TestLanguages::textsInTheLanguage_data() {
@@ -247,6 +299,36 @@ void TestLanguages::textsInTheLanguage_data() {
                              << "Capricornio"
                              << "&Sí"
                              << "&Imprimir";
+    QTest::newRow("Telugu") << "te"
+                            << "హస్తసాముద్రికంతో నా లగ్నం చూపండి (&G) "
+                            << "మునుపు భద్రపరచిన ఫలితం తెరవండి (&O)"
+                            << "ఫైలు (&F)"
+                            << "దయచేసి మీ పేరు ఇవ్వండి"
+                            << "వైదిక నామం"
+                            << "మకర"
+                            << "కాప్రికార్న్"
+                            << "అవును (&Y)"
+                            << "ముద్రించండి (&P)";
+    QTest::newRow("Bengali") << "bn"
+                             << "হস্তরেখা থেকে আমার লগ্ন জানুন (&G) "
+                             << "আগে সংরক্ষিত ফলাদেশ খুলুন (&O)"
+                             << "ফাইল (&F)"
+                             << "অনুগ্রহ করে আপনার নাম লিখুন"
+                             << "বৈদিক নাম"
+                             << "মকর"
+                             << "ক্যাপ্রিকর্ন"
+                             << "হ্যাঁ (&Y)"
+                             << "মুদ্রণ করুন (&P)";
+    QTest::newRow("Marathi") << "mr"
+                             << "हस्तरेषा पाहून माझी लग्नराशी काढा (&G) "
+                             << "पूर्वी साठवलेला फलादेश उघडा (&O)"
+                             << "फाइल (&F)"
+                             << "कृपया तुमचे नाव लिहा"
+                             << "वैदिक नाव"
+                             << "मकर"
+                             << "कॅप्रिकॉर्न"
+                             << "होय (&Y)"
+                             << "छापा (&P)";
 }
 
 void TestLanguages::textsInTheLanguage() {
@@ -416,6 +498,44 @@ void TestLanguages::englishIsTheSourceText() {
         QCOMPARE(FieldCaption(8), QStringLiteral("Barren / Fruitful"));
         QCOMPARE(FieldValue(*GetSignProfile(4), 12), QStringLiteral("Heart & Stomach"));
     }
+}
+
+void TestLanguages::noEnglishLeftAfterALiveChange_data() {
+    QTest::addColumn<QString>("language");
+    // The languages of other scripts, where an English word is plainly a
+    // text the change missed.
+    for (const QString& code : Language::Shipped())
+        if (code != QLatin1String("es"))
+            QTest::addRow("%s", qPrintable(code)) << code;
+}
+
+void TestLanguages::noEnglishLeftAfterALiveChange() {
+    QFETCH(QString, language);
+    ChooseLanguage(QStringLiteral("en"));
+    MainWindowHarness h;
+    h.form.show();
+    h.Calculate(QStringLiteral("Asha"), 4);
+    h.action("mnuReadingForTwo")->trigger();
+    auto* forTwo = qobject_cast<frmReadingForTwo*>(h.modal);
+    QVERIFY(forTwo);
+    forTwo->findChild<QLineEdit*>(QStringLiteral("txtName_0"))->setText(QStringLiteral("Asha"));
+    forTwo->findChild<QLineEdit*>(QStringLiteral("txtName_1"))->setText(QStringLiteral("Ravi"));
+    forTwo->cmdRead_Click();
+    AboutHarness about;
+    about.box.show();
+    const QList<QWidget*> windows{&h.form, forTwo, &about.box};
+    const QMap<QString, QString> english = ShownTexts(windows);
+
+    ChooseLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QMap<QString, QString> shown = ShownTexts(windows);
+    QStringList left;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        if (HasEnglishWord(it.value()))
+            left << it.key() + QStringLiteral(": ") + it.value();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    // And something was there to change.
+    QVERIFY(english.size() > 100);
 }
 
 QTEST_MAIN(TestLanguages)
