@@ -346,26 +346,53 @@ void TestReadingPage::pageInTheLanguage_data() {
     // The face captions and headings are set in: Lohit has no bold, so Cairo
     // emboldens its outlines and embeds them as a font of its own.
     QTest::addColumn<QString>("bold");
+    // A font the page must not take a character from: a script's marks that
+    // another script shares (the danda) come from the reading's own font.
+    QTest::addColumn<QString>("foreign");
     // Written out as a reader sees them.
     QTest::newRow("English") << "en"
                              << QStringList{QStringLiteral("Capricorn"),
                                             QStringLiteral("Sign Characteristics"),
                                             QStringLiteral("Vedic Name Makara")}
                              << "DejaVuSans"
-                             << "DejaVuSans-Bold";
+                             << "DejaVuSans-Bold"
+                             << "Lohit";
     QTest::newRow("Hindi") << "hi"
                            << QStringList{QStringLiteral("मकर"), QStringLiteral("बहुरंगी"),
                                           QStringLiteral("बंजर / फलदायी बंजर"), QStringLiteral("चर"),
                                           QStringLiteral("अंग्रेज़ी नाम कैप्रिकॉर्न")}
                            << "Lohit-Devanagari"
-                           << "CairoFont-";
+                           << "CairoFont-"
+                           << "Lohit-Bengali";
     QTest::newRow("Spanish") << "es"
                              << QStringList{QStringLiteral("Capricornio"),
                                             QStringLiteral("Rasgos del signo"),
                                             QStringLiteral("Nombre védico Makara"),
                                             QStringLiteral("Planeta regente Saturno")}
                              << "DejaVuSans"
-                             << "DejaVuSans-Bold";
+                             << "DejaVuSans-Bold"
+                             << "Lohit";
+    QTest::newRow("Telugu") << "te"
+                            << QStringList{QStringLiteral("మకరం"), QStringLiteral("రాశి లక్షణాలు"),
+                                           QStringLiteral("వైదిక నామం మకర"),
+                                           QStringLiteral("అధిపతి గ్రహం శని")}
+                            << "Lohit-Telugu"
+                            << "CairoFont-"
+                            << "Lohit-Devanagari";
+    QTest::newRow("Bengali") << "bn"
+                             << QStringList{QStringLiteral("মকর"), QStringLiteral("রাশির বৈশিষ্ট্য"),
+                                            QStringLiteral("বৈদিক নাম মকর"),
+                                            QStringLiteral("অধিপতি গ্রহ শনি")}
+                             << "Lohit-Bengali"
+                             << "CairoFont-"
+                             << "Lohit-Devanagari";
+    QTest::newRow("Marathi") << "mr"
+                             << QStringList{QStringLiteral("मकर"), QStringLiteral("राशीची वैशिष्ट्ये"),
+                                            QStringLiteral("वैदिक नाव मकर"),
+                                            QStringLiteral("स्वामी ग्रह शनी")}
+                             << "Lohit-Devanagari"
+                             << "CairoFont-"
+                             << "Lohit-Bengali";
 }
 
 void TestReadingPage::pageInTheLanguage() {
@@ -386,6 +413,8 @@ void TestReadingPage::pageInTheLanguage() {
     const ToolRun fonts = RunPdfTool(QStringLiteral("pdffonts"), {file.path()});
     QVERIFY2(fonts.output.contains(font), qPrintable(fonts.output));
     QVERIFY2(fonts.output.contains(bold), qPrintable(fonts.output));
+    QFETCH(QString, foreign);
+    QVERIFY2(!fonts.output.contains(foreign), qPrintable(fonts.output));
 }
 
 void TestReadingPage::textSurvivesCopying_data() {
