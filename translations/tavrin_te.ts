@@ -2904,7 +2904,7 @@ Take a look at the whole %1 family of programs today, and if you like what you f
     <message>
         <source>Talk palmistry with us! Join the free %1 discussion forum at %2</source>
         <extracomment>A link above the window&apos;s panels. %1 is the maker&apos;s name (Velmora), %2 the home site&apos;s host name (www.velmora.example).</extracomment>
-        <translation>మాతో హస్తసాముద్రికం గురించి మాట్లాడండి! %2 లో ఉచిత %1 చర్చా వేదికలో చేరండి</translation>
+        <translation>మాతో హస్తసాముద్రికం మాట్లాడండి! %2 లో ఉచిత %1 చర్చా వేదికలో చేరండి</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>

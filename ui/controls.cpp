@@ -110,6 +110,9 @@ int WholeTextHeight(const QString& text, const QFont& font, int wrapWidth) {
 } // namespace
 
 void KeepWholeLine(QLabel* label) {
+    // The height the layout gave it, for whoever checks that it grew only
+    // for taller lines and not for more of them.
+    label->setProperty(kLaidOutHeight, label->height());
     const QRect box = label->contentsRect();
     const int needed =
         WholeTextHeight(label->text(), label->font(), label->wordWrap() ? box.width() : 0) +

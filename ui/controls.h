@@ -88,5 +88,8 @@ QLabel* MakeTextLabel(const char* name, const QString& text, const QRect& rect, 
 // Devanagari's marks, and its font's underline, reach further than Latin's.
 void KeepWholeLine(QLabel* label);
 
+// The property where KeepWholeLine leaves the height the layout gave a label.
+inline constexpr char kLaidOutHeight[] = "tavrinLaidOutHeight";
+
 // One of the two captioned panels that share the main window's middle.
 QGroupBox* MakePanelFrame(QGroupBox* panel, const char* name, const QString& caption);

@@ -7,6 +7,7 @@
 #include "tests/ui/harness.h"
 #include "tests/ui/outreachharness.h"
 #include "ui/applook.h"
+#include "ui/controls.h"
 #include "ui/frmReadingForTwo.h"
 #include "ui/modTavrin.h"
 
@@ -131,6 +132,31 @@ private:
                     QStringLiteral("%1 of %2 underlines seen").arg(bands).arg(lines));
     }
 
+    // A label may grow for a script whose lines are taller, but its text
+    // keeps to as many lines as its place was laid out for: a further line
+    // would reach into whatever lies below.
+    void GrownForTallerLinesOnly(QLabel* label) {
+        const QVariant laidOut = label->property(kLaidOutHeight);
+        if (!laidOut.isValid())
+            return;
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(label->contentsRect().width());
+        layout.endLayout();
+        if (layout.lineCount() == 0)
+            return;
+        const int held = qMax(1, qRound(laidOut.toInt() / layout.lineAt(0).height()));
+        if (layout.lineCount() > held)
+            Problem(label, label->text().left(40),
+                    QStringLiteral("%1 lines where its place holds %2")
+                        .arg(layout.lineCount())
+                        .arg(held));
+    }
+
     void Label(QLabel* label) {
         const QString text = label->text();
         if (text.isEmpty() || label->textFormat() != Qt::PlainText)
@@ -143,6 +169,7 @@ private:
             if (needed > label->height())
                 Problem(label, text.left(40),
                         QStringLiteral("needs %1 px of %2").arg(needed).arg(label->height()));
+            GrownForTallerLinesOnly(label);
             // One word longer than the line is cut at the side, not wrapped.
             const QFontMetrics fm(label->font());
             for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
