@@ -40,7 +40,7 @@
     <message>
         <source>with --reading, a reading for two: how the two ascendants&apos; profiles list each other</source>
         <extracomment>--help: what --with NAME2 does; NAME2 is the second person&apos;s name.</extracomment>
-        <translation>--reading உடன், இருவருக்கான பலன்கள்: ஒவ்வொருவரின் லக்னம் பற்றிய விவரமும் மற்றவரை எப்படிப் பட்டியலிடுகிறது</translation>
+        <translation>--reading உடன், இருவருக்கான பலன்கள்: ஒவ்வொருவரின் லக்னம் பற்றிய விவரமும் மற்றவரின் லக்னத்தை எப்படிப் பட்டியலிடுகிறது</translation>
     </message>
     <message>
         <source>the second person&apos;s lines, 0 to %1</source>
@@ -230,7 +230,7 @@ Save the reading anyway?</source>
     <message>
         <source>there is no place to hand it over</source>
         <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
-        <translation>அதனிடம் ஒப்படைக்க வழி எதுவும் இல்லை</translation>
+        <translation>அதை ஒப்படைக்க இடம் எதுவும் இல்லை</translation>
     </message>
     <message>
         <source>it does not answer</source>
@@ -258,12 +258,12 @@ Save the reading anyway?</source>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha.</source>
         <extracomment>The introduction above the name box.</extracomment>
-        <translation>Tavrin உங்கள் புதன் விரல் ரேகைகளைக் கொண்டு உங்கள் லக்னம் எது எனக் கணக்கிடுகிறது. இந்த முறை இந்தியக் கைரேகை சாஸ்திரம் அல்லது ஹஸ்த ரேகையை அடிப்படையாகக் கொண்டது.</translation>
+        <translation>Tavrin உங்கள் புதன் விரல் ரேகைகளால் லக்னம் கணிக்கிறது; இது இந்தியக் கைரேகை (ஹஸ்த ரேகை) முறை.</translation>
     </message>
     <message>
         <source>Enter the Number of vertical lines on the second and third phalanges of Mercury Finger (little finger) (Only count the strong lines)</source>
         <extracomment>The caption of the list of line counts (0 to 11).</extracomment>
-        <translation>புதன் விரலின் (சுண்டுவிரல்) இரண்டாம், மூன்றாம் கணுக்களில் உள்ள செங்குத்து ரேகைகளின் எண்ணிக்கையைத் தாருங்கள் (தெளிவான ரேகைகளை மட்டும் எண்ணுங்கள்)</translation>
+        <translation>சுண்டுவிரல் (புதன்) 2, 3ஆம் பகுதிகளில் தெளிவான செங்குத்து ரேகைகள் எத்தனை?</translation>
     </message>
     <message>
         <source>Personal Details</source>
@@ -396,11 +396,11 @@ Save the reading anyway?</source>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 ஏற்கெனவே உள்ளது.
-அதை மாற்ற விரும்புகிறீர்களா?</translation>
+அதை மாற்றீடு செய்ய விரும்புகிறீர்களா?</translation>
     </message>
     <message>
         <source>Look in:</source>
-        <translation>இங்கே பார்:</translation>
+        <translation>இதில் பார்:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
@@ -976,7 +976,7 @@ Please turn one of those options off.</source>
     </message>
     <message>
         <source>Off</source>
-        <translation>அணை</translation>
+        <translation>இல்லை</translation>
     </message>
     <message>
         <source>Long side binding</source>
@@ -1154,7 +1154,7 @@ Please turn one of those options off.</source>
     <message>
         <source>&amp;Read Both Signs</source>
         <extracomment>A button: finds both people&apos;s signs and shows how they regard each other.</extracomment>
-        <translation>இரு ராசிகளையும் காண் (&amp;R)</translation>
+        <translation>ராசிகள் காண் (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1164,7 +1164,7 @@ Please turn one of those options off.</source>
     <message>
         <source>Export as P&amp;DF...</source>
         <extracomment>A button: saves the reading for two as a PDF file.</extracomment>
-        <translation>PDF ஆக ஏற்றுமதிசெய் (&amp;D)...</translation>
+        <translation>PDF ஏற்றுமதி (&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1209,7 +1209,7 @@ Please turn one of those options off.</source>
     <message>
         <source>Lines</source>
         <extracomment>A caption before the list of how many lines a person counted.</extracomment>
-        <translation>ரேகைகள்</translation>
+        <translation>ரேகை</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1372,7 +1372,7 @@ Please turn one of those options off.</source>
     <message>
         <source>Aries, the ram</source>
         <extracomment>Read out for the sign&apos;s picture: the sign&apos;s name, then what the picture shows.</extracomment>
-        <translation>மேஷம், ஆடு</translation>
+        <translation>மேஷம், ஆட்டுக்கடா</translation>
     </message>
     <message>
         <source>Taurus, the bull</source>
@@ -1621,7 +1621,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Best Period Of Activity</source>
         <extracomment>A field&apos;s caption on the profile pages: a time of day.</extracomment>
-        <translation>சுறுசுறுப்பான நேரம்</translation>
+        <translation>சிறந்த செயல் நேரம்</translation>
     </message>
     <message>
         <source>Sign Characteristics</source>
@@ -1716,15 +1716,15 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <name>SignProfile</name>
     <message>
         <source>You are likely to be short to medium in height, with a lean, muscular and restless frame. Your complexion may be ruddy or copper-toned, and your head is broad with sharp eyes and a firm chin.</source>
-        <translation>நீங்கள் குட்டையானது முதல் நடுத்தரம் வரையிலான உயரமும், ஒல்லியான, கட்டுமஸ்தான, ஓய்வில்லாத உடல்வாகும் கொண்டவராக இருக்கலாம். உங்கள் நிறம் சிவந்தோ செம்பு நிறத்திலோ இருக்கலாம்; உங்கள் தலை அகன்றது, கண்கள் கூர்மையானவை, தாடை உறுதியானது.</translation>
+        <translation>குட்டை முதல் நடுத்தர உயரமும், ஒல்லியான, கட்டுமஸ்தான, ஓய்வற்ற உடலும், சிவந்த அல்லது செம்பு நிறமும் இருக்கலாம். அகன்ற தலை, கூர்மையான கண்கள், உறுதியான முகவாய்.</translation>
     </message>
     <message>
         <source>You are very independent and dynamic. Your ruling planet Mars fills you with courage, energy and a strong wish to lead. You like to be first, and you will often start projects that others only dream about. Your fiery nature makes you frank, direct and quick to act. You enjoy a challenge and rarely shrink from a contest. Your enthusiasm can lift the spirits of everyone around you. Like the Ram of your sign, you may charge ahead before you have weighed the risks. You may also lose interest once the thrill of a new venture fades. Your temper can flare up suddenly, but it usually cools just as fast, and you seldom hold a grudge. You are generous and loyal to your friends and will defend them. Honesty matters to you, and you dislike hidden motives. Patience does not come easily to you. Your greatest gift is the courage to begin, and with a little more persistence you will finish everything you start.</source>
-        <translation>நீங்கள் மிகவும் சுதந்திரமானவர், துடிப்பானவர். உங்கள் அதிபதி கிரகமான செவ்வாய் உங்களைத் துணிவும் ஆற்றலும் தலைமை ஏற்கும் வலுவான விருப்பமும் நிறைந்தவராக ஆக்குகிறது. எதிலும் முதலாவதாக இருப்பது உங்களுக்குப் பிடிக்கும்; மற்றவர்கள் கனவு மட்டுமே காணும் செயல்களை நீங்கள் அடிக்கடி தொடங்கிவிடுவீர்கள். உங்கள் நெருப்பு இயல்பு உங்களை வெளிப்படையானவராக, நேரடியானவராக, விரைந்து செயல்படுபவராக ஆக்குகிறது. சவால்களை நீங்கள் விரும்புகிறீர்கள்; போட்டியிலிருந்து அரிதாகவே பின்வாங்குவீர்கள். உங்கள் உற்சாகம் உங்களைச் சுற்றியுள்ள அனைவரின் மனத்தையும் உயர்த்தும். உங்கள் ராசியின் ஆட்டைப் போல, இடர்களை எடைபோடும் முன்பே நீங்கள் முன்னே பாய்ந்துவிடலாம். ஒரு புதிய முயற்சியின் பரபரப்பு குறைந்ததும் உங்கள் ஆர்வமும் குறைந்துவிடலாம். உங்கள் கோபம் திடீரென்று பொங்கலாம், ஆனால் பொதுவாக அதே வேகத்தில் தணிந்துவிடும்; நீங்கள் அரிதாகவே மனத்தில் பகை வைத்துக்கொள்வீர்கள். நண்பர்களிடம் நீங்கள் தாராளமும் விசுவாசமும் கொண்டவர், அவர்களுக்காகத் துணை நிற்பீர்கள். நேர்மை உங்களுக்கு முக்கியம்; மறைமுக நோக்கங்களை நீங்கள் வெறுக்கிறீர்கள். பொறுமை உங்களுக்கு எளிதில் வருவதில்லை. தொடங்கும் துணிவே உங்கள் மிகப் பெரிய வரம்; இன்னும் சற்று விடாமுயற்சி இருந்தால், நீங்கள் தொடங்கும் அனைத்தையும் முடித்துவிடுவீர்கள்.</translation>
+        <translation>மிகுந்த சுதந்திரமும் துடிப்பும் உள்ளவர். அதிபதி செவ்வாய் துணிவும் ஆற்றலும் தலைமை வேட்கையும் தருகிறது. முதலிடம் பிடிக்கும்; பிறர் கனவு மட்டும் காண்பதை அடிக்கடி தொடங்குவீர்கள். நெருப்பு இயல்பால் நேரடியாகப் பேசி விரைந்து செயல்படுவீர்கள். சவாலை ரசிப்பீர்கள்; போட்டிக்கு அஞ்சுவது அரிது. உற்சாகத்தால் சுற்றியுள்ளோரை ஊக்குவிப்பீர்கள். ராசியின் ஆட்டுக்கடா போல இடர் எடைபோடாமலே பாயலாம்; புதுமை மங்கினால் ஆர்வம் குறையலாம். கோபம் சட்டெனப் பொங்கி உடனே தணியும்; பகை அரிது. நண்பரிடம் தாராளம், விசுவாசம்; அவர்களைக் காப்பீர்கள். நேர்மை முக்கியம்; மறைமுக நோக்கம் பிடிக்காது. பொறுமை உங்களுக்கு அரிது. தொடங்கும் துணிவே பெரும் வரம்; சற்று விடாமுயற்சி இருந்தால் அனைத்தையும் முடிப்பீர்கள்.</translation>
     </message>
     <message>
         <source>You do well in work that rewards initiative, such as the army, police, sport, surgery, engineering or a business of your own. Your money comes quickly, yet it may go just as fast.</source>
-        <translation>முன்முயற்சிக்குப் பலன் தரும் பணிகளில் நீங்கள் சிறப்பாகச் செயல்படுவீர்கள்: இராணுவம், காவல்துறை, விளையாட்டு, அறுவை மருத்துவம், பொறியியல் அல்லது உங்கள் சொந்தத் தொழில். உங்களுக்குப் பணம் விரைவாக வரும், ஆனால் அதே வேகத்தில் போகவும் கூடும்.</translation>
+        <translation>முன்முயற்சிக்குப் பலன் தரும் பணிகள் உங்களுக்கு ஏற்றவை: இராணுவம், காவல்துறை, விளையாட்டு, அறுவை மருத்துவம், பொறியியல் அல்லது சொந்தத் தொழில். பணம் விரைவாக வரும்; அதே வேகத்தில் போகவும் கூடும்.</translation>
     </message>
     <message>
         <source>You fall in love quickly and pursue the one you want with passion. Your partner must respect your freedom. You are a protective parent and bring energy to the home. Harmony grows when you listen as well as lead.</source>
@@ -1732,19 +1732,19 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>Your head is your sensitive area, so headaches, fevers and cuts to the face may trouble you. You should rest when overworked.</source>
-        <translation>உங்கள் தலையே உங்கள் உணர்திறன் மிக்க பகுதி; எனவே தலைவலி, காய்ச்சல், முகத்தில் வெட்டுக்காயங்கள் உங்களைத் தொல்லைப்படுத்தலாம். அதிகம் உழைத்துச் சோர்ந்தால் ஓய்வெடுங்கள்.</translation>
+        <translation>தலையே உணர்திறன் மிக்க பகுதி; எனவே தலைவலி, காய்ச்சல், முகத்தில் வெட்டுக்காயம் தொல்லை தரலாம். அதிக உழைப்பில் ஓய்வெடுங்கள்.</translation>
     </message>
     <message>
         <source>You are likely to be short to medium in height with a sturdy, solid frame. Your neck is often thick and strong, your face full and pleasant, and your eyes large and gentle. Soft speech suits you.</source>
-        <translation>நீங்கள் குட்டையானது முதல் நடுத்தரம் வரையிலான உயரமும், உறுதியான, திடமான உடல்வாகும் கொண்டவராக இருக்கலாம். உங்கள் கழுத்து பெரும்பாலும் தடித்து வலுவாக இருக்கும்; முகம் நிறைவாகவும் இனிமையாகவும், கண்கள் பெரிதாகவும் மென்மையாகவும் இருக்கும். மென்மையான பேச்சு உங்களுக்குப் பொருத்தமானது.</translation>
+        <translation>குட்டை முதல் நடுத்தர உயரமும் திடமான உடலும் இருக்கலாம். கழுத்து பெரும்பாலும் தடித்து வலுவானது; முகம் நிறைவும் இனிமையும், கண்கள் பெரிதும் மென்மையும். மென்பேச்சு ஏற்றது.</translation>
     </message>
     <message>
         <source>You are calm, patient and steady, like the Bull of your sign. Your ruling planet Venus gives you a love of beauty, comfort and the good things of life. As an earth sign, you are practical and reliable. You prefer security to risk and like to build things slowly and well. You are loyal to friends and family and keep your promises. Your senses are keen, and you enjoy good food and music. Your taste shows in your clothes and home. You are slow to anger, but once roused, you may be hard to calm. You may also turn stubborn when someone tries to hurry you. Change is not always welcome to you. You will reach your goals through patience, and your steady nature will earn the trust of others.</source>
-        <translation>உங்கள் ராசியின் காளையைப் போல நீங்கள் அமைதியானவர், பொறுமையானவர், நிலையானவர். உங்கள் அதிபதி கிரகமான சுக்கிரன் அழகு, சுகம், வாழ்வின் நல்ல விஷயங்கள் மீது உங்களுக்கு நாட்டத்தைத் தருகிறது. நில ராசி என்பதால் நீங்கள் நடைமுறை அறிவும் நம்பகத்தன்மையும் கொண்டவர். இடரைவிடப் பாதுகாப்பை விரும்புவீர்கள்; எதையும் மெதுவாக, நன்றாகக் கட்டியெழுப்ப விரும்புவீர்கள். நண்பர்களுக்கும் குடும்பத்துக்கும் விசுவாசமாக இருப்பீர்கள்; கொடுத்த வாக்கைக் காப்பீர்கள். உங்கள் புலன்கள் கூர்மையானவை; நல்ல உணவையும் இசையையும் ரசிப்பீர்கள். உங்கள் ரசனை உங்கள் உடையிலும் வீட்டிலும் தெரியும். உங்களுக்கு எளிதில் கோபம் வராது, ஆனால் ஒருமுறை கோபம் வந்தால் உங்களைச் சமாதானப்படுத்துவது கடினமாக இருக்கலாம். யாராவது உங்களை அவசரப்படுத்த முயன்றால் பிடிவாதமாகவும் மாறலாம். மாற்றம் உங்களுக்கு எப்போதும் பிடிப்பதில்லை. பொறுமையால் உங்கள் இலக்குகளை அடைவீர்கள்; உங்கள் நிலையான இயல்பு மற்றவர்களின் நம்பிக்கையைப் பெற்றுத் தரும்.</translation>
+        <translation>காளை போல அமைதியும் பொறுமையும் நிலைத்தன்மையும் கொண்டவர். அதிபதி சுக்கிரன் அழகு, சுகம், வாழ்வின் நல்லவை மீது நாட்டம் தருகிறது. நில ராசியாதலால் நடைமுறை அறிவும் நம்பகத்தன்மையும் உண்டு. இடரைவிடப் பாதுகாப்பை விரும்புவீர்கள்; எதையும் மெதுவாக, நன்றாகக் கட்ட விரும்புவீர்கள். நண்பர்களிடமும் குடும்பத்திடமும் விசுவாசமும் வாக்கில் உறுதியும் உண்டு. புலன்கள் கூர்மையானவை; நல்ல உணவையும் இசையையும் ரசிப்பீர்கள். உங்கள் ரசனை உடையிலும் வீட்டிலும் தெரியும். கோபம் எளிதில் வராது; வந்தால் தணிப்பது கடினம். அவசரப்படுத்தினால் பிடிவாதம் கொள்ளலாம். மாற்றம் எப்போதும் பிடிப்பதில்லை. பொறுமையால் இலக்குகளை அடைவீர்கள்; நிலையான இயல்பு பிறரின் நம்பிக்கையைப் பெற்றுத்தரும்.</translation>
     </message>
     <message>
         <source>You are well suited to banking, finance, farming, real estate, fashion, music or the luxury trades. Your patience lets you succeed in fields that need steady effort over years. You are careful with money and like to invest in solid assets such as land or gold. Wealth tends to grow steadily for you.</source>
-        <translation>வங்கி, நிதி, வேளாண்மை, நிலம்-வீடு வணிகம், ஃபேஷன், இசை அல்லது ஆடம்பரப் பொருள் வணிகம் ஆகியவை உங்களுக்கு நன்கு பொருந்தும். ஆண்டுக்கணக்கில் நிலையான உழைப்பு தேவைப்படும் துறைகளில் உங்கள் பொறுமை வெற்றி தரும். பணத்தில் கவனமாக இருப்பீர்கள்; நிலம், தங்கம் போன்ற உறுதியான சொத்துகளில் முதலீடு செய்ய விரும்புவீர்கள். உங்கள் செல்வம் சீராக வளரும் போக்குடையது.</translation>
+        <translation>வங்கி, நிதி, வேளாண்மை, ஃபேஷன், இசை, மனை, ஆடம்பர வணிகம் ஏற்றவை. பல்லாண்டு உழைப்பு வேண்டும் துறையில் பொறுமையால் வெல்வீர்கள். பணத்தில் கவனம்; நிலம், தங்கம் போன்ற திடச் சொத்தில் முதலீடு விருப்பம். செல்வம் சீராக வளரும்.</translation>
     </message>
     <message>
         <source>You are a devoted, affectionate partner who values a stable marriage. Your home is comfortable and welcoming. Children and family meals bring you joy.</source>
@@ -1760,15 +1760,15 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are quick-witted, curious and talkative. Your ruling planet Mercury gives you a sharp mind and a gift for words. As an air sign, you live largely in the world of ideas. You learn fast and enjoy many subjects at once. Your charm and humour make you welcome company wherever you go. Like the Twins of your sign, you may show two sides, and your moods can change quickly. You may start many things and finish only a few. You may also worry or grow restless when your days lack variety. You adapt easily to new people and places. Your versatility is a real strength. You will do best when you learn to focus your bright mind on one goal at a time.</source>
-        <translation>நீங்கள் சமயோசித அறிவும் ஆர்வமும் பேச்சுத் திறனும் கொண்டவர். உங்கள் அதிபதி கிரகமான புதன் உங்களுக்குக் கூர்மையான அறிவையும் சொல்வன்மையையும் தருகிறது. காற்று ராசி என்பதால் நீங்கள் பெரும்பாலும் எண்ணங்களின் உலகில் வாழ்கிறீர்கள். விரைவாகக் கற்பீர்கள்; ஒரே நேரத்தில் பல துறைகளை ரசிப்பீர்கள். உங்கள் வசீகரமும் நகைச்சுவையும் நீங்கள் செல்லும் இடமெல்லாம் உங்களை வரவேற்கத்தக்க துணையாக்குகின்றன. உங்கள் ராசியின் இரட்டையரைப் போல நீங்கள் இரு முகங்களைக் காட்டலாம்; உங்கள் மனநிலை விரைவாக மாறலாம். பலவற்றைத் தொடங்கிச் சிலவற்றை மட்டுமே முடிக்கலாம். நாட்களில் பன்முகத்தன்மை இல்லாவிட்டால் கவலையோ அமைதியின்மையோ கொள்ளலாம். புதிய மனிதர்களுக்கும் இடங்களுக்கும் எளிதில் பழகிவிடுவீர்கள். உங்கள் பல்திறமை உண்மையான பலம். உங்கள் ஒளிமிக்க அறிவை ஒரு நேரத்தில் ஓர் இலக்கில் குவிக்கக் கற்றுக்கொள்ளும்போது நீங்கள் மிகச் சிறப்பாகச் செயல்படுவீர்கள்.</translation>
+        <translation>சமயோசித அறிவும் ஆர்வமும் பேச்சுத் திறனும் கொண்டவர். அதிபதி புதன் கூர்மையான அறிவையும் சொல்வன்மையையும் தருகிறது. காற்று ராசியாதலால் பெரும்பாலும் எண்ணங்களின் உலகில் வாழ்வீர்கள். விரைவாகக் கற்று, பல துறைகளை ஒருசேர ரசிப்பீர்கள். உங்கள் வசீகரமும் நகைச்சுவையும் எங்கும் உங்களை விரும்பத்தக்க துணையாக்கும். ராசியின் இரட்டையர் போல இரு முகம் காட்டலாம்; மனநிலை விரைவில் மாறலாம். பலவற்றைத் தொடங்கிச் சிலவற்றையே முடிக்கலாம். நாட்களில் பன்முகம் இல்லையெனில் கவலையோ அமைதியின்மையோ வரலாம். புதிய மனிதர்களுக்கும் இடங்களுக்கும் எளிதில் பழகுவீர்கள். உங்கள் பல்திறமை உண்மையான பலம். ஒளிமிக்க அறிவை ஒரு நேரத்தில் ஓர் இலக்கில் குவிக்கக் கற்றால் சிறந்து விளங்குவீர்கள்.</translation>
     </message>
     <message>
         <source>You shine in careers that use your mind and your tongue, such as writing &amp; media, teaching, sales, travel, trade, broking or computing. Your income may come from more than one source. You earn well but may spend on impulse.</source>
-        <translation>அறிவையும் பேச்சையும் பயன்படுத்தும் தொழில்களில் நீங்கள் ஜொலிப்பீர்கள்: எழுத்து, ஊடகம், கற்பித்தல், விற்பனை, பயணம், வணிகம், தரகு அல்லது கணினித் துறை. உங்கள் வருமானம் ஒன்றுக்கு மேற்பட்ட வழிகளில் வரலாம். நன்றாகச் சம்பாதிப்பீர்கள், ஆனால் திடீர் ஆசையில் செலவழிக்கலாம்.</translation>
+        <translation>அறிவும் பேச்சும் பயன்படும் தொழில்களில் ஜொலிப்பீர்கள்: எழுத்து, ஊடகம், கற்பித்தல், விற்பனை, பயணம், வணிகம், தரகு, கணினி. வருமானம் ஒன்றுக்கு மேற்பட்ட வழிகளில் வரலாம். நன்கு சம்பாதித்தாலும் திடீர் ஆசையில் செலவழிக்கலாம்.</translation>
     </message>
     <message>
         <source>You need a partner who shares your interests and keeps your mind busy. Your love of variety may make you slow to settle down. Once you do, you are a playful, witty spouse. You will enjoy lively talks with your children.</source>
-        <translation>உங்கள் ஆர்வங்களைப் பகிர்ந்து, உங்கள் மனத்தை எப்போதும் சுறுசுறுப்பாக வைத்திருக்கும் துணை உங்களுக்குத் தேவை. பன்முகத்தன்மை மீதான நாட்டத்தால் நீங்கள் வாழ்வில் நிலைகொள்ளத் தாமதமாகலாம். நிலைகொண்ட பின், விளையாட்டும் நகைச்சுவையும் நிறைந்த வாழ்க்கைத் துணையாக இருப்பீர்கள். உங்கள் பிள்ளைகளுடன் கலகலப்பாகப் பேசுவதை ரசிப்பீர்கள்.</translation>
+        <translation>உங்கள் ஆர்வங்களைப் பகிர்ந்து, மனத்தைச் சுறுசுறுப்பாக்கும் துணை தேவை. பன்முக நாட்டத்தால் வாழ்வில் நிலைகொள்ளத் தாமதமாகலாம். நிலைகொண்டபின் விளையாட்டும் நகைச்சுவையும் நிறைந்த வாழ்க்கைத் துணையாவீர்கள். பிள்ளைகளுடன் கலகலப்பாகப் பேச ரசிப்பீர்கள்.</translation>
     </message>
     <message>
         <source>Your shoulders, arms and lungs need care. You may suffer from nervous tension, coughs or stiff shoulders.</source>
@@ -1780,35 +1780,35 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are sensitive, caring and deeply emotional. Your ruling planet, the Moon, makes your moods rise and fall like the tides. As a water sign, you feel things deeply. You are intuitive and can sense what others need. You are loyal and protective toward those you love. Your memory is strong, especially for feelings. Like the Crab, you may hide a soft heart behind a hard shell. You may also take criticism too personally. You may cling to the past and find it hard to let go. You are imaginative and have a fine sense of humour. Your care for others is your great gift. You will grow strong by trusting yourself.</source>
-        <translation>நீங்கள் உணர்திறனும் அக்கறையும் ஆழ்ந்த உணர்ச்சிகளும் கொண்டவர். உங்கள் அதிபதி கிரகமான சந்திரன், கடல் அலைகளைப் போல உங்கள் மனநிலையை ஏறி இறங்கச் செய்கிறது. நீர் ராசி என்பதால் எதையும் ஆழமாக உணர்கிறீர்கள். உள்ளுணர்வு மிக்கவர்; மற்றவர்களுக்கு என்ன தேவை என்பதை உணர்ந்துகொள்வீர்கள். நீங்கள் நேசிப்பவர்களிடம் விசுவாசமாகவும் அவர்களைக் காப்பவராகவும் இருப்பீர்கள். உங்கள் நினைவாற்றல் வலுவானது, குறிப்பாக உணர்வுகள் விஷயத்தில். நண்டைப் போல, கடினமான ஓட்டுக்குப் பின்னால் மென்மையான இதயத்தை மறைத்து வைக்கலாம். விமர்சனத்தைத் தனிப்பட்ட முறையில் அதிகமாக எடுத்துக்கொள்ளலாம். கடந்த காலத்தைப் பற்றிக்கொண்டு அதை விட்டுவிட முடியாமல் தவிக்கலாம். நீங்கள் கற்பனை வளமும் நுட்பமான நகைச்சுவை உணர்வும் கொண்டவர். மற்றவர்கள் மீதான உங்கள் அக்கறையே உங்கள் பெரிய வரம். உங்களை நீங்களே நம்பும்போது வலிமை பெறுவீர்கள்.</translation>
+        <translation>உணர்திறனும் அக்கறையும் ஆழ்ந்த உணர்ச்சிகளும் கொண்டவர். அதிபதி சந்திரன் உங்கள் மனநிலையைக் கடல் அலை போல ஏறி இறங்கச் செய்கிறது. நீர் ராசியாதலால் எதையும் ஆழமாக உணர்வீர்கள். உள்ளுணர்வால் பிறரின் தேவையை அறிவீர்கள். நேசிப்பவர்களிடம் விசுவாசமாக இருந்து அவர்களைக் காப்பீர்கள். நினைவாற்றல் வலுவானது, குறிப்பாக உணர்வுகளில். ராசியின் நண்டு போல, கடின ஓட்டுக்குள் மென்மையான இதயத்தை மறைக்கலாம். விமர்சனத்தை மிகத் தனிப்பட்டதாக எடுக்கலாம். கடந்த காலத்தைப் பற்றிக்கொண்டு விட முடியாமல் தவிக்கலாம். கற்பனை வளமும் நுட்பமான நகைச்சுவையும் உண்டு. பிறர் மீதான அக்கறையே உங்கள் பெரிய வரம். உங்களை நம்பும்போது வலிமை பெறுவீர்கள்.</translation>
     </message>
     <message>
         <source>You do well in nursing, catering, hotels, teaching, social work, real estate or any caring work. You are thrifty and like to save for a secure future, for your family and yourself.</source>
-        <translation>செவிலியர் பணி, உணவு வழங்கல், விடுதிகள், கற்பித்தல், சமூகப் பணி, நிலம்-வீடு வணிகம் அல்லது பிறரைப் பேணும் எந்தப் பணியிலும் சிறப்பாகச் செயல்படுவீர்கள். நீங்கள் சிக்கனமானவர்; உங்கள் குடும்பத்துக்கும் உங்களுக்கும் பாதுகாப்பான எதிர்காலத்துக்காகச் சேமிக்க விரும்புவீர்கள்.</translation>
+        <translation>செவிலியர் பணி, உணவு வழங்கல், விடுதிகள், கற்பித்தல், சமூகப் பணி, மனை வணிகம் அல்லது பிறரைப் பேணும் எப்பணியிலும் சிறப்பீர்கள். சிக்கனமானவர்; குடும்பத்துக்கும் உங்களுக்கும் பாதுகாப்பான எதிர்காலத்துக்காகச் சேமிக்க விரும்புவீர்கள்.</translation>
     </message>
     <message>
         <source>You are a tender, devoted partner who longs for a secure marriage. Your home is your refuge, and you love to make it warm. You will be a loving parent, and your children will feel safe. Family ties mean a great deal to you.</source>
-        <translation>நீங்கள் பாசமும் அர்ப்பணிப்பும் கொண்ட துணை; பாதுகாப்பான மண வாழ்க்கைக்கு ஏங்குபவர். உங்கள் வீடே உங்கள் அடைக்கலம்; அதை இதமாக்குவதில் உங்களுக்கு விருப்பம். நீங்கள் அன்பான பெற்றோராக இருப்பீர்கள்; உங்கள் பிள்ளைகள் பாதுகாப்பாக உணர்வார்கள். குடும்பப் பிணைப்புகள் உங்களுக்கு மிகவும் முக்கியம்.</translation>
+        <translation>பாசமும் அர்ப்பணிப்பும் கொண்ட துணை; பாதுகாப்பான மண வாழ்க்கைக்கு ஏங்குவீர்கள். வீடே உங்கள் அடைக்கலம்; அதை இதமாக்க விரும்புவீர்கள். அன்பான பெற்றோராக இருப்பீர்கள்; பிள்ளைகள் பாதுகாப்பாக உணர்வார்கள். குடும்பப் பிணைப்பு உங்களுக்கு மிக முக்கியம்.</translation>
     </message>
     <message>
         <source>Your chest, breasts and lungs are sensitive areas. You may suffer from coughs, chest colds or digestive upsets when you are worried. Rest and calm will help you stay well.</source>
-        <translation>உங்கள் மார்பு, மார்பகங்கள், நுரையீரல்கள் உணர்திறன் மிக்க பகுதிகள். கவலையாக இருக்கும்போது இருமல், நெஞ்சுச் சளி அல்லது செரிமானக் கோளாறு வரக்கூடும். ஓய்வும் அமைதியும் உங்களை நலமாக வைத்திருக்கும்.</translation>
+        <translation>மார்பு, மார்பகங்கள், நுரையீரல்கள் உணர்திறன் மிக்கவை. கவலையில் இருமல், நெஞ்சுச் சளி அல்லது செரிமானக் கோளாறு வரலாம். ஓய்வும் அமைதியும் நலம் தரும்.</translation>
     </message>
     <message>
         <source>You are tall with a strong, well-built frame and a proud bearing. Your shoulders are broad, your eyes bright, and your hair may be thick.</source>
-        <translation>நீங்கள் உயரமானவர்; வலுவான, நன்கு அமைந்த உடல்வாகும் பெருமிதமான தோரணையும் கொண்டவர். உங்கள் தோள்கள் அகன்றவை, கண்கள் ஒளிமிக்கவை; உங்கள் தலைமுடி அடர்த்தியாக இருக்கலாம்.</translation>
+        <translation>உயரமானவர்; வலுவான, நன்கு அமைந்த உடலும் பெருமிதத் தோரணையும் உண்டு. தோள்கள் அகன்றவை, கண்கள் ஒளிமிக்கவை; முடி அடர்த்தியாக இருக்கலாம்.</translation>
     </message>
     <message>
         <source>You are proud, generous and full of warmth. Your ruling planet, the Sun, gives you confidence and a natural air of authority. As a fire sign, you have great energy and a zest for life. You like to lead, and others often look to you to take charge when times are hard. You are loyal and protective toward your friends and family. Your heart is big, and you will gladly help those in need. You have a strong sense of honour and keep your word. Like the Lion of your sign, you may expect respect and may be hurt when it is not given. You may be vain at times or dislike criticism. Praise and attention please you. Your creativity and flair for drama are strong. You will shine brightest when you use your gifts to serve others.</source>
-        <translation>நீங்கள் பெருமிதமும் தாராள மனமும் கனிவும் நிறைந்தவர். உங்கள் அதிபதி கிரகமான சூரியன் உங்களுக்குத் தன்னம்பிக்கையையும் இயல்பான அதிகாரத் தோற்றத்தையும் தருகிறது. நெருப்பு ராசி என்பதால் உங்களிடம் பேராற்றலும் வாழ்க்கை மீது உற்சாகமும் உண்டு. தலைமை ஏற்க விரும்புவீர்கள்; கடினமான காலங்களில் பொறுப்பேற்க மற்றவர்கள் பெரும்பாலும் உங்களையே நாடுவார்கள். நண்பர்களிடமும் குடும்பத்திடமும் விசுவாசமாக இருந்து அவர்களைக் காப்பீர்கள். உங்கள் இதயம் பெரியது; தேவைப்படுவோருக்கு மனமுவந்து உதவுவீர்கள். உங்களுக்கு வலுவான மான உணர்வு உண்டு; கொடுத்த வாக்கைக் காப்பீர்கள். உங்கள் ராசியின் சிங்கத்தைப் போல மரியாதையை எதிர்பார்ப்பீர்கள்; அது கிடைக்காதபோது மனம் புண்படலாம். சில நேரங்களில் தற்பெருமை கொள்ளலாம் அல்லது விமர்சனத்தை வெறுக்கலாம். பாராட்டும் கவனமும் உங்களை மகிழ்விக்கும். உங்கள் படைப்பாற்றலும் நாடகீயத் திறனும் வலுவானவை. உங்கள் திறமைகளைப் பிறருக்குச் சேவை செய்யப் பயன்படுத்தும்போது மிக அதிகமாக ஜொலிப்பீர்கள்.</translation>
+        <translation>பெருமிதமும் தாராள மனமும் கனிவும் நிறைந்தவர். அதிபதி சூரியன் தன்னம்பிக்கையும் இயல்பான அதிகாரக் களையும் தருகிறது. நெருப்பு ராசியாதலால் பேராற்றலும் வாழ்க்கை ஆர்வமும் உண்டு. தலைமை ஏற்க விரும்புவீர்கள்; நெருக்கடியில் பிறர் உங்களை நாடுவர். நண்பர், குடும்பத்தை விசுவாசத்துடன் காப்பீர்கள். பெரிய இதயத்துடன் தேவையுள்ளோருக்கு மனமுவந்து உதவுவீர்கள். மானமே பெரிது; வாக்கைக் காப்பீர்கள். சிங்கம் போல மரியாதை எதிர்பார்த்து, கிடைக்காவிடில் புண்படலாம். சில நேரம் தற்பெருமையோ விமர்சன வெறுப்போ காட்டலாம். பாராட்டும் கவனமும் மகிழ்விக்கும். படைப்பாற்றலும் நாடகத் திறனும் வலுவானவை. திறமையைப் பிறர் சேவைக்குத் தந்தால் மிகவும் ஜொலிப்பீர்கள்.</translation>
     </message>
     <message>
         <source>You are well suited to leadership roles in government, management, politics, the arts, theatre or entertainment, where you stand out. Your money comes through rank and status, and you may spend generously on gifts.</source>
-        <translation>அரசு, நிர்வாகம், அரசியல், கலைகள், நாடகம் அல்லது பொழுதுபோக்குத் துறைகளில், தனித்துத் தெரியும் தலைமைப் பொறுப்புகள் உங்களுக்கு நன்கு பொருந்தும். பதவியும் அந்தஸ்தும் மூலம் உங்களுக்குப் பணம் வரும்; பரிசுகளுக்காகத் தாராளமாகச் செலவழிக்கலாம்.</translation>
+        <translation>அரசு, நிர்வாகம், அரசியல், கலைகள், நாடகம், பொழுதுபோக்கு ஆகியவற்றில் தனித்துத் தெரியும் தலைமைப் பணிகள் பொருந்தும். பதவி, அந்தஸ்து வழியே பணம் வரும்; பரிசுகளுக்குத் தாராளமாகச் செலவழிக்கலாம்.</translation>
     </message>
     <message>
         <source>You are a warm, romantic and loyal partner who loves to court in grand style. Your affection is open and generous, and you like to be adored in return. You will take pride in your marriage and your home. You love your children dearly and enjoy their success. Pride may cause quarrels, so humility will keep your family happy.</source>
-        <translation>நீங்கள் கனிவும் காதல் உணர்வும் விசுவாசமும் கொண்ட துணை; ஆடம்பரமாகக் காதலிப்பதில் விருப்பம் கொண்டவர். உங்கள் அன்பு வெளிப்படையானது, தாராளமானது; பதிலுக்கு நீங்களும் ஆராதிக்கப்பட விரும்புவீர்கள். உங்கள் மண வாழ்க்கையையும் வீட்டையும் குறித்துப் பெருமைப்படுவீர்கள். உங்கள் பிள்ளைகளை மிகவும் நேசிப்பீர்கள்; அவர்களின் வெற்றியில் மகிழ்வீர்கள். கர்வம் சண்டைகளை ஏற்படுத்தலாம்; எனவே பணிவு உங்கள் குடும்பத்தை மகிழ்ச்சியாக வைத்திருக்கும்.</translation>
+        <translation>கனிவும் காதல் உணர்வும் விசுவாசமும் கொண்ட துணை; ஆடம்பரமாகக் காதலிப்பீர்கள். அன்பு வெளிப்படை, தாராளம்; பதிலுக்கு ஆராதனை விரும்புவீர்கள். மண வாழ்வும் வீடும் பெருமை தரும். பிள்ளைகளை உயிராக நேசித்து, அவர் வெற்றியில் மகிழ்வீர்கள். கர்வம் சண்டை தரலாம்; பணிவே குடும்ப மகிழ்ச்சி.</translation>
     </message>
     <message>
         <source>Your heart and stomach need care. You may suffer from heart strain, acidity or back pain when you push yourself too hard.</source>
@@ -1816,11 +1816,11 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are tall and slender with a neat, well-proportioned figure. Your features are delicate, and you may look younger than your age.</source>
-        <translation>நீங்கள் உயரமும் மெலிவும் கொண்டவர்; நேர்த்தியான, சரியான விகிதத்திலான உடலமைப்பு உங்களுடையது. உங்கள் முக அம்சங்கள் நளினமானவை; வயதைவிட இளமையாகத் தோன்றலாம்.</translation>
+        <translation>உயரமும் மெலிவும், நேர்த்தியான, சரியான விகித உடலமைப்பும் கொண்டவர். முக அம்சங்கள் நளினமானவை; வயதைவிட இளமையாகத் தோன்றலாம்.</translation>
     </message>
     <message>
         <source>You are modest, intelligent and careful in all you do. Your ruling planet Mercury gives you a keen, analytical mind and a gift for detail. As an earth sign, you are practical and like to see useful results. You notice what others miss and can organise almost anything. You are hard-working and take your duties seriously. Your speech is clear, and you often express yourself well in writing. You like cleanliness, order and a healthy daily routine, and you care about diet and hygiene. You are helpful and will quietly serve others without seeking praise. Like the Virgin of your sign, you may be shy and reserved with strangers. You may also be too critical, of others and of yourself. Worry can creep in when things are not perfect. You may find it hard to relax and enjoy the moment. Your sharp mind and honest effort will bring you steady success and respect.</source>
-        <translation>நீங்கள் அடக்கமும் அறிவும் கொண்டவர்; செய்யும் எல்லாவற்றிலும் கவனமானவர். உங்கள் அதிபதி கிரகமான புதன் உங்களுக்குக் கூர்மையான பகுப்பாய்வு அறிவையும் நுணுக்கங்களைக் கவனிக்கும் திறனையும் தருகிறது. நில ராசி என்பதால் நீங்கள் நடைமுறை அறிவு கொண்டவர்; பயனுள்ள விளைவுகளைக் காண விரும்புவீர்கள். மற்றவர்கள் தவறவிடுவதை நீங்கள் கவனிப்பீர்கள்; கிட்டத்தட்ட எதையும் ஒழுங்குபடுத்த உங்களால் முடியும். கடுமையாக உழைப்பீர்கள்; கடமைகளைப் பொறுப்புடன் ஏற்பீர்கள். உங்கள் பேச்சு தெளிவானது; எழுத்தில் பெரும்பாலும் உங்களை நன்றாக வெளிப்படுத்துவீர்கள். தூய்மை, ஒழுங்கு, ஆரோக்கியமான அன்றாட நடைமுறை ஆகியவற்றை விரும்புவீர்கள்; உணவு, சுகாதாரம் குறித்து அக்கறை கொள்வீர்கள். நீங்கள் உதவும் மனம் கொண்டவர்; பாராட்டை எதிர்பாராமல் அமைதியாகப் பிறருக்குச் சேவை செய்வீர்கள். உங்கள் ராசியின் கன்னிப் பெண்ணைப் போல, அறிமுகமில்லாதவர்களிடம் கூச்சமும் ஒதுக்கமும் காட்டலாம். மற்றவர்களையும் உங்களையும் அதிகமாக விமர்சிக்கவும் கூடும். எதுவும் முழுமையாக இல்லாதபோது கவலை தலைதூக்கலாம். நிம்மதியாக ஓய்வெடுத்து அந்தக் கணத்தை ரசிப்பது உங்களுக்குக் கடினமாக இருக்கலாம். உங்கள் கூர்மையான அறிவும் நேர்மையான உழைப்பும் உங்களுக்கு நிலையான வெற்றியையும் மதிப்பையும் தரும்.</translation>
+        <translation>அடக்கமும் அறிவும் கொண்டவர்; எதிலும் கவனம். அதிபதி புதன் கூரிய பகுப்பாய்வும் நுணுக்கத் திறனும் தருகிறது. நில ராசியாதலால் நடைமுறையாளர்; பயனை நாடுவீர்கள். பிறர் தவறவிடுவதைக் கண்டு, கிட்டத்தட்ட எதையும் ஒழுங்குபடுத்துவீர்கள். கடமை உணர்ந்த கடின உழைப்பாளி; பேச்சு தெளிவு, பெரும்பாலும் எழுத்தாற்றலும் உண்டு. தூய்மை, ஒழுங்கு, ஆரோக்கிய அன்றாடம் பிடிக்கும்; உணவு, சுகாதாரத்தில் அக்கறை. புகழ் நாடாமல் அமைதியாக உதவுவீர்கள். கன்னிப் பெண் போல், புதியவரிடம் கூச்சமும் ஒதுக்கமும் காட்டலாம். பிறரையும் உங்களையும் அதிகம் விமர்சிக்கலாம். குறை கண்டால் கவலை எழலாம்; ஓய்ந்து கணத்தை ரசிப்பது கடினமாகலாம். கூர்மதியும் நேர்மையான உழைப்பும் நிலையான வெற்றியும் மதிப்பும் தரும்.</translation>
     </message>
     <message>
         <source>You suit accounting, research, medicine, editing, teaching or careful analysis. You manage money wisely and watch every cost.</source>
@@ -1832,7 +1832,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>Your abdomen and bowels are sensitive. You may suffer from indigestion or nerves.</source>
-        <translation>உங்கள் வயிறும் குடல்களும் உணர்திறன் மிக்கவை. அஜீரணம் அல்லது நரம்புத் தளர்ச்சி உங்களுக்கு வரக்கூடும்.</translation>
+        <translation>உங்கள் வயிறும் குடல்களும் உணர்திறன் மிக்கவை. அஜீரணம் அல்லது மனப் பதற்றம் உங்களுக்கு வரக்கூடும்.</translation>
     </message>
     <message>
         <source>You are tall and graceful with a well-balanced figure. Your face is attractive and pleasant, and your smile is charming. You have a fine, clear complexion.</source>
@@ -1840,11 +1840,11 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are charming, fair-minded and sociable. Your ruling planet Venus gives you grace, good manners and a love of art and beauty. As an air sign, you think clearly and enjoy sharing ideas. You seek harmony and dislike quarrels or crude behaviour. Like the Balance of your sign, you weigh every side before you decide. You have a strong sense of justice and will stand up for what is fair. Your tact makes you a natural peacemaker. Your words are pleasant, and you seldom give offence. Company pleases you, and you rarely like to be alone for long. You may find it hard to make up your mind, and chances can slip away while you hesitate. You may also try too hard to please others. Your refined taste shows in your dress and your home. You will find success when you trust your own judgment.</source>
-        <translation>நீங்கள் வசீகரமும் நடுநிலை மனமும் கொண்டவர்; பிறருடன் பழகுவதில் விருப்பம் உள்ளவர். உங்கள் அதிபதி கிரகமான சுக்கிரன் உங்களுக்கு நளினத்தையும் நல்ல பண்பையும் கலை, அழகு மீதான நாட்டத்தையும் தருகிறது. காற்று ராசி என்பதால் தெளிவாகச் சிந்திப்பீர்கள்; எண்ணங்களைப் பகிர்ந்துகொள்வதை ரசிப்பீர்கள். இணக்கத்தை நாடுவீர்கள்; சண்டையையும் முரட்டுத்தனமான நடத்தையையும் வெறுப்பீர்கள். உங்கள் ராசியின் தராசைப் போல, முடிவெடுக்கும் முன் எல்லாப் பக்கங்களையும் எடைபோடுவீர்கள். உங்களுக்கு வலுவான நீதி உணர்வு உண்டு; நியாயத்துக்காகத் துணிந்து நிற்பீர்கள். உங்கள் சாதுர்யம் உங்களை இயல்பான சமாதானத் தூதராக்குகிறது. உங்கள் சொற்கள் இனிமையானவை; நீங்கள் அரிதாகவே யார் மனத்தையும் புண்படுத்துவீர்கள். பிறருடன் இருப்பது உங்களுக்கு மகிழ்ச்சி தரும்; நீண்ட நேரம் தனிமையில் இருப்பதை அரிதாகவே விரும்புவீர்கள். முடிவெடுப்பது உங்களுக்குக் கடினமாக இருக்கலாம்; நீங்கள் தயங்கும் நேரத்தில் வாய்ப்புகள் நழுவிப்போகலாம். பிறரை மகிழ்விக்க அளவுக்கு மீறி முயலவும் கூடும். உங்கள் நுட்பமான ரசனை உங்கள் உடையிலும் வீட்டிலும் தெரியும். உங்கள் சொந்த மதிப்பீட்டை நம்பும்போது வெற்றி காண்பீர்கள்.</translation>
+        <translation>வசீகரமும் நடுநிலையும் கொண்டவர்; பழகப் பிடிக்கும். அதிபதி சுக்கிரன் நளினம், நற்பண்பு, கலை, அழகு மீது நாட்டம் தருகிறது. காற்று ராசியாதலால் தெளிவாகச் சிந்தித்து எண்ணங்களைப் பகிர ரசிப்பீர்கள். இணக்கம் நாடுவீர்கள்; சண்டையும் முரட்டுத்தனமும் பிடிக்காது. தராசு போல, முடிவுக்கு முன் எல்லாப் பக்கமும் எடைபோடுவீர்கள். வலுவான நீதி உணர்வால் நியாயத்துக்காக நிற்பீர்கள். சாதுர்யம் உங்களை இயல்பான சமாதானத் தூதராக்கும். இனிய சொல்லால் அரிதாகவே புண்படுத்துவீர்கள். பிறர் துணை மகிழ்விக்கும்; நீண்ட தனிமை அரிதாகவே பிடிக்கும். முடிவெடுக்கத் தடுமாறலாம்; தயக்கத்தில் வாய்ப்புகள் நழுவலாம். பிறரை மகிழ்விக்க அதிகம் முயலலாம். நுட்பமான ரசனை உடையிலும் வீட்டிலும் தெரியும். சொந்த மதிப்பீட்டை நம்பினால் வெற்றி.</translation>
     </message>
     <message>
         <source>You do well in law, diplomacy, design, fashion, the arts, beauty or public relations. Your income can be good, but you may spend freely on beautiful things.</source>
-        <translation>சட்டம், தூதரகப் பணி, வடிவமைப்பு, ஃபேஷன், கலைகள், அழகுக்கலை அல்லது மக்கள் தொடர்புத் துறைகளில் சிறப்பாகச் செயல்படுவீர்கள். உங்கள் வருமானம் நன்றாக இருக்கலாம், ஆனால் அழகான பொருட்களுக்குத் தாராளமாகச் செலவழிக்கலாம்.</translation>
+        <translation>சட்டம், தூதரகப் பணி, வடிவமைப்பு, ஃபேஷன், கலைகள், அழகுக்கலை, மக்கள் தொடர்பு ஆகியவற்றில் சிறப்பீர்கள். வருமானம் நன்றாக இருக்கலாம்; ஆனால் அழகான பொருட்களுக்குத் தாராளமாகச் செலவழிக்கலாம்.</translation>
     </message>
     <message>
         <source>You are romantic and happiest when married to a loving partner. Your home is elegant and peaceful. You will be a gentle, fair parent who avoids harsh words. Marriage brings out your best.</source>
@@ -1852,7 +1852,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>Your lower abdomen, groin and kidneys need care. You may have bladder trouble or lower back pain.</source>
-        <translation>உங்கள் அடிவயிறு, இடுப்புப் பகுதி, சிறுநீரகங்கள் ஆகியவற்றுக்குக் கவனிப்பு தேவை. சிறுநீர்ப்பைக் கோளாறு அல்லது கீழ்முதுகு வலி வரக்கூடும்.</translation>
+        <translation>உங்கள் அடிவயிறு, தொடையிடுக்கு, சிறுநீரகங்கள் ஆகியவற்றுக்குக் கவனிப்பு தேவை. சிறுநீர்ப்பைக் கோளாறு அல்லது கீழ்முதுகு வலி வரக்கூடும்.</translation>
     </message>
     <message>
         <source>You are tall with a strong, firm build. Your eyes are dark and piercing, and your gaze can be magnetic.</source>
@@ -1860,15 +1860,15 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are intense, determined and strong-willed. Your ruling planet Mars gives you courage, stamina and a fighting spirit. As a water sign, you feel things deeply, though you rarely show it. You are secretive and keep your plans to yourself until the time is right. You have sharp insight and can read people easily. Your loyalty to those you trust is complete. Once you have set a goal, you never give up. Like the Scorpion of your sign, you may sting when you are hurt or betrayed. You may be jealous or possessive at times. You may also find it hard to forgive. Your interest in hidden things, such as research or the mysteries of life, runs deep. You have great powers of healing and renewal. You are brave in danger and calm when others panic. Your strength will carry you through any crisis.</source>
-        <translation>நீங்கள் தீவிரமும் மன உறுதியும் வலுவான சங்கல்பமும் கொண்டவர். உங்கள் அதிபதி கிரகமான செவ்வாய் உங்களுக்குத் துணிவையும் தாங்கும் சக்தியையும் போராட்ட குணத்தையும் தருகிறது. நீர் ராசி என்பதால் எதையும் ஆழமாக உணர்வீர்கள், ஆனால் அதை அரிதாகவே வெளிக்காட்டுவீர்கள். நீங்கள் ரகசியம் காப்பவர்; சரியான நேரம் வரும்வரை உங்கள் திட்டங்களை உங்களுக்குள்ளேயே வைத்திருப்பீர்கள். உங்களுக்குக் கூர்மையான உள்நோக்கு உண்டு; மனிதர்களை எளிதில் புரிந்துகொள்வீர்கள். நீங்கள் நம்புவோரிடம் உங்கள் விசுவாசம் முழுமையானது. ஓர் இலக்கை வைத்துவிட்டால் ஒருபோதும் கைவிட மாட்டீர்கள். உங்கள் ராசியின் தேளைப் போல, காயப்பட்டாலோ ஏமாற்றப்பட்டாலோ கொட்டிவிடலாம். சில நேரங்களில் பொறாமையும் உடைமை உணர்வும் காட்டலாம். மன்னிப்பது உங்களுக்குக் கடினமாகவும் இருக்கலாம். ஆய்வு, வாழ்வின் புதிர்கள் போன்ற மறைந்த விஷயங்களில் உங்கள் ஆர்வம் ஆழமானது. குணப்படுத்தும் ஆற்றலும் புத்துயிர் பெறும் ஆற்றலும் உங்களிடம் மிகுதியாக உண்டு. ஆபத்தில் துணிச்சலாகவும், மற்றவர்கள் பதறும்போது அமைதியாகவும் இருப்பீர்கள். உங்கள் வலிமை எந்த நெருக்கடியிலிருந்தும் உங்களைக் கரைசேர்க்கும்.</translation>
+        <translation>தீவிரமும் மன உறுதியும் கொண்டவர். அதிபதி செவ்வாய் துணிவு, தாங்குதிறன், போராட்ட குணம் தருகிறது. நீர் ராசியாதலால் ஆழ்ந்து உணர்ந்தும் அரிதாகவே காட்டுவீர்கள். ரகசியம் காப்பவர்; நேரம் வரும்வரை திட்டங்களை மறைப்பீர்கள். கூர்நோக்கால் மனிதரை எளிதில் அறிவீர்கள். நம்புவோரிடம் முழு விசுவாசம். இலக்கைக் கைவிடவே மாட்டீர்கள். தேள் போல, காயப்பட்டாலோ ஏமாற்றப்பட்டாலோ கொட்டலாம். சில நேரம் பொறாமை, உடைமை உணர்வு காட்டலாம்; மன்னிப்பது கடினமாகலாம். ஆய்வு, வாழ்வின் புதிர்கள் போன்ற மறைபொருளில் ஆழ்ந்த ஆர்வம். குணமாக்கும், புத்துயிர் பெறும் ஆற்றல் மிகுதி. ஆபத்தில் துணிவும், பிறர் பதறுகையில் அமைதியும் உண்டு. உங்கள் வலிமை எந்த நெருக்கடியையும் கடக்கும்.</translation>
     </message>
     <message>
         <source>You excel in research, medicine, surgery, detective or police work, insurance, mining and any field that deals with secrets or hidden resources. You are shrewd with money and may keep savings that others know nothing about. Finances tend to improve after mid-life.</source>
-        <translation>ஆய்வு, மருத்துவம், அறுவை மருத்துவம், துப்பறிதல் அல்லது காவல் பணி, காப்பீடு, சுரங்கம், ரகசியங்களையோ மறைந்த வளங்களையோ கையாளும் எந்தத் துறையிலும் சிறந்து விளங்குவீர்கள். பணத்தில் சாமர்த்தியமானவர்; மற்றவர்களுக்குத் தெரியாத சேமிப்பை வைத்திருக்கலாம். நடுவயதுக்குப் பிறகு உங்கள் நிதிநிலை மேம்படும் போக்குடையது.</translation>
+        <translation>ஆய்வு, மருத்துவம், அறுவை மருத்துவம், துப்பறிதல், காவல், காப்பீடு, சுரங்கம், ரகசியம் அல்லது மறைந்த வளம் சார்ந்த எத்துறையிலும் சிறப்பீர்கள். பணத்தில் சாமர்த்தியசாலி; பிறர் அறியாச் சேமிப்பு இருக்கலாம். நடுவயதுக்குப் பின் நிதி மேம்படும்.</translation>
     </message>
     <message>
         <source>You love with great passion and expect total loyalty in return. Your feelings run deep, and you may be jealous if you feel neglected. You are a devoted spouse who guards the home and family fiercely. You will be a protective parent. Trust is the key to your happy marriage.</source>
-        <translation>நீங்கள் பெரும் தீவிரத்துடன் காதலிப்பீர்கள்; பதிலுக்கு முழுமையான விசுவாசத்தை எதிர்பார்ப்பீர்கள். உங்கள் உணர்வுகள் ஆழமானவை; புறக்கணிக்கப்பட்டதாக உணர்ந்தால் பொறாமை கொள்ளலாம். வீட்டையும் குடும்பத்தையும் தீவிரமாகக் காக்கும் அர்ப்பணிப்புள்ள வாழ்க்கைத் துணை நீங்கள். பிள்ளைகளைக் காக்கும் பெற்றோராக இருப்பீர்கள். நம்பிக்கையே உங்கள் மகிழ்ச்சியான மண வாழ்க்கையின் திறவுகோல்.</translation>
+        <translation>பெரும் தீவிரத்துடன் காதலித்து முழு விசுவாசம் எதிர்பார்ப்பீர்கள். உணர்வுகள் ஆழமானவை; புறக்கணிப்பில் பொறாமை கொள்ளலாம். வீடு, குடும்பத்தைத் தீவிரமாகக் காக்கும் அர்ப்பணிப்புள்ள துணை; பிள்ளைகளைக் காக்கும் பெற்றோர். நம்பிக்கையே மகிழ்ச்சியான மண வாழ்வின் திறவுகோல்.</translation>
     </message>
     <message>
         <source>Your reproductive and urinary organs are sensitive. You may suffer from infections or bladder complaints.</source>
@@ -1876,7 +1876,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are of average height with a well-proportioned, athletic build and strong thighs. Your face is open and cheerful, with a high forehead and bright, honest eyes.</source>
-        <translation>நீங்கள் சராசரி உயரமும், சரியான விகிதத்திலான விளையாட்டு வீரருக்குரிய உடல்வாகும், வலுவான தொடைகளும் கொண்டவர். உங்கள் முகம் திறந்த, மலர்ந்த முகம்; உயர்ந்த நெற்றியும் ஒளிமிக்க, நேர்மையான கண்களும் உடையவர்.</translation>
+        <translation>சராசரி உயரம், சரியான விகிதத்தில் விளையாட்டு வீரர் உடல், வலுவான தொடைகள் கொண்டவர். மலர்ந்த, திறந்த முகம்; உயர்ந்த நெற்றி; ஒளிமிக்க, நேர்மையான கண்கள்.</translation>
     </message>
     <message>
         <source>You are cheerful, honest and optimistic. Your ruling planet Jupiter gives you wisdom and faith. As a fire sign, you are lively and bold. You love freedom, open spaces and travel to distant lands. You enjoy learning about religion, law and philosophy. Your sense of justice is strong. Like the Archer of your sign, you aim high and far. You may speak too bluntly. You may also promise more than you can give. You are generous and kind, and you enjoy helping others grow. Your good luck will grow with your wisdom.</source>
@@ -1884,15 +1884,15 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You do well as a teacher, lawyer, priest, professor, publisher, travel agent or sports coach, or in any work that involves ideas and travel. Your luck with money is often good. You are generous and may give freely, so save some for later.</source>
-        <translation>ஆசிரியர், வழக்கறிஞர், அர்ச்சகர், பேராசிரியர், பதிப்பாளர், பயண முகவர், விளையாட்டுப் பயிற்சியாளர் போன்ற பணிகளிலும், எண்ணங்களும் பயணமும் சார்ந்த எந்தப் பணியிலும் சிறப்பாகச் செயல்படுவீர்கள். பண விஷயத்தில் உங்களுக்குப் பெரும்பாலும் நல்ல யோகம் உண்டு. நீங்கள் தாராள மனம் கொண்டவர், தாராளமாகக் கொடுத்துவிடலாம்; எனவே கொஞ்சம் பிற்காலத்துக்கும் சேமியுங்கள்.</translation>
+        <translation>ஆசிரியர், வழக்கறிஞர், அர்ச்சகர், பேராசிரியர், பதிப்பாளர், பயண முகவர், விளையாட்டுப் பயிற்சியாளர், எண்ணமோ பயணமோ சார்ந்த எப்பணியும் பொருந்தும். பணத்தில் பெரும்பாலும் யோகம்; தாராளமாகக் கொடுப்பதால் பின்னாளுக்குச் சேமியுங்கள்.</translation>
     </message>
     <message>
         <source>You need a partner who gives you freedom and shares your love of adventure. Your honesty and good humour make romance fun. You may delay marriage until you feel ready to settle. You will be a kind, encouraging parent who teaches your children high ideals. Friends and guests are always welcome in your home.</source>
-        <translation>உங்களுக்குச் சுதந்திரம் தந்து, சாகசத்தின் மீதான உங்கள் விருப்பத்தைப் பகிர்ந்துகொள்ளும் துணை தேவை. உங்கள் நேர்மையும் நகைச்சுவையும் காதலை இனிமையாக்குகின்றன. வாழ்வில் நிலைகொள்ளத் தயாராக உணரும் வரை திருமணத்தைத் தள்ளிப்போடலாம். உங்கள் பிள்ளைகளுக்கு உயர்ந்த இலட்சியங்களைக் கற்றுத்தரும், கனிவும் ஊக்கமும் தரும் பெற்றோராக இருப்பீர்கள். நண்பர்களும் விருந்தினர்களும் உங்கள் வீட்டில் எப்போதும் வரவேற்கப்படுவார்கள்.</translation>
+        <translation>சுதந்திரம் தந்து சாகச ஆர்வம் பகிரும் துணை தேவை. நேர்மையும் நகைச்சுவையும் காதலை இனிதாக்கும். நிலைகொள்ளத் தயாராகும் வரை மணத்தைத் தள்ளிப்போடலாம். பிள்ளைகளுக்கு உயர் இலட்சியம் கற்பிக்கும் கனிவான, ஊக்கமூட்டும் பெற்றோர். நண்பர்களும் விருந்தினரும் வீட்டில் எப்போதும் வரவேற்பு பெறுவர்.</translation>
     </message>
     <message>
         <source>Your thighs, hips and liver are the areas to watch. You may suffer from sciatica, hip strain or liver trouble if you overeat. Regular exercise will keep you fit.</source>
-        <translation>உங்கள் தொடைகள், இடுப்பு, கல்லீரல் ஆகியவற்றில் கவனம் தேவை. அளவுக்கு மீறி உண்டால் சியாட்டிகா, இடுப்புப் பிடிப்பு அல்லது கல்லீரல் கோளாறு வரக்கூடும். முறையான உடற்பயிற்சி உங்களை உடல்தகுதியுடன் வைத்திருக்கும்.</translation>
+        <translation>தொடைகள், இடுப்பு, கல்லீரலில் கவனம் தேவை. அளவுக்கு மீறி உண்டால் சியாட்டிகா, இடுப்புப் பிடிப்பு அல்லது கல்லீரல் கோளாறு வரலாம். முறையான உடற்பயிற்சி உடலைச் சீராக வைக்கும்.</translation>
     </message>
     <message>
         <source>You are of average height with a lean, bony frame. Your face is serious, with sharp features and a thin nose.</source>
@@ -1900,7 +1900,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are ambitious, disciplined and hard-working. Your ruling planet Saturn gives you patience, endurance and a strong sense of duty. As an earth sign, you are practical and realistic. You plan carefully and climb steadily toward your goals. You are reliable and keep your word. You respect tradition and those in authority. Your sense of responsibility is strong, even from a young age. Like the Crocodile of your sign, you can wait patiently for the right moment. You may seem cold or reserved to those who do not know you. You may also worry too much and expect the worst. Thrift comes naturally to you. You often grow happier and more relaxed as you get older. Your persistence will bring you lasting success.</source>
-        <translation>நீங்கள் லட்சிய வேட்கையும் ஒழுக்கமும் கடின உழைப்பும் கொண்டவர். உங்கள் அதிபதி கிரகமான சனி உங்களுக்குப் பொறுமையையும் சகிப்புத்தன்மையையும் வலுவான கடமை உணர்வையும் தருகிறது. நில ராசி என்பதால் நீங்கள் நடைமுறை அறிவும் யதார்த்தப் பார்வையும் கொண்டவர். கவனமாகத் திட்டமிட்டு, உங்கள் இலக்குகளை நோக்கிச் சீராக முன்னேறுவீர்கள். நீங்கள் நம்பகமானவர்; சொன்ன சொல்லைக் காப்பீர்கள். மரபையும் அதிகாரத்தில் உள்ளவர்களையும் மதிப்பீர்கள். சிறு வயதிலிருந்தே உங்கள் பொறுப்புணர்வு வலுவானது. உங்கள் ராசியின் முதலையைப் போல, சரியான தருணத்துக்காகப் பொறுமையாகக் காத்திருக்க உங்களால் முடியும். உங்களை அறியாதவர்களுக்கு நீங்கள் உணர்ச்சியற்றவராகவோ ஒதுங்கியவராகவோ தோன்றலாம். அளவுக்கு மீறிக் கவலைப்பட்டு மோசமானதையே எதிர்பார்க்கவும் கூடும். சிக்கனம் உங்களுக்கு இயல்பாகவே வரும். வயதாக ஆக நீங்கள் பெரும்பாலும் அதிக மகிழ்ச்சியும் நிம்மதியும் அடைவீர்கள். உங்கள் விடாமுயற்சி உங்களுக்கு நீடித்த வெற்றியைத் தரும்.</translation>
+        <translation>லட்சியமும் ஒழுக்கமும் கடின உழைப்பும் கொண்டவர். அதிபதி சனி பொறுமை, சகிப்புத்தன்மை, வலுவான கடமை உணர்வு தருகிறது. நில ராசியாதலால் நடைமுறையாளர், யதார்த்தவாதி. கவனமாகத் திட்டமிட்டு இலக்கை நோக்கிச் சீராக ஏறுவீர்கள். நம்பகமானவர்; சொன்ன சொல்லைக் காப்பீர்கள். மரபையும் அதிகாரத்தில் உள்ளோரையும் மதிப்பீர்கள். சிறு வயதிலிருந்தே பொறுப்புணர்வு வலுவானது. முதலை போல, சரியான தருணத்துக்குப் பொறுமையாகக் காத்திருப்பீர்கள். அறியாதோருக்கு உணர்ச்சியற்றவராகவோ ஒதுங்கியவராகவோ தோன்றலாம். அதிகம் கவலைப்பட்டு மோசமானதை எதிர்பார்க்கலாம். சிக்கனம் இயல்பாக வரும். வயதாக ஆகப் பெரும்பாலும் மகிழ்ச்சியும் நிம்மதியும் கூடும். விடாமுயற்சி நீடித்த வெற்றி தரும்.</translation>
     </message>
     <message>
         <source>You do well in business, government, administration, engineering, mining or construction. You handle money carefully and will build lasting wealth slowly but surely.</source>
@@ -1908,7 +1908,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You may be cautious in love and slow to show your feelings. Your loyalty, once given, is deep and lasting. You often marry for stability and may choose a mature partner. You take your duties to your family seriously and will work hard to provide for them. Your home is orderly and secure. Warmth grows in your marriage as the years pass.</source>
-        <translation>காதலில் நீங்கள் எச்சரிக்கையாகவும், உணர்வுகளைக் காட்டுவதில் தாமதமாகவும் இருக்கலாம். ஒருமுறை தந்த உங்கள் விசுவாசம் ஆழமானது, நீடித்தது. பெரும்பாலும் நிலைத்தன்மைக்காகத் திருமணம் செய்வீர்கள்; முதிர்ச்சியான துணையைத் தேர்ந்தெடுக்கலாம். குடும்பத்துக்கான கடமைகளைப் பொறுப்புடன் ஏற்பீர்கள்; அவர்களின் தேவைகளை நிறைவேற்றக் கடுமையாக உழைப்பீர்கள். உங்கள் வீடு ஒழுங்கானது, பாதுகாப்பானது. ஆண்டுகள் செல்லச் செல்ல உங்கள் மண வாழ்க்கையில் கனிவு பெருகும்.</translation>
+        <translation>காதலில் எச்சரிக்கையானவர்; உணர்வைக் காட்டத் தாமதிப்பீர்கள். தந்த விசுவாசம் ஆழமானது, நீடித்தது. பெரும்பாலும் நிலைப்புக்காக மணந்து, முதிர்ந்த துணையைத் தேரலாம். குடும்பக் கடமைக்காகக் கடுமையாக உழைப்பீர்கள். வீடு ஒழுங்கானது, பாதுகாப்பானது. ஆண்டுகள் செல்லக் கனிவு பெருகும்.</translation>
     </message>
     <message>
         <source>Your knees, joints and bones need care. You may suffer from stiffness, rheumatism or dry skin.</source>
@@ -1916,15 +1916,15 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>You are likely to be short to medium in height with a sturdy, well-formed build. Your face is pleasant and often attractive, with a clear complexion and a friendly expression. Quiet dignity marks the way you move.</source>
-        <translation>நீங்கள் குட்டையானது முதல் நடுத்தரம் வரையிலான உயரமும், உறுதியான, நன்கு அமைந்த உடல்வாகும் கொண்டவராக இருக்கலாம். உங்கள் முகம் இனிமையானது, பெரும்பாலும் கவர்ச்சியானது; நிறம் தெளிவானது, முகபாவம் நட்பானது. உங்கள் நடையில் அமைதியான கம்பீரம் தெரியும்.</translation>
+        <translation>குட்டை முதல் நடுத்தர உயரமும் உறுதியான, நன்கமைந்த உடலும் இருக்கலாம். முகம் இனிமையானது, பெரும்பாலும் கவர்ச்சியானது; தெளிவான நிறம், நட்பான பாவம். நடையில் அமைதியான கம்பீரம்.</translation>
     </message>
     <message>
         <source>You are friendly, original and independent. Your ruling planet Saturn gives you patience and a serious mind. As an air sign, you love ideas and new ways of thinking. You care about humanity and wish to make the world better. You make friends easily with people from all walks of life. Your mind is inventive and often ahead of its time. Like the Water Carrier, you pour out your gifts for others. You may seem detached or aloof in personal matters. You may also be stubborn once your mind is made up. You value truth and freedom above comfort and tradition. Your vision of a better future will inspire many people.</source>
-        <translation>நீங்கள் நட்பும் தனித்தன்மையும் சுதந்திரமும் கொண்டவர். உங்கள் அதிபதி கிரகமான சனி உங்களுக்குப் பொறுமையையும் தீவிரமான சிந்தனையையும் தருகிறது. காற்று ராசி என்பதால் எண்ணங்களையும் புதிய சிந்தனை வழிகளையும் விரும்புவீர்கள். மனித குலத்தின் மீது அக்கறை கொண்டு, உலகை மேம்படுத்த விரும்புவீர்கள். எல்லாத் தரப்பு மக்களுடனும் எளிதில் நட்புக் கொள்வீர்கள். உங்கள் மனம் புதியன படைப்பது, பெரும்பாலும் காலத்துக்கு முந்திச் சிந்திப்பது. நீர் சுமப்பவரைப் போல, உங்கள் திறமைகளைப் பிறருக்காக வாரி வழங்குவீர்கள். தனிப்பட்ட விஷயங்களில் பற்றற்றவராகவோ ஒதுங்கியவராகவோ தோன்றலாம். ஒருமுறை மனத்தில் முடிவு செய்துவிட்டால் பிடிவாதமாகவும் இருக்கலாம். வசதியையும் மரபையும்விட உண்மையையும் சுதந்திரத்தையும் உயர்வாக மதிப்பீர்கள். சிறந்த எதிர்காலம் பற்றிய உங்கள் தொலைநோக்கு பலருக்கு ஊக்கம் தரும்.</translation>
+        <translation>நட்பும் தனித்தன்மையும் சுதந்திரமும் கொண்டவர். அதிபதி சனி பொறுமையையும் தீவிர சிந்தனையையும் தருகிறது. காற்று ராசியாதலால் எண்ணங்களும் புதிய சிந்தனை வழிகளும் பிடிக்கும். மனித குல அக்கறையுடன் உலகை மேம்படுத்த விரும்புவீர்கள். எல்லாத் தரப்பினருடனும் எளிதில் நட்புக் கொள்வீர்கள். உங்கள் மனம் புதியன படைக்கும், பெரும்பாலும் காலத்தை முந்திச் சிந்திக்கும். நீர் சுமப்பவர் போல, திறமைகளைப் பிறருக்காக வாரி வழங்குவீர்கள். தனிப்பட்ட விஷயங்களில் பற்றற்றவராகவோ ஒதுங்கியவராகவோ தோன்றலாம். முடிவு செய்துவிட்டால் பிடிவாதமும் காட்டலாம். வசதி, மரபைவிட உண்மையையும் சுதந்திரத்தையும் மதிப்பீர்கள். சிறந்த எதிர்காலம் பற்றிய உங்கள் தொலைநோக்கு பலருக்கு ஊக்கம் தரும்.</translation>
     </message>
     <message>
         <source>You are suited to science, technology, research, social work, astrology or any work that serves a group or a cause. You earn steadily and may spend your money on friends or on helping others.</source>
-        <translation>அறிவியல், தொழில்நுட்பம், ஆய்வு, சமூகப் பணி, ஜோதிடம் அல்லது ஒரு குழுவுக்கோ ஒரு நோக்கத்துக்கோ சேவை செய்யும் எந்தப் பணியும் உங்களுக்குப் பொருந்தும். சீராகச் சம்பாதிப்பீர்கள்; உங்கள் பணத்தை நண்பர்களுக்காகவோ பிறருக்கு உதவவோ செலவழிக்கலாம்.</translation>
+        <translation>அறிவியல், தொழில்நுட்பம், ஆய்வு, சமூகப் பணி, ஜோதிடம் அல்லது ஒரு குழுவுக்கோ நோக்கத்துக்கோ சேவை செய்யும் எப்பணியும் பொருந்தும். சீராகச் சம்பாதித்து, நண்பர்களுக்கோ பிறருக்கு உதவவோ செலவழிக்கலாம்.</translation>
     </message>
     <message>
         <source>You value friendship in love and need a partner who respects your freedom. Your marriage works best as an equal partnership. You will be a fair, open-minded parent who listens.</source>
@@ -1932,27 +1932,27 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     </message>
     <message>
         <source>Your calves, ankles and circulation need care. You may suffer from cramps, varicose veins or swollen ankles. You should keep active and not stand too long.</source>
-        <translation>உங்கள் கெண்டைக்கால்கள், கணுக்கால்கள், இரத்த ஓட்டம் ஆகியவற்றுக்குக் கவனிப்பு தேவை. தசைப்பிடிப்பு, நரம்புச் சுருள் (வெரிகோஸ்) அல்லது கணுக்கால் வீக்கம் வரக்கூடும். சுறுசுறுப்பாக இருங்கள்; நீண்ட நேரம் நிற்பதைத் தவிருங்கள்.</translation>
+        <translation>கெண்டைக்கால், கணுக்கால், இரத்த ஓட்டத்தில் கவனம் தேவை. தசைப்பிடிப்பு, வெரிகோஸ் நரம்பு அல்லது கணுக்கால் வீக்கம் வரலாம். சுறுசுறுப்பாக இருங்கள்; நெடுநேரம் நிற்காதீர்கள்.</translation>
     </message>
     <message>
         <source>You are likely to be short with a soft, fleshy build and small hands and feet. Your eyes are large and dreamy, and your complexion is pale and fair.</source>
-        <translation>நீங்கள் குட்டையானவராக, மென்மையான, சதைப்பற்றுள்ள உடல்வாகும் சிறிய கைகால்களும் கொண்டவராக இருக்கலாம். உங்கள் கண்கள் பெரியவை, கனவு மிதப்பவை; உங்கள் நிறம் வெளிறியதாகவும் சிவப்பாகவும் இருக்கும்.</translation>
+        <translation>குட்டையாக, மென்மையான, சதைப்பற்றுள்ள உடலும் சிறிய கைகளும் பாதங்களும் இருக்கலாம். கண்கள் பெரியவை, கனவு மிதப்பவை; நிறம் வெளிறியது, வெண்மையானது.</translation>
     </message>
     <message>
         <source>You are kind, gentle and deeply compassionate. Your ruling planet Jupiter gives you wisdom, faith and a generous heart. As a water sign, you are emotional and highly intuitive. You feel the pain of others and will help anyone in need. Your imagination is rich, and you may have artistic or musical talent. Spiritual life and quiet reflection draw you strongly. Like the Double Fish of your sign, you may swim in two directions at once. You may lack confidence or find it hard to make decisions. You may also escape into dreams when life is harsh. You are humble, patient and easy to please. You forgive easily and hate to hurt anyone. Your faith will guide you through every difficulty.</source>
-        <translation>நீங்கள் அன்பும் மென்மையும் ஆழ்ந்த கருணையும் கொண்டவர். உங்கள் அதிபதி கிரகமான குரு உங்களுக்கு ஞானத்தையும் நம்பிக்கையையும் தாராள இதயத்தையும் தருகிறது. நீர் ராசி என்பதால் நீங்கள் உணர்ச்சிமிக்கவர், மிகுந்த உள்ளுணர்வு கொண்டவர். பிறரின் வலியை உணர்வீர்கள்; தேவைப்படும் எவருக்கும் உதவுவீர்கள். உங்கள் கற்பனை வளமானது; கலை அல்லது இசைத் திறமை உங்களிடம் இருக்கலாம். ஆன்மிக வாழ்வும் அமைதியான சிந்தனையும் உங்களை வலுவாக ஈர்க்கின்றன. உங்கள் ராசியின் இரட்டை மீன்களைப் போல, ஒரே நேரத்தில் இரு திசைகளில் நீந்தலாம். தன்னம்பிக்கைக் குறைவு இருக்கலாம் அல்லது முடிவெடுப்பது கடினமாக இருக்கலாம். வாழ்க்கை கடுமையாக இருக்கும்போது கனவுகளுக்குள் தப்பிச்செல்லவும் கூடும். நீங்கள் பணிவும் பொறுமையும் கொண்டவர், எளிதில் மகிழ்பவர். எளிதில் மன்னிப்பீர்கள்; யாரையும் புண்படுத்த விரும்ப மாட்டீர்கள். உங்கள் நம்பிக்கை ஒவ்வொரு இன்னலிலும் உங்களுக்கு வழிகாட்டும்.</translation>
+        <translation>அன்பும் மென்மையும் ஆழ்ந்த கருணையும் கொண்டவர். அதிபதி குரு ஞானம், நம்பிக்கை, தாராள இதயம் தருகிறது. நீர் ராசியாதலால் உணர்ச்சியும் மிகுந்த உள்ளுணர்வும் உண்டு. பிறர் வலியை உணர்ந்து, தேவைப்படும் எவருக்கும் உதவுவீர்கள். கற்பனை வளமானது; கலை அல்லது இசைத் திறமை இருக்கலாம். ஆன்மிகமும் அமைதியான சிந்தனையும் வலுவாக ஈர்க்கும். இரட்டை மீன்கள் போல, ஒரே நேரத்தில் இரு திசையில் நீந்தலாம். தன்னம்பிக்கை குறையலாம்; முடிவெடுப்பது கடினமாகலாம். வாழ்க்கை கடுமையானால் கனவுகளுக்குள் தப்பலாம். பணிவும் பொறுமையும் கொண்டவர்; எளிதில் மகிழ்வீர்கள். எளிதில் மன்னிப்பீர்கள்; யாரையும் புண்படுத்த விரும்ப மாட்டீர்கள். உங்கள் நம்பிக்கை ஒவ்வொரு இன்னலிலும் வழிகாட்டும்.</translation>
     </message>
     <message>
         <source>You do well in medicine, nursing, charity, religion, music, art, film or work near water and the sea. Your generosity is great, and you may lend or give money too freely. You will gain most when you work with a practical partner.</source>
-        <translation>மருத்துவம், செவிலியர் பணி, அறப்பணி, சமயம், இசை, கலை, திரைப்படம் அல்லது நீர், கடல் சார்ந்த பணிகளில் சிறப்பாகச் செயல்படுவீர்கள். உங்கள் தாராள மனம் பெரியது; பணத்தை அளவுக்கு மீறிக் கடனாகவோ கொடையாகவோ தந்துவிடலாம். நடைமுறை அறிவுள்ள கூட்டாளியுடன் இணைந்து பணியாற்றும்போது மிக அதிக லாபம் பெறுவீர்கள்.</translation>
+        <translation>மருத்துவம், செவிலியர் பணி, அறப்பணி, சமயம், இசை, கலை, திரைப்படம் அல்லது நீர், கடல் சார் பணிகளில் சிறப்பீர்கள். பெருந்தன்மையால் பணத்தை மிகையாகக் கடனோ கொடையோ தரலாம். நடைமுறையாளருடன் இணைந்தால் மிகுந்த லாபம்.</translation>
     </message>
     <message>
         <source>You are romantic, tender and devoted in love. Your partner will find you caring and understanding. You may idealise the one you love, so choose with care. You will be a gentle, loving parent and make your home a peaceful haven. In return, your family will cherish your kindness and gentle care.</source>
-        <translation>காதலில் நீங்கள் காதல் உணர்வும் மென்மையும் அர்ப்பணிப்பும் கொண்டவர். உங்கள் துணை உங்களை அக்கறையும் புரிதலும் உள்ளவராகக் காண்பார். நீங்கள் நேசிப்பவரை இலட்சிய வடிவமாகக் கருதலாம்; எனவே கவனமாகத் தேர்ந்தெடுங்கள். மென்மையான, அன்பான பெற்றோராக இருந்து உங்கள் வீட்டை அமைதியின் புகலிடமாக்குவீர்கள். பதிலுக்கு, உங்கள் குடும்பம் உங்கள் கனிவையும் மென்மையான அக்கறையையும் போற்றும்.</translation>
+        <translation>மென்மையும் அர்ப்பணிப்பும் காதல் உணர்வும் கொண்டவர். துணைக்கு நீங்கள் அக்கறையும் புரிதலும் உள்ளவர். நேசிப்பவரை இலட்சியமாகக் கருதலாம்; கவனமாகத் தேருங்கள். மென்மையான, அன்பான பெற்றோராக வீட்டை அமைதிப் புகலிடமாக்குவீர்கள். பதிலுக்குக் குடும்பம் உங்கள் கனிவையும் பரிவையும் போற்றும்.</translation>
     </message>
     <message>
         <source>Your feet are your weak point, and you may suffer from swollen feet, gout or corns. You should wear soft shoes and rest your feet.</source>
-        <translation>உங்கள் பாதங்களே உங்கள் பலவீனமான பகுதி; பாத வீக்கம், கீல்வாதம் (கௌட்) அல்லது கால் ஆணிகள் வரக்கூடும். மென்மையான காலணிகளை அணிந்து, உங்கள் பாதங்களுக்கு ஓய்வு கொடுங்கள்.</translation>
+        <translation>பாதங்களே பலவீனமான பகுதி; பாத வீக்கம், கீல்வாதம் (கௌட்) அல்லது கால் ஆணி வரலாம். மென்மையான காலணி அணிந்து பாதங்களுக்கு ஓய்வு தாருங்கள்.</translation>
     </message>
     <message>
         <source>Mesha</source>
@@ -1977,7 +1977,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>The Ram</source>
         <extracomment>A value in a sign&apos;s profile, for Symbol: what the sign is pictured as.</extracomment>
-        <translation>ஆடு</translation>
+        <translation>ஆட்டுக்கடா</translation>
     </message>
     <message>
         <source>Red, Brown, Copper</source>
@@ -2342,7 +2342,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Tall</source>
         <extracomment>A value in a sign&apos;s profile, for Physique: the build of people born under the sign.</extracomment>
-        <translation>உயரம்</translation>
+        <translation>உயரமானது</translation>
     </message>
     <message>
         <source>Libra, Sagittarius, Aquarius, Aries, Gemini</source>
@@ -2427,7 +2427,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Lower Abdomen &amp; Groin</source>
         <extracomment>A value in a sign&apos;s profile, for Part Of The Body: the part the sign governs.</extracomment>
-        <translation>அடிவயிறு, இடுப்புப் பகுதி</translation>
+        <translation>அடிவயிறு, தொடையிடுக்கு</translation>
     </message>
     <message>
         <source>Sagittarius, Aquarius, Aries, Gemini, Leo</source>
@@ -2762,17 +2762,17 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
         <extracomment>The about box&apos;s description. %1 is the maker&apos;s name, after the copyright sign.</extracomment>
-        <translation>Tavrin உங்கள் புதன் விரல் ரேகைகளைக் கொண்டு உங்கள் லக்னம் எது எனக் கணக்கிடுகிறது. இந்த முறை இந்தியக் கைரேகை சாஸ்திரம் அல்லது ஹஸ்த ரேகையை அடிப்படையாகக் கொண்டது. உங்கள் ஆளுமையைக் குறிக்கும் பல்வேறு பண்புகளை இந்த மென்பொருள் உங்களுக்குத் தருகிறது. ©&#xa0;%1. அனைத்து உரிமைகளும் பாதுகாக்கப்பட்டவை.</translation>
+        <translation>Tavrin புதன் விரல் ரேகைகளால் லக்னம் கணிக்கிறது; இந்தியக் கைரேகை (ஹஸ்த ரேகை) முறை. உங்கள் பல ஆளுமைப் பண்புகளைத் தரும். © %1. அனைத்து உரிமைகளும் பாதுகாக்கப்பட்டவை.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <extracomment>An offer in the about box, followed by a link to its details.</extracomment>
-        <translation>வீட்டிலிருந்தே தொழில் வாய்ப்பு. உங்கள் சொந்த இணையத் தொழிலைத் தொடங்கி இணையம் வழியே பணம் ஈட்டுங்கள். இந்த மென்பொருளை முழுமையாக உங்கள் இணையதளத்தின் பெயரிலேயே பெறுங்கள்.</translation>
+        <translation>வீட்டிலிருந்தே இணையத் தொழில் தொடங்கிச் சம்பாதியுங்கள்: இம்மென்பொருளை முழுமையாக உங்கள் தளப் பெயரில் பெறுங்கள்.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
         <extracomment>A link; %1 is the maker&apos;s web address (http://www.velmora.example).</extracomment>
-        <translation>%1 தளத்துக்குச் செல்ல இங்கே சொடுக்குங்கள்</translation>
+        <translation>%1 பாருங்கள்</translation>
     </message>
     <message>
         <source>Opens the %1 home page</source>
@@ -2782,7 +2782,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Click here for more details.</source>
         <extracomment>A link after the offer: opens the offer&apos;s details in the web browser.</extracomment>
-        <translation>மேலும் விவரங்களுக்கு இங்கே சொடுக்குங்கள்.</translation>
+        <translation>மேலும் விவரங்கள் இங்கே.</translation>
     </message>
     <message>
         <source>Opens the offer of a fully branded copy</source>
@@ -2800,39 +2800,39 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Programs like Tavrin can only be created and kept up to date with your support. The best way to support us is to visit the %1 site regularly and to join in its discussions and activities. Every single visit helps us go on.</source>
         <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora).</extracomment>
-        <translation>Tavrin போன்ற நிரல்களை உருவாக்கவும் புதுப்பித்து வைக்கவும் உங்கள் ஆதரவால் மட்டுமே முடியும். எங்களை ஆதரிக்கச் சிறந்த வழி, %1 தளத்தைத் தவறாமல் பார்வையிட்டு அதன் விவாதங்களிலும் செயல்பாடுகளிலும் பங்கேற்பதுதான். உங்கள் ஒவ்வொரு வருகையும் நாங்கள் தொடர்ந்து செயல்பட உதவுகிறது.</translation>
+        <translation>Tavrin போன்ற நிரல்களின் உருவாக்கமும் புதுப்பிப்பும் உங்கள் ஆதரவால் மட்டுமே. %1 தளத்தைத் தவறாமல் பார்வையிட்டு விவாதங்கள், செயல்பாடுகளில் பங்கேற்பதே சிறந்த ஆதரவு. ஒவ்வொரு வருகையும் எமக்கு உதவும்.</translation>
     </message>
     <message>
         <source>Please visit the %1 site regularly and take part in the discussions there. Without your regular visits we cannot go on supporting programs like this one, so drop by often and tell us what you think of them.</source>
         <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora).</extracomment>
-        <translation>%1 தளத்தைத் தவறாமல் பார்வையிட்டு அங்குள்ள விவாதங்களில் பங்கேற்குங்கள். உங்கள் வழக்கமான வருகைகள் இல்லாமல் இதுபோன்ற நிரல்களை நாங்கள் தொடர்ந்து ஆதரிக்க முடியாது; எனவே அடிக்கடி வந்து, அவை பற்றி நீங்கள் என்ன நினைக்கிறீர்கள் என்று எங்களிடம் சொல்லுங்கள்.</translation>
+        <translation>%1 தளத்துக்குத் தவறாமல் வந்து விவாதங்களில் பங்கேற்குங்கள். உங்கள் தொடர் வருகைகள் இன்றி இத்தகைய நிரல்களைத் தொடர்ந்து ஆதரிக்க இயலாது; அடிக்கடி வந்து அவை பற்றிய கருத்தைச் சொல்லுங்கள்.</translation>
     </message>
     <message>
         <source>%1 is a free online discussion forum for all things mystic. Visit it regularly and you&apos;ll help us to develop and maintain this software and others like it.</source>
         <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora).</extracomment>
-        <translation>%1 என்பது மறைஞானம் சார்ந்த அனைத்துக்குமான இலவச இணைய விவாத மன்றம். அதைத் தவறாமல் பார்வையிட்டால், இந்த மென்பொருளையும் இதுபோன்ற பிறவற்றையும் உருவாக்கிப் பராமரிக்க எங்களுக்கு உதவுவீர்கள்.</translation>
+        <translation>%1 மறைஞானம் சார்ந்த அனைத்துக்குமான இலவச இணைய விவாத மன்றம். தவறாமல் பார்வையிட்டால் இம்மென்பொருளையும் இதுபோன்றவற்றையும் உருவாக்கிப் பராமரிக்க உதவுவீர்கள்.</translation>
     </message>
     <message>
         <source>The %1 site needs your help! Visit it regularly and take part in the discussions there, and you will help us maintain this program and develop many more %1 programs for you all to enjoy.</source>
         <extracomment>A thank-you on the exit screen; %1 is the maker&apos;s name (Velmora), both times.</extracomment>
-        <translation>%1 தளத்துக்கு உங்கள் உதவி தேவை! அதைத் தவறாமல் பார்வையிட்டு அங்குள்ள விவாதங்களில் பங்கேற்றால், இந்த நிரலைப் பராமரிக்கவும், நீங்கள் அனைவரும் ரசிக்க இன்னும் பல %1 நிரல்களை உருவாக்கவும் எங்களுக்கு உதவுவீர்கள்.</translation>
+        <translation>%1 தளத்துக்கு உங்கள் உதவி தேவை! தவறாமல் வந்து விவாதங்களில் பங்கேற்றால், இந்நிரலைப் பராமரிக்கவும், நீங்கள் அனைவரும் ரசிக்க மேலும் பல %1 நிரல்களை உருவாக்கவும் உதவுவீர்கள்.</translation>
     </message>
     <message>
         <source>If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make software on astrology, psychic readings, tarot, numerology and the occult, and every one of them is simple to use, fun and full of useful information.
 Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
         <extracomment>Two paragraphs beside the exit screen&apos;s other texts; keep the line break between them. %1 is the maker&apos;s name (Velmora), both times.</extracomment>
-        <translation>Tavrin உங்களுக்குப் பிடித்திருந்தால், மற்ற %1 நிரல்களும் நிச்சயம் பிடிக்கும். ஜோதிடம், அமானுஷ்யப் பலன்கள், டாரட், எண் கணிதம், மறைஞானம் ஆகியவை பற்றிய மென்பொருட்களை நாங்கள் உருவாக்குகிறோம்; அவை ஒவ்வொன்றும் பயன்படுத்த எளிதானவை, சுவாரசியமானவை, பயனுள்ள தகவல்கள் நிறைந்தவை.
-முழு %1 நிரல் குடும்பத்தையும் இன்றே பாருங்கள்; உங்களுக்குப் பிடித்தால், உங்கள் நண்பர்களும் குடும்பத்தினரும் ரசிக்கும்படி அவர்களுடன் பகிருங்கள். எங்கள் நிரல்களில் பெரும்பாலானவற்றை இலவசமாகப் பதிவிறக்கி முயன்று பார்க்கலாம்; புதிய நிரல்களும் தொடர்ந்து சேர்கின்றன, எனவே புதிதாக என்ன வந்துள்ளது என்று பார்க்க அடிக்கடி வாருங்கள்.</translation>
+        <translation>Tavrin பிடித்திருந்தால் மற்ற %1 நிரல்களும் நிச்சயம் பிடிக்கும். ஜோதிடம், அமானுஷ்யப் பலன்கள், டாரட், எண் கணிதம், மறைஞானம் பற்றிய எங்கள் மென்பொருட்கள் அனைத்தும் எளியவை, சுவாரசியமானவை, பயனுள்ள தகவல் நிறைந்தவை.
+முழு %1 நிரல் குடும்பத்தையும் இன்றே பாருங்கள்; பிடித்தால் நண்பர், குடும்பத்தினரும் ரசிக்கப் பகிருங்கள். பெரும்பாலானவற்றை இலவசமாகப் பதிவிறக்கி முயலலாம்; புதியவை தொடர்ந்து சேர்வதால் அடிக்கடி வாருங்கள்.</translation>
     </message>
     <message>
         <source>Take me to %1 now</source>
         <extracomment>A check box that opens the maker&apos;s site; %1 is its host (www.velmora.example).</extracomment>
-        <translation>இப்போதே %1 தளத்துக்குச் செல்</translation>
+        <translation>இப்போதே %1 க்குச் செல்</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>A button: ends the program.</extracomment>
-        <translation>வெளியேறு (&amp;x)</translation>
+        <translation>மூடு (&amp;x)</translation>
     </message>
     <message>
         <source>Download %1</source>
@@ -2842,7 +2842,7 @@ Take a look at the whole %1 family of programs today, and if you like what you f
     <message>
         <source>Click Here To Visit %1</source>
         <extracomment>A link to the maker&apos;s programs; %1 is the maker&apos;s name (Velmora).</extracomment>
-        <translation>%1 தளத்துக்குச் செல்ல இங்கே சொடுக்குங்கள்</translation>
+        <translation>%1 தளத்தைப் பாருங்கள்</translation>
     </message>
     <message>
         <source>Opens the page of the %1 programs</source>
@@ -2904,17 +2904,17 @@ Take a look at the whole %1 family of programs today, and if you like what you f
     <message>
         <source>Talk palmistry with us! Join the free %1 discussion forum at %2</source>
         <extracomment>A link above the window&apos;s panels. %1 is the maker&apos;s name (Velmora), %2 the home site&apos;s host name (www.velmora.example).</extracomment>
-        <translation>எங்களுடன் கைரேகை பற்றிப் பேசுங்கள்! %2 இல் உள்ள இலவச %1 விவாத மன்றத்தில் சேருங்கள்</translation>
+        <translation>கைரேகை பேச, %2 இல் இலவச %1 மன்றத்தில் சேருங்கள்!</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
         <extracomment>A link at the foot of the window offering a copy that carries the reader&apos;s own site&apos;s name. The English keeps two doubled blanks; a translation needs none.</extracomment>
-        <translation>உங்கள் தளத்துக்காக இந்த மென்பொருளை இணை-முத்திரையிடுங்கள். உங்கள் தளத்தின் மீதான பற்றையும் வருகையையும் அதிகரியுங்கள். உங்கள் தளத்தின் பெயர் &amp;&amp; இணைப்பை இங்கே இடுங்கள். விவரங்களுக்கு &quot;உதவி&quot; பாருங்கள். இணை-முத்திரை பற்றி மேலும் அறிய இங்கே சொடுக்குங்கள்.</translation>
+        <translation>இம்மென்பொருளில் உங்கள் தளப் பெயர் &amp;&amp; இணைப்பை இட்டு இணை-முத்திரையிடுங்கள்; தளத்தின் பற்றும் வருகையும் பெருகும். விவரம் &quot;உதவி&quot;யில். மேலும் அறியச் சொடுக்கவும்.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <extracomment>A link at the foot of the window offering a copy branded for one&apos;s website.</extracomment>
-        <translation>வீட்டிலிருந்தே தொழில் வாய்ப்பு. உங்கள் சொந்த இணையத் தொழிலைத் தொடங்கி இணையம் வழியே பணம் ஈட்டுங்கள். இந்த மென்பொருளை முழுமையாக உங்கள் இணையதளத்தின் பெயரிலேயே பெறுங்கள். மேலும் விவரங்களுக்கு இங்கே சொடுக்குங்கள்.</translation>
+        <translation>வீட்டிலிருந்தே இணையத் தொழில் தொடங்கிச் சம்பாதியுங்கள்: இம்மென்பொருளை முழுமையாக உங்கள் தளப் பெயரில் பெறுங்கள். விவரங்களுக்குச் சொடுக்கவும்.</translation>
     </message>
     <message>
         <source>Please Check The File.</source>
