@@ -6,6 +6,8 @@
 #include "core/language.h"
 #include "core/text.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using Cli::Arguments;
@@ -26,9 +28,40 @@ CommandLine VersionMode() {
     return line;
 }
 
+// Qt's message in the reader's language: the parser speaks before there is
+// an application to translate with, so its English is matched and said again.
+QString TranslatedParserError(const QString& english) {
+    static const struct {
+        const char* pattern;
+        const char* text;
+    } kErrors[] = {
+        {"^Unknown option '(.*)'\\.$",
+         //: On the command line; %1 is the option as typed, without its dashes.
+         QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'.")},
+        {"^Unknown options: (.*)\\.$",
+         //: On the command line; %1 lists the options as typed, without their dashes.
+         QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1.")},
+        {"^Missing value after '(.*)'\\.$",
+         //: On the command line; %1 is an option that needs a value, as typed.
+         QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'.")},
+        {"^Unexpected value after '(.*)'\\.$",
+         //: On the command line; %1 is an option that takes no value, as typed.
+         QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'.")},
+    };
+    for (const auto& error : kErrors) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QString::fromLatin1(error.pattern),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(english);
+        if (match.hasMatch())
+            return Translated("QCommandLineParser", error.text).arg(match.captured(1));
+    }
+    return english;
+}
+
 // Qt's own message, in the lower case and without the full stop of ours.
 QString ParserError(const QCommandLineParser& parser) {
-    QString error = parser.errorText();
+    QString error = TranslatedParserError(parser.errorText());
     if (error.endsWith(QLatin1Char('.')))
         error.chop(1);
     if (!error.isEmpty())

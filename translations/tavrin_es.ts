@@ -287,6 +287,29 @@ El nombre se guardaría como &quot;%2&quot;.
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is the option as typed, without its dashes.</extracomment>
+        <translation>Opción desconocida &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>On the command line; %1 lists the options as typed, without their dashes.</extracomment>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is an option that needs a value, as typed.</extracomment>
+        <translation>Falta un valor tras &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is an option that takes no value, as typed.</extracomment>
+        <translation>Valor inesperado tras &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>QCupsJobWidget</name>
     <message>
         <source>Job</source>

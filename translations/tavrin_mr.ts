@@ -287,6 +287,29 @@ Save the reading anyway?</source>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is the option as typed, without its dashes.</extracomment>
+        <translation>अज्ञात पर्याय &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>On the command line; %1 lists the options as typed, without their dashes.</extracomment>
+        <translation>अज्ञात पर्याय: %1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is an option that needs a value, as typed.</extracomment>
+        <translation>&apos;%1&apos; नंतर मूल्य दिलेले नाही</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is an option that takes no value, as typed.</extracomment>
+        <translation>&apos;%1&apos; नंतर अनपेक्षित मूल्य</translation>
+    </message>
+</context>
+<context>
     <name>QCupsJobWidget</name>
     <message>
         <source>Job</source>

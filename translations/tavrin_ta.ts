@@ -287,6 +287,29 @@ Save the reading anyway?</source>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is the option as typed, without its dashes.</extracomment>
+        <translation>அறியாத விருப்பம் &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>On the command line; %1 lists the options as typed, without their dashes.</extracomment>
+        <translation>அறியாத விருப்பங்கள்: %1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is an option that needs a value, as typed.</extracomment>
+        <translation>&apos;%1&apos; க்குப் பின் மதிப்பு இல்லை</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is an option that takes no value, as typed.</extracomment>
+        <translation>&apos;%1&apos; க்குப் பின் எதிர்பாராத மதிப்பு</translation>
+    </message>
+</context>
+<context>
     <name>QCupsJobWidget</name>
     <message>
         <source>Job</source>
@@ -2762,7 +2785,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
     <message>
         <source>Tavrin calculates your ascendant based on the lines on your Mercury fingers. This method is based on Indian Palmistry or Hasta Rekha. This software gives you different attributes that represent your personality. ©&#xa0;%1. All rights reserved.</source>
         <extracomment>The about box&apos;s description. %1 is the maker&apos;s name, after the copyright sign.</extracomment>
-        <translation>Tavrin புதன் விரல் ரேகைகளால் லக்னம் கணிக்கிறது; இந்தியக் கைரேகை (ஹஸ்த ரேகை) முறை. உங்கள் பல ஆளுமைப் பண்புகளைத் தரும். © %1. அனைத்து உரிமைகளும் பாதுகாக்கப்பட்டவை.</translation>
+        <translation>Tavrin புதன் விரல் ரேகைகளால் லக்னம் கணிக்கிறது; இந்தியக் கைரேகை (ஹஸ்த ரேகை) முறை. உங்கள் பல ஆளுமைப் பண்புகளைத் தரும். ©&#xa0;%1. அனைத்து உரிமைகளும் பாதுகாக்கப்பட்டவை.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>

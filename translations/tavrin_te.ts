@@ -287,6 +287,29 @@ Save the reading anyway?</source>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is the option as typed, without its dashes.</extracomment>
+        <translation>తెలియని ఐచ్ఛికం &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>On the command line; %1 lists the options as typed, without their dashes.</extracomment>
+        <translation>తెలియని ఐచ్ఛికాలు: %1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is an option that needs a value, as typed.</extracomment>
+        <translation>&apos;%1&apos; తర్వాత విలువ లేదు</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is an option that takes no value, as typed.</extracomment>
+        <translation>&apos;%1&apos; తర్వాత ఊహించని విలువ</translation>
+    </message>
+</context>
+<context>
     <name>QCupsJobWidget</name>
     <message>
         <source>Job</source>

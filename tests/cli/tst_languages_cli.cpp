@@ -132,6 +132,14 @@ void TestLanguagesCli::readingInTheLanguage_data() {
                        QStringLiteral("Planeta regente: Saturno"),
                        QStringLiteral("Nombre habitual: Capricornio"),
                        QStringLiteral("Números de suerte: 6, 8, 9")};
+    QTest::newRow("Tamil") << "LANGUAGE=ta"
+                           << QStringList{
+                                  QStringLiteral("Asha Rao க்கான Tavrin பலன்கள் (4 ரேகைகள்): மகரம்"),
+                                  QStringLiteral("ராசியின் பண்புகள்"),
+                                  QStringLiteral("வேதப் பெயர்: மகர"),
+                                  QStringLiteral("அதிபதி கிரகம்: சனி"),
+                                  QStringLiteral("ஆங்கிலப் பெயர்: கேப்ரிகார்ன்"),
+                                  QStringLiteral("அதிர்ஷ்ட எண்கள்: 6, 8, 9")};
     QTest::newRow("Telugu") << "LANGUAGE=te"
                             << QStringList{QStringLiteral("Asha Rao కి Tavrin ఫలితం (4 రేఖలు): మకరం"),
                                            QStringLiteral("రాశి లక్షణాలు"),
@@ -455,26 +463,51 @@ void TestLanguagesCli::pdfInTheChosenLanguage() {
 
 void TestLanguagesCli::wrongUseInTheLanguage_data() {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("said");
+    const QStringList tooMany = Args({"--reading", "Asha", "--lines", "12"});
+    // Qt's own words for an option it does not know, said in the language too.
+    const QStringList unknown = Args({"--bogus"});
     // Written out as a reader sees them.
-    QTest::newRow("Hindi") << "LANGUAGE=hi"
+    QTest::newRow("Hindi") << "LANGUAGE=hi" << tooMany
                            << "tavrin: --lines को 0 से 11 तक की पूर्ण संख्या चाहिए, '12' नहीं "
                               "('tavrin --help' देखें)\n";
-    QTest::newRow("Telugu") << "LANGUAGE=te"
+    QTest::newRow("Tamil") << "LANGUAGE=ta" << tooMany
+                           << "tavrin: --lines க்கு 0 முதல் 11 வரையிலான முழு எண் தேவை, '12' அல்ல "
+                              "('tavrin --help' ஐப் பாருங்கள்)\n";
+    QTest::newRow("Telugu") << "LANGUAGE=te" << tooMany
                             << "tavrin: --lines కి 0 నుండి 11 వరకు పూర్ణసంఖ్య కావాలి, '12' కాదు "
                                "('tavrin --help' చూడండి)\n";
-    QTest::newRow("Bengali") << "LANGUAGE=bn"
+    QTest::newRow("Bengali") << "LANGUAGE=bn" << tooMany
                              << "tavrin: --lines 0 থেকে 11 পর্যন্ত একটি পূর্ণসংখ্যা নেয়, '12' নয় "
                                 "('tavrin --help' দেখুন)\n";
-    QTest::newRow("Marathi") << "LANGUAGE=mr"
+    QTest::newRow("Marathi") << "LANGUAGE=mr" << tooMany
                              << "tavrin: --lines ला 0 ते 11 मधील पूर्ण संख्या हवी, '12' नव्हे "
                                 "('tavrin --help' पाहा)\n";
+    QTest::newRow("Hindi, unknown option")
+        << "LANGUAGE=hi" << unknown << "tavrin: अज्ञात विकल्प 'bogus' ('tavrin --help' देखें)\n";
+    QTest::newRow("Spanish, unknown option")
+        << "LANGUAGE=es" << unknown
+        << "tavrin: opción desconocida 'bogus' (consulta 'tavrin --help')\n";
+    QTest::newRow("Tamil, unknown option")
+        << "LANGUAGE=ta" << unknown
+        << "tavrin: அறியாத விருப்பம் 'bogus' ('tavrin --help' ஐப் பாருங்கள்)\n";
+    QTest::newRow("Telugu, missing value")
+        << "LANGUAGE=te" << Args({"--lines"})
+        << "tavrin: '--lines' తర్వాత విలువ లేదు ('tavrin --help' చూడండి)\n";
+    QTest::newRow("Bengali, unknown option")
+        << "LANGUAGE=bn" << unknown << "tavrin: অজানা বিকল্প 'bogus' ('tavrin --help' দেখুন)\n";
+    QTest::newRow("Marathi, unknown option")
+        << "LANGUAGE=mr" << unknown << "tavrin: अज्ञात पर्याय 'bogus' ('tavrin --help' पाहा)\n";
+    QTest::newRow("English, unknown option")
+        << "LANG=C.UTF-8" << unknown << "tavrin: unknown option 'bogus' (see 'tavrin --help')\n";
 }
 
 void TestLanguagesCli::wrongUseInTheLanguage() {
     QFETCH(QString, language);
+    QFETCH(QStringList, args);
     QFETCH(QString, said);
-    const Outcome outcome = Run({language}, Args({"--reading", "Asha", "--lines", "12"}));
+    const Outcome outcome = Run({language}, args);
     QCOMPARE(outcome.status, 2);
     QCOMPARE(QString::fromUtf8(outcome.err), said);
     QCOMPARE(outcome.out, QByteArray());
