@@ -296,7 +296,7 @@ Save the reading anyway?</source>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>On the command line; %1 lists the options as typed, without their dashes.</extracomment>
-        <translation>অজানা বিকল্প: %1</translation>
+        <translation>অজানা বিকল্পসমূহ: %1</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>

@@ -2922,7 +2922,7 @@ Descubre hoy toda la familia de programas de %1 y, si te gusta lo que encuentras
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
         <extracomment>A link at the foot of the window offering a copy that carries the reader&apos;s own site&apos;s name. The English keeps two doubled blanks; a translation needs none.</extracomment>
-        <translation>Pon la marca de tu sitio en este programa y gana fidelidad y visitas. Pon aquí su nombre y su enlace. Detalles en «Ayuda». Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Pon la marca de tu sitio en este programa y gana fidelidad y visitas. Pon aquí nombre y enlace del sitio. Detalles en «Ayuda». Haz clic aquí para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

@@ -2908,7 +2908,7 @@ The title of a page (and its tab) of the sign&apos;s profile.</extracomment>
         <source>If you enjoyed Tavrin, you are sure to like the other %1 programs too. We make software on astrology, psychic readings, tarot, numerology and the occult, and every one of them is simple to use, fun and full of useful information.
 Take a look at the whole %1 family of programs today, and if you like what you find, share them with your friends and family so that they can enjoy them as well. Most of our programs are free to download and try, and new titles join the collection regularly, so do come back often to see what is new.</source>
         <extracomment>Two paragraphs beside the exit screen&apos;s other texts; keep the line break between them. %1 is the maker&apos;s name (Velmora), both times.</extracomment>
-        <translation>यदि आपको Tavrin पसंद आया, तो %1 के अन्य प्रोग्राम भी आपको ज़रूर पसंद आएँगे। हम ज्योतिष, अतींद्रिय फलादेश, टैरो, अंक ज्योतिष और गूढ़ विद्याओं पर सॉफ़्टवेयर बनाते हैं, और इनमें से हर एक उपयोग में आसान, मनोरंजक और उपयोगी जानकारी से भरपूर है।
+        <translation>यदि आपको Tavrin पसंद आया, तो %1 के अन्य प्रोग्राम भी आपको ज़रूर पसंद आएँगे। हम ज्योतिष, अतींद्रिय फलादेश, टैरो, अंक ज्योतिष और गूढ़ विद्याओं पर सॉफ़्टवेयर बनाते हैं, और हमारा हर सॉफ़्टवेयर उपयोग में आसान, मनोरंजक और उपयोगी जानकारी से भरपूर है।
 आज ही %1 के प्रोग्रामों का पूरा परिवार देखें, और यदि आपको पसंद आए, तो इन्हें अपने मित्रों और परिवार के साथ साझा करें, ताकि वे भी इनका आनंद ले सकें। हमारे अधिकांश प्रोग्राम डाउनलोड करने और आज़माने के लिए निःशुल्क हैं, और संग्रह में नियमित रूप से नए प्रोग्राम जुड़ते रहते हैं, इसलिए नया क्या है, यह देखने के लिए अक्सर आते रहें।</translation>
     </message>
 </context>
