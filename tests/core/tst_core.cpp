@@ -564,7 +564,9 @@ void TestCore::fieldTable() {
 void TestCore::shippedLanguagesAreTheTranslatedOnes() {
     // English carries a translation of its own plural forms, but is no
     // language added to the program.
-    QCOMPARE(Language::Shipped(), (QStringList{QStringLiteral("es"), QStringLiteral("hi")}));
+    QCOMPARE(Language::Shipped(),
+             (QStringList{QStringLiteral("bn"), QStringLiteral("es"), QStringLiteral("hi"),
+                          QStringLiteral("mr"), QStringLiteral("ta"), QStringLiteral("te")}));
 }
 
 void TestCore::pluralForms_data() {
@@ -590,6 +592,16 @@ void TestCore::pluralForms_data() {
     row("es", 1, "1 línea", "1 línea contada en el dedo de Mercurio (meñique)");
     row("es", 2, "2 líneas", "2 líneas contadas en el dedo de Mercurio (meñique)");
     row("es", 11, "11 líneas", "11 líneas contadas en el dedo de Mercurio (meñique)");
+    row("ta", 0, "0 ரேகைகள்", "புதன் (சுண்டு) விரலில் 0 ரேகைகள் எண்ணப்பட்டன");
+    row("ta", 1, "1 ரேகை", "புதன் (சுண்டு) விரலில் 1 ரேகை எண்ணப்பட்டது");
+    row("ta", 2, "2 ரேகைகள்", "புதன் (சுண்டு) விரலில் 2 ரேகைகள் எண்ணப்பட்டன");
+    row("te", 1, "1 రేఖ", "బుధ (చిటికెన) వేలుపై లెక్కించిన 1 రేఖ");
+    row("te", 2, "2 రేఖలు", "బుధ (చిటికెన) వేలుపై లెక్కించిన 2 రేఖలు");
+    row("bn", 1, "1টি রেখা", "বুধের আঙুলে (কড়ে আঙুলে) 1টি রেখা গোনা হয়েছে");
+    row("bn", 2, "2টি রেখা", "বুধের আঙুলে (কড়ে আঙুলে) 2টি রেখা গোনা হয়েছে");
+    row("mr", 0, "0 रेषा", "बुधाच्या बोटावर (करंगळीवर) 0 रेषा मोजल्या");
+    row("mr", 1, "1 रेषा", "बुधाच्या बोटावर (करंगळीवर) 1 रेषा मोजली");
+    row("mr", 2, "2 रेषा", "बुधाच्या बोटावर (करंगळीवर) 2 रेषा मोजल्या");
 }
 
 void TestCore::pluralForms() {
