@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResource>
 #include <QStyle>
 #include <QTest>
 #include <QTextLayout>
@@ -203,6 +204,7 @@ private slots:
     void accessKeysStayUnique_data();
     void accessKeysStayUnique();
     void englishIsTheSourceText();
+    void translationsAreStoredAsTheyAre();
 };
 
 void TestLanguages::textsInTheLanguage_data() {
@@ -413,6 +415,16 @@ void TestLanguages::englishIsTheSourceText() {
         QCOMPARE(Language::Code(), QStringLiteral("en"));
         QCOMPARE(FieldCaption(8), QStringLiteral("Barren / Fruitful"));
         QCOMPARE(FieldValue(*GetSignProfile(4), 12), QStringLiteral("Heart & Stomach"));
+    }
+}
+
+void TestLanguages::translationsAreStoredAsTheyAre() {
+    // A start reads its language in place, with nothing to decompress first.
+    const QStringList codes = Language::Shipped() << QStringLiteral("en");
+    for (const QString& code : codes) {
+        const QResource translation(QStringLiteral(":/i18n/tavrin_%1.qm").arg(code));
+        QVERIFY2(translation.isValid(), qPrintable(code));
+        QCOMPARE(translation.compressionAlgorithm(), QResource::NoCompression);
     }
 }
 
