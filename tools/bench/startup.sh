@@ -75,8 +75,9 @@ printf "(%d alternating pairs each, medians)\n" "$pairs"
 LANGUAGE=en strace -f -qq -o "$work/strace" \
   -e trace=mkdir,mkdirat,rmdir,unlink,unlinkat,rename,renameat,renameat2 \
   "$mapwait" "$app" >/dev/null
-done_calls=$(grep -cv ' = -1 ' "$work/strace" || true)
+calls=$(grep -E '^[0-9]+ +[a-z0-9]+\(' "$work/strace" | sed -E 's/^[0-9]+ +/  /' || true)
+done_calls=$(grep -v ' = -1 ' <<<"$calls" | grep -c . || true)
 echo "files and folders an everyday start made, removed or renamed: $done_calls" \
-     "(of $(grep -c . "$work/strace" || true) calls)"
-grep -v ' = -1 ' "$work/strace" | sed 's/^[0-9]* */  /' || true
+     "(of $(grep -c . <<<"$calls" || true) calls)"
+grep -v ' = -1 ' <<<"$calls" || true
 echo "load after: $(uptime)"
