@@ -2,13 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
 #include <memory>
 #include <vector>
+
+// The languages whose Qt texts the Qt built against carries, and where; none
+// where the build did not look (the fuzz targets).
+#ifndef TAVRIN_QT_TRANSLATED
+#define TAVRIN_QT_TRANSLATED ""
+#define TAVRIN_QT_TRANSLATIONS_DIR ""
+#endif
 
 namespace {
 
@@ -134,11 +140,16 @@ void Select(const QString& code) {
     auto ours = std::make_unique<QTranslator>();
     if (ours->load(QStringLiteral(":/i18n/tavrin_%1.qm").arg(loaded.code)))
         loaded.translators.push_back(std::move(ours));
-    // Qt's own texts (standard buttons, the file dialog) where Debian carries them.
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_%1").arg(loaded.code),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        loaded.translators.push_back(std::move(qt));
+    // Qt's own texts (standard buttons, the file dialog) where Debian carries
+    // them, as the build found: that file alone, named with its ".qm", which
+    // QTranslator tries first, so it looks for no other name.
+    if (QString::fromLatin1(TAVRIN_QT_TRANSLATED)
+            .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+            .contains(loaded.code)) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral(TAVRIN_QT_TRANSLATIONS_DIR "/qtbase_") + loaded.code))
+            loaded.translators.push_back(std::move(qt));
+    }
     InstallInApplication();
 }
 

@@ -1,12 +1,12 @@
 #include "shell/settingsstore.h"
 
 #include "core/product.h"
+#include "shell/inireader.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -183,32 +183,14 @@ std::optional<QString> QtSettingsStore::Read(const QString& section, const QStri
         return std::nullopt;
     if (bytes->isEmpty())
         return QString();
-    // A start reads the file twice (its language, then the reminder's date):
-    // the same bytes are parsed once, as the scratch copy costs file work.
-    static QMutex parsing;
-    const QMutexLocker lock(&parsing);
-    static QByteArray parsedBytes;
-    static QVariantMap parsed;
-    if (parsedBytes.isNull() || parsedBytes != *bytes) {
-        ScratchSettings scratch(*bytes);
-        QSettings* settings = scratch.Settings();
-        if (!settings)
-            return std::nullopt;
-        QVariantMap values;
-        for (const QString& name : settings->allKeys())
-            values.insert(name, settings->value(name));
-        parsed = std::move(values);
-        parsedBytes = *bytes;
-    }
+    // Read from the bytes in memory: a copy on disk for QSettings to parse
+    // would cost a start a folder made and removed.
     // QSettings names a key of a group "group/key", of no group just "key".
     const QString name = section.isEmpty()
                              ? EscapedKey(key)
                              : EscapedKey(section) + QLatin1Char('/') + EscapedKey(key);
-    const QVariant value = parsed.value(name);
     // Only text is ours; anything else (a list, a byte array) was not written by us.
-    if (value.isValid() && value.typeId() != QMetaType::QString)
-        return std::nullopt;
-    return value.toString();
+    return IniTextValue(*bytes, name);
 }
 
 bool QtSettingsStore::Write(const QString& section, const QString& key, const QString& value) {

@@ -63,24 +63,46 @@ bool SocketAddress(const QString& folder, int folderFd, sockaddr_un& address) {
     return true;
 }
 
+// Makes a folder for the user alone, and its parents only where one is
+// missing: a start finds them in place, or (after a login) only the last one
+// gone, which costs one call. errno is set on failure.
+bool MakeFolder(const QByteArray& path) {
+    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST)
+        return true;
+    if (errno != ENOENT)
+        return false;
+    qsizetype end = path.lastIndexOf('/');
+    while (end > 0 && path[end - 1] == '/')
+        --end;
+    if (end <= 0) {
+        errno = ENOENT;
+        return false;
+    }
+    return MakeFolder(path.left(end)) && (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST);
+}
+
 // Our folder, opened, and made where missing: every missing folder on the
 // way is made for the user alone. Where the path is too long for the system
 // to take whole, it is walked one name at a time. -1 with errno set on failure.
 int OpenFolders(const QByteArray& path) {
     constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     // Our own folder, not a link to somebody else's.
-    const int fd = ::open(path.constData(), kFlags | O_NOFOLLOW);
+    const auto open = [&path] { return ::open(path.constData(), kFlags | O_NOFOLLOW); };
+    int fd = open();
     if (fd >= 0 || (errno != ENOENT && errno != ENAMETOOLONG))
         return fd;
+    if (errno == ENOENT)
+        return MakeFolder(path) ? open() : -1;
     QList<QByteArray> names = path.split('/');
     names.removeAll(QByteArray());
     int at = ::open(path.startsWith('/') ? "/" : ".", kFlags);
     for (qsizetype i = 0; at >= 0 && i < names.size(); ++i) {
         const char* name = names[i].constData();
-        const bool last = i == names.size() - 1;
-        int next = -1;
-        if (::mkdirat(at, name, 0700) == 0 || errno == EEXIST)
-            next = ::openat(at, name, kFlags | (last ? O_NOFOLLOW : 0));
+        const int flags = kFlags | (i == names.size() - 1 ? O_NOFOLLOW : 0);
+        // Made only where it is missing.
+        int next = ::openat(at, name, flags);
+        if (next < 0 && errno == ENOENT && (::mkdirat(at, name, 0700) == 0 || errno == EEXIST))
+            next = ::openat(at, name, flags);
         const int error = errno;
         ::close(at);
         errno = error;
@@ -250,12 +272,21 @@ void LocalInstanceGuard::StartServer() {
     sockaddr_un address;
     if (!SocketAddress(m_folder, m_folderFd, address))
         return;
-    // Holding the lock, whatever bears the socket's name is left over.
-    ClearName(m_folderFd, kSocketName);
     m_serverFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_serverFd < 0)
         return;
-    if (::bind(m_serverFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    const auto bind = [&] {
+        return ::bind(m_serverFd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    };
+    // Holding the lock, whatever bears the socket's name is left over (a
+    // crash, a hand): cleared only when it is there, as an instance that
+    // ended normally took its socket away.
+    bool bound = bind() == 0;
+    if (!bound && errno == EADDRINUSE) {
+        ClearName(m_folderFd, kSocketName);
+        bound = bind() == 0;
+    }
+    if (!bound) {
         CloseFd(m_serverFd);
         return;
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers (the reading-file reader, the archival finish of a
-# tagged PDF) and runs each for a bounded time.
+# tagged PDF, the settings file reader against QSettings) and runs each for
+# a bounded time.
 #   tools/fuzz.sh [seconds]   (default 30, for each)
 # Exits non-zero on any crash, leak, timeout or sanitizer report; the input
 # that caused it is kept under the build folder's fuzz-artifacts/.
@@ -47,3 +48,4 @@ fuzz() {
 # PDFs a little past the largest seed.
 fuzz fuzz_readingfile corpus 135168
 fuzz fuzz_pdfarchive corpus-pdfarchive 16384
+fuzz fuzz_inireader corpus-inireader 4096

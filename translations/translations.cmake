@@ -51,10 +51,28 @@ add_dependencies(update_translations tavrin_core_plurals_lupdate)
 qt_add_lrelease(tavrin_core
   TS_FILES ${ts_files} ${plurals_ts}
   QM_FILES_OUTPUT_VARIABLE qm_files)
+# Stored as they are: a start reads them in place rather than decompressing
+# them first.
 qt_add_resources(tavrin_core tavrin_core_translations
   PREFIX /i18n
   BASE "${CMAKE_CURRENT_BINARY_DIR}"
-  FILES ${qm_files})
+  FILES ${qm_files}
+  OPTIONS --no-compress)
+
+# Qt's own texts for the shipped languages that the Qt built against carries
+# (Debian's qt6-translations-l10n: Spanish among ours): a start loads exactly
+# that file, and looks for none for the others.
+set(qt_translations_dir "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
+set(qt_translated)
+foreach(language IN LISTS shipped_languages)
+  if(EXISTS "${qt_translations_dir}/qtbase_${language}.qm")
+    list(APPEND qt_translated ${language})
+  endif()
+endforeach()
+list(JOIN qt_translated " " qt_translated)
+target_compile_definitions(tavrin_core PRIVATE
+  TAVRIN_QT_TRANSLATIONS_DIR="${qt_translations_dir}"
+  TAVRIN_QT_TRANSLATED="${qt_translated}")
 
 option(TAVRIN_CHECK_TRANSLATIONS "Fail the build on an unfinished shipped translation" ON)
 if(NOT TAVRIN_CHECK_TRANSLATIONS)

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <map>
 #include <poll.h>
@@ -29,6 +30,42 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+
+// Every name this process makes, removes or renames while `g_recording` is
+// set, as "call path": the test's own definitions of these calls come before
+// the C library's, which they then call.
+namespace {
+bool g_recording = false;
+QByteArrayList g_nameCalls;
+template <typename Call> Call Next(Call, const char* name) {
+    return reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
+}
+void Record(const char* call, const char* path) {
+    if (g_recording)
+        g_nameCalls.append(QByteArray(call) + ' ' + path);
+}
+} // namespace
+
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+    static const auto next = Next(&mkdir, "mkdir");
+    Record("mkdir", path);
+    return next(path, mode);
+}
+extern "C" int mkdirat(int fd, const char* path, mode_t mode) noexcept {
+    static const auto next = Next(&mkdirat, "mkdirat");
+    Record("mkdirat", path);
+    return next(fd, path, mode);
+}
+extern "C" int unlinkat(int fd, const char* path, int flags) noexcept {
+    static const auto next = Next(&unlinkat, "unlinkat");
+    Record("unlinkat", path);
+    return next(fd, path, flags);
+}
+extern "C" int renameat(int fd, const char* path, int newFd, const char* newPath) noexcept {
+    static const auto next = Next(&renameat, "renameat");
+    Record("renameat", path);
+    return next(fd, path, newFd, newPath);
+}
 
 namespace {
 
@@ -333,6 +370,8 @@ private slots:
     void placesBelongToTheUser();
     void socketGoesAtNormalEnd();
     void missingFoldersAreMade();
+    void startTouchesOnlyWhatIsMissing_data();
+    void startTouchesOnlyWhatIsMissing();
     void handOverPlaceInTheWay_data();
     void handOverPlaceInTheWay();
     void noSureSingleInstance_data();
@@ -588,6 +627,66 @@ void TestInstance::missingFoldersAreMade() {
         QCOMPARE(::stat(QFile::encodeName(world.path(made)).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, 0700u);
     }
+}
+
+void TestInstance::startTouchesOnlyWhatIsMissing_data() {
+    // Under the runtime folder: the guard's folder, and what is left there.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("leftOver");
+    // The calls that make, remove or rename a name, paths under the runtime folder.
+    QTest::addColumn<QByteArrayList>("calls");
+    const QString app = QStringLiteral(TAVRIN_APP_ID);
+    QTest::newRow("everyday start") << app << QStringLiteral("folder") << QByteArrayList();
+    QTest::newRow("first start after a login")
+        << app << QString() << QByteArrayList{"mkdir " TAVRIN_APP_ID};
+    QTest::newRow("parents missing")
+        << QStringLiteral("cache/deep/") + app << QString()
+        << QByteArrayList{"mkdir cache/deep/" TAVRIN_APP_ID, "mkdir cache/deep", "mkdir cache",
+                          "mkdir cache/deep", "mkdir cache/deep/" TAVRIN_APP_ID};
+    QTest::newRow("socket left by a crash")
+        << app << QStringLiteral("socket") << QByteArrayList{"unlinkat socket"};
+}
+
+void TestInstance::startTouchesOnlyWhatIsMissing() {
+    QFETCH(QString, folder);
+    QFETCH(QString, leftOver);
+    QFETCH(QByteArrayList, calls);
+    World world;
+    const QString path = world.runtime() + QLatin1Char('/') + folder;
+    if (!leftOver.isEmpty()) {
+        // An instance that ended normally, then, for "socket", one that crashed.
+        {
+            LocalInstanceGuard before(path);
+            QCOMPARE(before.Claim().status, ClaimResult::Status::Claimed);
+        }
+        if (leftOver == QLatin1String("socket")) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(path + QStringLiteral("/socket"));
+            QVERIFY(name.size() < qsizetype(sizeof address.sun_path));
+            std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ::close(fd);
+        }
+    }
+    g_nameCalls.clear();
+    g_recording = true;
+    LocalInstanceGuard guard(path);
+    const ClaimResult claim = guard.Claim();
+    g_recording = false;
+    QCOMPARE(claim.status, ClaimResult::Status::Claimed);
+    QByteArrayList seen;
+    const QByteArray under = QFile::encodeName(world.runtime()) + '/';
+    for (QByteArray call : std::as_const(g_nameCalls))
+        seen.append(call.replace(under, QByteArray()));
+    QCOMPARE(seen, calls);
+    // And the place works: a later start hands its file over.
+    guard.Listen([](const HandedFile&) { return true; });
+    Child* handing =
+        world.start(QStringLiteral(PROBE_EXECUTABLE), {path, QStringLiteral("/r.tvr")});
+    QTRY_VERIFY_WITH_TIMEOUT(!handing->running(), kWaitMs);
+    QCOMPARE(handing->stdOut(), QByteArray("handed\n"));
 }
 
 void TestInstance::handOverPlaceInTheWay_data() {

@@ -37,6 +37,7 @@ private slots:
     void textComesBackUnchanged();
     void keysStayApart();
     void missingKeyReadsEmpty();
+    void readingMakesNoFiles();
     void nativeStoreIsPerApplication();
     void failuresAreReported();
     void troubleFailsAtOnce_data();
@@ -101,6 +102,26 @@ void TestSettingsStore::missingKeyReadsEmpty() {
     QCOMPARE(store.Read(QStringLiteral("Settings"), QStringLiteral("x")), QString());
     QVERIFY(store.Write(QStringLiteral("Settings"), QStringLiteral("y"), QStringLiteral("1")));
     QCOMPARE(store.Read(QStringLiteral("Settings"), QStringLiteral("x")), QString());
+}
+
+void TestSettingsStore::readingMakesNoFiles() {
+    auto store = QtSettingsStore::InFile(file());
+    QVERIFY(
+        store.Write(QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("hi")));
+    // With nowhere to put a scratch copy (the temporary folder is a file),
+    // reading still works: it is read from the bytes, not from a copy.
+    const QString notFolder = m_dir.filePath(QStringLiteral("not-a-folder"));
+    QFile plain(notFolder);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notFolder));
+    const auto read = store.Read(QStringLiteral("Settings"), QStringLiteral("Language"));
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    QCOMPARE(read, QStringLiteral("hi"));
 }
 
 void TestSettingsStore::nativeStoreIsPerApplication() {

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QResource>
 #include <QStyle>
 #include <QTest>
 #include <QTextLayout>
@@ -282,6 +283,7 @@ private slots:
     void englishIsTheSourceText();
     void noEnglishLeftAfterALiveChange_data();
     void noEnglishLeftAfterALiveChange();
+    void translationsAreStoredAsTheyAre();
 };
 
 void TestLanguages::textsInTheLanguage_data() {
@@ -573,6 +575,16 @@ void TestLanguages::noEnglishLeftAfterALiveChange() {
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     // And something was there to change.
     QVERIFY(english.size() > 100);
+}
+
+void TestLanguages::translationsAreStoredAsTheyAre() {
+    // A start reads its language in place, with nothing to decompress first.
+    const QStringList codes = Language::Shipped() << QStringLiteral("en");
+    for (const QString& code : codes) {
+        const QResource translation(QStringLiteral(":/i18n/tavrin_%1.qm").arg(code));
+        QVERIFY2(translation.isValid(), qPrintable(code));
+        QCOMPARE(translation.compressionAlgorithm(), QResource::NoCompression);
+    }
 }
 
 QTEST_MAIN(TestLanguages)

@@ -2,17 +2,21 @@
 # Start-up benchmark: how long Tavrin takes from launch until its window is
 # mapped, against a bare Qt window of the same size, on a private X server.
 # Launches alternate (bare, tavrin, bare, tavrin...) so both see the same
-# machine; each run waits for the X server's MapNotify, not a poll.
+# machine; each run waits for the X server's MapNotify, not a poll. Runs in
+# English, then in Hindi; each prints the median of the pairs' ratios beside
+# the ratio of the medians. Then counts, with strace, the files and folders an
+# everyday start makes or removes.
 #   tools/bench/startup.sh [PAIRS]     (default 12; builds the "bench" preset)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 pairs=${1:-12}
 case $pairs in '' | *[!0-9]* | 0) echo "usage: $0 [pairs > 0]" >&2; exit 2 ;; esac
 
-for t in Xvfb; do command -v $t >/dev/null || { echo "needs $t (apt-get install xvfb)" >&2; exit 2; }; done
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target tavrin tavrin-barewindow tavrin-mapwait >/dev/null
-build=build-bench
+for t in Xvfb strace; do command -v $t >/dev/null || { echo "needs $t (apt-get install ${t,,})" >&2; exit 2; }; done
+# TAVRIN_BENCH_BUILD: the build folder (default build-bench, the "bench" preset's).
+build=${TAVRIN_BENCH_BUILD:-build-bench}
+cmake --preset bench -B "$build" >/dev/null
+cmake --build "$build" --target tavrin tavrin-barewindow tavrin-mapwait >/dev/null
 bare=$build/tools/bench/tavrin-barewindow
 app=${TAVRIN_BENCH_APP:-$build/tavrin} # another build of the program, to compare
 mapwait=$build/tools/bench/tavrin-mapwait
@@ -25,34 +29,55 @@ trap 'kill $xpid 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$fd" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$fd")"
 
-# A fresh per-user world: no settings, no lock, no caches of the tester's.
-for d in config data cache runtime; do mkdir -m 700 "$work/$d"; done
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-export XDG_RUNTIME_DIR=$work/runtime
-
-# One launch of each first, not counted: it records the first start and
-# warms the file cache.
-"$mapwait" "$bare" >/dev/null
-"$mapwait" "$app" >/dev/null
-
-: >"$work/bare" ; : >"$work/app"
-for _ in $(seq "$pairs"); do
-  "$mapwait" "$bare" >>"$work/bare"
-  "$mapwait" "$app" >>"$work/app"
-done
-
 # median, min, max of column $2 of a file
 stats() { sort -n -k"$2" "$1" | awk -v c="$2" '{v[NR]=$c} END {
   m = (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2; print m, v[1], v[NR] }'; }
-read -r bm bmin bmax < <(stats "$work/bare" 1)
-read -r am amin amax < <(stats "$work/app" 1)
-read -r brss _ _ < <(stats "$work/bare" 2)
-read -r arss _ _ < <(stats "$work/app" 2)
 
-awk -v bm="$bm" -v bmin="$bmin" -v bmax="$bmax" -v am="$am" -v amin="$amin" -v amax="$amax" \
-    -v brss="$brss" -v arss="$arss" -v n="$pairs" 'BEGIN {
-  printf "%-22s %10s %10s %10s %10s\n", "launch to MapNotify", "median ms", "min ms", "max ms", "RSS MiB"
-  printf "%-22s %10.1f %10.1f %10.1f %10.1f\n", "bare Qt window", bm/1000, bmin/1000, bmax/1000, brss/1024
-  printf "%-22s %10.1f %10.1f %10.1f %10.1f\n", "tavrin", am/1000, amin/1000, amax/1000, arss/1024
-  printf "%-22s %10.2f %32s %+9.1f\n", "ratio / difference", am/bm, "", (arss-brss)/1024
-  printf "(%d alternating pairs, medians)\n", n }'
+# run LABEL: alternating pairs in a fresh per-user world (no settings, no
+# lock, no caches of the tester's), in the language the environment names.
+run() {
+  local label=$1 world=$work/$1
+  for d in config data cache runtime; do mkdir -p -m 700 "$world/$d"; done
+  export XDG_CONFIG_HOME=$world/config XDG_DATA_HOME=$world/data XDG_CACHE_HOME=$world/cache
+  export XDG_RUNTIME_DIR=$world/runtime
+  # One launch of each first, not counted: it records the first start and
+  # warms the file cache.
+  "$mapwait" "$bare" >/dev/null
+  "$mapwait" "$app" >/dev/null
+  : >"$world/bare" ; : >"$world/app"
+  for _ in $(seq "$pairs"); do
+    "$mapwait" "$bare" >>"$world/bare"
+    "$mapwait" "$app" >>"$world/app"
+  done
+  paste "$world/bare" "$world/app" | awk '{print $3 / $1}' >"$world/ratios"
+  local bm bmin bmax am amin amax brss arss ratio
+  read -r bm bmin bmax < <(stats "$world/bare" 1)
+  read -r am amin amax < <(stats "$world/app" 1)
+  read -r brss _ _ < <(stats "$world/bare" 2)
+  read -r arss _ _ < <(stats "$world/app" 2)
+  read -r ratio _ _ < <(stats "$world/ratios" 1)
+  awk -v label="$label" -v bm="$bm" -v bmin="$bmin" -v bmax="$bmax" -v am="$am" \
+      -v amin="$amin" -v amax="$amax" -v brss="$brss" -v arss="$arss" -v ratio="$ratio" 'BEGIN {
+    printf "%-22s %10s %10s %10s %10s\n", label ": to MapNotify", "median ms", "min ms", "max ms", "RSS MiB"
+    printf "%-22s %10.1f %10.1f %10.1f %10.1f\n", "bare Qt window", bm/1000, bmin/1000, bmax/1000, brss/1024
+    printf "%-22s %10.1f %10.1f %10.1f %10.1f\n", "tavrin", am/1000, amin/1000, amax/1000, arss/1024
+    printf "%-22s %10.2f %32s %+9.1f\n", "ratio / difference", am/bm, "", (arss-brss)/1024
+    printf "%-22s %10.2f\n", "median of pair ratios", ratio }'
+}
+
+echo "load before: $(uptime)"
+LANGUAGE=en run English
+LANGUAGE=hi run Hindi
+printf "(%d alternating pairs each, medians)\n" "$pairs"
+
+# What an everyday start (settings file and runtime folder already there, as
+# the runs above left them) makes, removes or renames on the disk.
+LANGUAGE=en strace -f -qq -o "$work/strace" \
+  -e trace=mkdir,mkdirat,rmdir,unlink,unlinkat,rename,renameat,renameat2 \
+  "$mapwait" "$app" >/dev/null
+calls=$(grep -E '^[0-9]+ +[a-z0-9]+\(' "$work/strace" | sed -E 's/^[0-9]+ +/  /' || true)
+done_calls=$(grep -v ' = -1 ' <<<"$calls" | grep -c . || true)
+echo "files and folders an everyday start made, removed or renamed: $done_calls" \
+     "(of $(grep -c . <<<"$calls" || true) calls)"
+grep -v ' = -1 ' <<<"$calls" || true
+echo "load after: $(uptime)"
