@@ -468,7 +468,7 @@ HandOverResult LocalInstanceGuard::HandOver(const HandedFile& file) {
     };
     if (!file.path.startsWith('/') || file.path.contains('\0'))
         //: Why the hand-over failed, a clause completing "...could not be handed to the
-        //: Tavrin already running: %2" (Startup); "it" is that running Tavrin.
+        //: Tavrin already running: %2" (Startup); "it" is the file's path as handed over.
         return notTaken(Translated("HandOver", "it is not a file name"));
     if (file.path.size() >= kMaxPath)
         //: Why the hand-over failed, a clause completing "...could not be handed to the

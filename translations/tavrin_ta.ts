@@ -219,7 +219,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>it is not a file name</source>
-        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is that running Tavrin.</extracomment>
+        <extracomment>Why the hand-over failed, a clause completing &quot;...could not be handed to the Tavrin already running: %2&quot; (Startup); &quot;it&quot; is the file&apos;s path as handed over.</extracomment>
         <translation>இது கோப்புப் பெயர் அல்ல</translation>
     </message>
     <message>
