@@ -98,16 +98,33 @@ bool FollowsDesktop() {
     return Current().followsDesktop;
 }
 
+namespace {
+
+// Each name in its own script, so a person who cannot read the window's
+// present language still finds their own; in the order a list offers them.
+const struct {
+    const char* code;
+    const char* name;
+} kNames[] = {
+    {"en", "English"}, {"hi", "हिन्दी"}, {"es", "Español"}, {"ta", "தமிழ்"},
+    {"te", "తెలుగు"},   {"bn", "বাংলা"}, {"mr", "मराठी"},
+};
+
+} // namespace
+
+QStringList Offered() {
+    QStringList rest = Shipped();
+    QStringList offered;
+    for (const auto& entry : kNames) {
+        const QString code = QString::fromLatin1(entry.code);
+        if (code == QLatin1String("en") || rest.removeAll(code) > 0)
+            offered << code;
+    }
+    rest.sort();
+    return offered + rest;
+}
+
 QString OwnName(const QString& code) {
-    // Each name in its own script, so a person who cannot read the window's
-    // present language still finds their own.
-    static const struct {
-        const char* code;
-        const char* name;
-    } kNames[] = {
-        {"en", "English"}, {"hi", "हिन्दी"}, {"es", "Español"}, {"ta", "தமிழ்"},
-        {"te", "తెలుగు"},   {"bn", "বাংলা"}, {"mr", "मराठी"},
-    };
     for (const auto& entry : kNames)
         if (code == QLatin1String(entry.code))
             return QString::fromUtf8(entry.name);

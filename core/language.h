@@ -31,6 +31,11 @@ QString OwnName(const QString& code);
 // compiled translations for.
 QStringList Shipped();
 
+// English and every language carried, in the order a list offers them:
+// English, then the languages of the program's readers by their number,
+// then any other by its code.
+QStringList Offered();
+
 // Gives the loaded translations to the application object once it exists,
 // so that tr() in every window follows the choice.
 void InstallInApplication();

@@ -173,8 +173,7 @@ void frmMain::BuildLanguageMenu() {
     m_system = addChoice(QStringLiteral("mnuLanguageSystem"), QString());
     Named(m_language->addSeparator(), QStringLiteral("mnuLanguageSep"));
     // English is the program's own text; the others are whatever the build carries.
-    const QStringList codes = QStringList{QStringLiteral("en")} + Language::Shipped();
-    for (const QString& code : codes) {
+    for (const QString& code : Language::Offered()) {
         // A language's own name reads the same whatever the window's language.
         QAction* choice = addChoice(QStringLiteral("mnuLanguage_") + code, code);
         choice->setText(Language::OwnName(code));

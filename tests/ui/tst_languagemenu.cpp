@@ -118,6 +118,15 @@ void TestLanguageMenu::listsSystemAndEachLanguageByItsOwnName() {
     QCOMPARE(desktop.action("mnuLanguage_es")->text(), QStringLiteral("Español"));
     // Following the desktop, the desktop's entry is the one checked.
     QCOMPARE(CheckedEntry(desktop), QStringLiteral("mnuLanguageSystem"));
+
+    // English first, then the readers' languages, not the codes' order.
+    QStringList order;
+    for (const QAction* entry : LanguageMenu(desktop)->actions())
+        if (entry->objectName().startsWith(QLatin1String("mnuLanguage_")))
+            order << entry->objectName().mid(12);
+    QCOMPARE(order, (QStringList{QStringLiteral("en"), QStringLiteral("hi"), QStringLiteral("es"),
+                                 QStringLiteral("ta"), QStringLiteral("te"), QStringLiteral("bn"),
+                                 QStringLiteral("mr")}));
 }
 
 void TestLanguageMenu::menuChangesTheShownWindow_data() {
