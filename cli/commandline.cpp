@@ -142,8 +142,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         if (options.version.names().contains(name))
             return VersionMode();
     }
-    if (!parsed)
+    if (!parsed) {
+        // Said in the language asked for, where that much was understood.
+        if (options.IsSet(options.language) &&
+            Cli::LanguageCodes().contains(options.Value(options.language)))
+            Language::Select(options.Value(options.language));
         return WrongUse(ParserError(options.parser));
+    }
     if (options.IsSet(options.reading) || options.IsSet(options.file))
         return ReadingMode(options, args);
     return WindowMode(options, args);

@@ -499,6 +499,9 @@ void TestLanguagesCli::wrongUseInTheLanguage_data() {
         << "LANGUAGE=bn" << unknown << "tavrin: অজানা বিকল্প 'bogus' ('tavrin --help' দেখুন)\n";
     QTest::newRow("Marathi, unknown option")
         << "LANGUAGE=mr" << unknown << "tavrin: अज्ञात पर्याय 'bogus' ('tavrin --help' पाहा)\n";
+    QTest::newRow("Telugu asked for, unknown option")
+        << "LANG=C.UTF-8" << Args({"--language", "te", "--reading", "Asha", "--bogus"})
+        << "tavrin: తెలియని ఐచ్ఛికం 'bogus' ('tavrin --help' చూడండి)\n";
     QTest::newRow("English, unknown option")
         << "LANG=C.UTF-8" << unknown << "tavrin: unknown option 'bogus' (see 'tavrin --help')\n";
 }
