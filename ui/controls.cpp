@@ -113,6 +113,10 @@ void KeepWholeLine(QLabel* label) {
     // The height the layout gave it, for whoever checks that it grew only
     // for taller lines and not for more of them.
     label->setProperty(kLaidOutHeight, label->height());
+    // The face alone, as the layout was drawn with: its lines are the ones
+    // laid out, and measuring them would only cost a start the shaping.
+    if (label->font().families().size() <= 1)
+        return;
     const QRect box = label->contentsRect();
     const int needed =
         WholeTextHeight(label->text(), label->font(), label->wordWrap() ? box.width() : 0) +
