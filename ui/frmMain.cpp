@@ -222,13 +222,10 @@ void frmMain::RetranslateUi() {
     //: by their own names.
     m_system->setText(Translated("frmMain", "&System"));
     // The window's own script's font comes first, as "System" is in that
-    // language; Bengali's comes last of the others, as its font also holds
-    // the danda that Devanagari texts share.
-    QStringList codes = Language::Shipped();
-    if (codes.removeAll(QStringLiteral("bn")) > 0)
-        codes.append(QStringLiteral("bn"));
-    if (codes.contains(Language::Code()))
-        codes.move(codes.indexOf(Language::Code()), 0);
+    // language; the others follow in the menu's order, Hindi's before
+    // Bengali's, whose font also holds the danda Devanagari texts share.
+    QStringList codes = Language::Offered();
+    codes.move(codes.indexOf(Language::Code()), 0);
     m_language->setFont(OwnNamesFont(codes, 8.25));
     m_system->setFont(UiFont(8.25));
     CheckLanguageInUse();
