@@ -1,7 +1,6 @@
 #include "core/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
@@ -14,6 +13,11 @@
 #ifndef TAVRIN_QT_TRANSLATED
 #define TAVRIN_QT_TRANSLATED ""
 #define TAVRIN_QT_TRANSLATIONS_DIR ""
+#endif
+// The languages whose translations the build compiles in (none where it
+// compiles in none: the fuzz targets).
+#ifndef TAVRIN_SHIPPED_LANGUAGES
+#define TAVRIN_SHIPPED_LANGUAGES ""
 #endif
 
 namespace {
@@ -58,16 +62,12 @@ bool AsksForUntranslated() {
 namespace Language {
 
 QStringList Shipped() {
-    // The translations the build compiled in are the languages carried:
-    // "tavrin_hi.qm" carries "hi".
+    // The build's list, not a look into the resources: reading the folder
+    // there would page in every translation for its size, at every start.
     static const QStringList codes = [] {
-        QStringList found;
-        const QStringList files =
-            QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavrin_*.qm")}, QDir::Files);
-        for (const QString& file : files)
-            found.append(file.mid(7).chopped(3));
-        // English's own file holds its plural forms only.
-        found.removeAll(QStringLiteral("en"));
+        QStringList found = QString::fromLatin1(TAVRIN_SHIPPED_LANGUAGES)
+                                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        found.sort();
         return found;
     }();
     return codes;

@@ -48,8 +48,10 @@ add_custom_target(tavrin_core_plurals_lupdate
   VERBATIM)
 add_dependencies(update_translations tavrin_core_plurals_lupdate)
 
+# English's small file first, beside the resources' index: every start reads
+# it, and the pages holding the other translations stay unread.
 qt_add_lrelease(tavrin_core
-  TS_FILES ${ts_files} ${plurals_ts}
+  TS_FILES ${plurals_ts} ${ts_files}
   QM_FILES_OUTPUT_VARIABLE qm_files)
 # Stored as they are: a start reads them in place rather than decompressing
 # them first.
@@ -70,7 +72,9 @@ foreach(language IN LISTS shipped_languages)
   endif()
 endforeach()
 list(JOIN qt_translated " " qt_translated)
+list(JOIN shipped_languages " " shipped_list)
 target_compile_definitions(tavrin_core PRIVATE
+  TAVRIN_SHIPPED_LANGUAGES="${shipped_list}"
   TAVRIN_QT_TRANSLATIONS_DIR="${qt_translations_dir}"
   TAVRIN_QT_TRANSLATED="${qt_translated}")
 

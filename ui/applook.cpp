@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMenu>
 #include <QPalette>
 #include <QStyleFactory>
@@ -53,18 +54,39 @@ namespace {
 // in lines as high as the fixed layouts': Lohit's for Devanagari and Bengali
 // (Marathi's with the letter shapes Marathi writes), Noto's interface fonts
 // for Tamil and Telugu, whose Lohit lines are half as high again.
+const struct {
+    const char* code;
+    const char* family;
+} kScriptFamilies[] = {
+    {"hi", "Lohit Devanagari"},   {"mr", "Lohit Marathi"},       {"bn", "Lohit Bengali"},
+    {"ta", "Noto Sans Tamil UI"}, {"te", "Noto Sans Telugu UI"},
+};
+
 QString ScriptFamily(const QString& code) {
-    static const struct {
-        const char* code;
-        const char* family;
-    } kScriptFamilies[] = {
-        {"hi", "Lohit Devanagari"},   {"mr", "Lohit Marathi"},       {"bn", "Lohit Bengali"},
-        {"ta", "Noto Sans Tamil UI"}, {"te", "Noto Sans Telugu UI"},
-    };
     for (const auto& entry : kScriptFamilies)
         if (code == QLatin1String(entry.code))
             return QString::fromLatin1(entry.family);
     return QString();
+}
+
+bool IsScriptFamily(const QString& family) {
+    for (const auto& entry : kScriptFamilies)
+        if (family == QLatin1String(entry.family))
+            return true;
+    return false;
+}
+
+// A script's font, and the face beside it where the script's font has no
+// Latin letters. Lohit Devanagari has them, and stands alone: Qt sorts every
+// installed font for the fallbacks of a font that names a second family, each
+// time a size or weight of it is first drawn.
+QStringList ScriptFamilies(const QString& script, const QString& face) {
+    static QHash<QString, bool> drawsLatin;
+    auto known = drawsLatin.find(script);
+    if (known == drawsLatin.end())
+        known = drawsLatin.insert(
+            script, QFontDatabase::writingSystems(script).contains(QFontDatabase::Latin));
+    return *known ? QStringList{script} : QStringList{script, face};
 }
 
 } // namespace
@@ -75,11 +97,15 @@ QFont UiFont(double points, bool bold, bool underline, FontFace face) {
     // Qt looks a script's font up in the family list's order and warns on
     // standard error each time the first family cannot shape the script; a
     // window in an Indic language names the font made for its script first,
-    // and DejaVu Sans still draws what that font lacks.
+    // and DejaVu Sans still draws the Latin letters that font lacks.
     const QString script = ScriptFamily(Language::Code());
     if (!script.isEmpty())
-        font.setFamilies({script, DrawnFamily(face)});
+        font.setFamilies(ScriptFamilies(script, DrawnFamily(face)));
     return font;
+}
+
+bool InScriptFont(const QFont& font) {
+    return IsScriptFamily(font.families().value(0, font.family()));
 }
 
 QFont LatinFont(double points, bool bold, FontFace face) {
@@ -127,10 +153,14 @@ void FollowLanguageInFonts(QWidget* window) {
             continue;
         QFont font = widget->font();
         const QStringList families = font.families();
-        // The face the font was laid out with comes last in a script's list.
-        const QString face = families.size() > 1 ? families.last() : font.family();
+        // The face the font was laid out with comes last in a script's list;
+        // a script's font alone was given where Verdana's face was, as every
+        // window that changes its language is laid out in that face.
+        QString face = families.value(families.size() - 1, font.family());
+        if (IsScriptFamily(face))
+            face = DrawnFamily(FontFace::Verdana);
         if (!script.isEmpty())
-            font.setFamilies({script, face});
+            font.setFamilies(ScriptFamilies(script, face));
         else
             font.setFamilies({face});
         widget->setFont(font);

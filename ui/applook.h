@@ -32,6 +32,10 @@ enum class FontFace { Verdana = 0, MsSansSerif = 1 };
 QFont UiFont(double points, bool bold = false, bool underline = false,
              FontFace face = FontFace::Verdana);
 
+// Whether a font draws in a script's font (see UiFont) rather than in the
+// face alone.
+bool InScriptFont(const QFont& font);
+
 // The face alone, for a text that is Latin in every language (the product's
 // name and version): it keeps the English look in a Hindi or Tamil window too.
 QFont LatinFont(double points, bool bold = false, FontFace face = FontFace::Verdana);

@@ -115,7 +115,7 @@ void KeepWholeLine(QLabel* label) {
     label->setProperty(kLaidOutHeight, label->height());
     // The face alone, as the layout was drawn with: its lines are the ones
     // laid out, and measuring them would only cost a start the shaping.
-    if (label->font().families().size() <= 1)
+    if (!InScriptFont(label->font()))
         return;
     const QRect box = label->contentsRect();
     const int needed =

@@ -243,16 +243,9 @@ void frmMain::RetranslateUi() {
     //: A menu bar item of its own (a verb): opens the page for giving money to the maker.
     m_donate->setText(Translated("frmMain", "Donate"));
 
-    // Laid out afresh: a text in a taller script grows its label.
-    const auto placeLink = [](LinkLabel* label, const QRect& rect, const QString& text) {
-        label->setGeometry(rect);
-        label->setAlignment(Qt::AlignCenter);
-        label->setText(text);
-        KeepWholeLine(label);
-    };
-    placeLink(m_forum, TwipsRect(2150, 0, 5000, 400), ForumText());
-    placeLink(m_cobrand, TwipsRect(120, 120, 9000, 450), CaptionText(Translated(kCobrand)));
-    placeLink(m_fullBrand, TwipsRect(120, 120, 9000, 450), Translated(kFullBrand));
+    PlaceLink(m_forum, TwipsRect(2150, 0, 5000, 400), ForumText());
+    PlaceOffer(BrandOffer::CoBrand);
+    PlaceOffer(BrandOffer::FullBrand);
     if (m_input)
         KeepInFront(m_forum, FrontPanel() == Panel::Input ? static_cast<QWidget*>(m_input)
                                                           : static_cast<QWidget*>(m_results));
@@ -275,7 +268,25 @@ void frmMain::BuildBrandStrip(QWidget* client) {
     m_fullBrand = makeOffer("lblFullBrand", QString());
     connect(m_cobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
     connect(m_fullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
-    BringOfferToFront(BrandOffer::FullBrand);
+    ShowOffer(BrandOffer::FullBrand);
+}
+
+// Laid out afresh: a text in a taller script grows its label, once measured.
+void frmMain::PlaceLink(LinkLabel* label, const QRect& rect, const QString& text, bool measure) {
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(text);
+    if (measure)
+        KeepWholeLine(label);
+}
+
+void frmMain::PlaceOffer(BrandOffer offer) {
+    LinkLabel* label = offer == BrandOffer::CoBrand ? m_cobrand : m_fullBrand;
+    const QString text = offer == BrandOffer::CoBrand ? CaptionText(Translated(kCobrand))
+                                                      : Translated(kFullBrand);
+    // The offer behind is measured when it comes to the front: measuring it
+    // for a taller script would cost a start the shaping of a text nobody sees.
+    PlaceLink(label, TwipsRect(120, 120, 9000, 450), text, offer == FrontOffer());
 }
 
 void frmMain::Form_Load() {
@@ -502,6 +513,13 @@ void frmMain::lblFullBrand_Click() {
 }
 
 void frmMain::BringOfferToFront(BrandOffer offer) {
+    if (offer == FrontOffer())
+        return;
+    ShowOffer(offer);
+    PlaceOffer(offer);
+}
+
+void frmMain::ShowOffer(BrandOffer offer) {
     LinkLabel* front = offer == BrandOffer::CoBrand ? m_cobrand : m_fullBrand;
     LinkLabel* back = offer == BrandOffer::CoBrand ? m_fullBrand : m_cobrand;
     // Hidden as well as covered, so only the offer in front takes clicks.

@@ -103,6 +103,9 @@ private:
     // Every text the window shows itself, in the language in use; the
     // constructor calls it, and so does each change of language.
     void RetranslateUi();
+    void PlaceLink(LinkLabel* label, const QRect& rect, const QString& text, bool measure = true);
+    void PlaceOffer(BrandOffer offer);
+    void ShowOffer(BrandOffer offer);
     // Checks the Language menu's entry for the language in use.
     void CheckLanguageInUse();
     void BuildBrandStrip(QWidget* client);

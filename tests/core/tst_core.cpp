@@ -4,6 +4,7 @@
 #include "core/readingreport.h"
 #include "core/signfields.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -564,9 +565,16 @@ void TestCore::fieldTable() {
 void TestCore::shippedLanguagesAreTheTranslatedOnes() {
     // English carries a translation of its own plural forms, but is no
     // language added to the program.
-    QCOMPARE(Language::Shipped(),
+    const QStringList shipped = Language::Shipped();
+    QCOMPARE(shipped,
              (QStringList{QStringLiteral("bn"), QStringLiteral("es"), QStringLiteral("hi"),
                           QStringLiteral("mr"), QStringLiteral("ta"), QStringLiteral("te")}));
+    // The list the program is built with names exactly the translations it carries.
+    QStringList carried;
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files))
+        carried << file.mid(7).chopped(3);
+    carried.removeAll(QStringLiteral("en"));
+    QCOMPARE(carried, shipped);
 }
 
 void TestCore::pluralForms_data() {

@@ -203,10 +203,14 @@ void TestLanguageMenu::menuChangesTheShownWindow() {
     QCOMPARE(h.Result(2), signName);
     QCOMPARE(h.Frame2()->title(), frame);
     // The script's own font comes first in its window, and a Latin window
-    // names none.
+    // names the face alone.
     QFETCH(QString, scriptFont);
     const QStringList families = h.button("cmdBack")->font().families();
-    QCOMPARE(families.size() > 1 ? families.first() : QString(), scriptFont);
+    const QStringList face{LatinFont(8.25).family()};
+    if (scriptFont.isEmpty())
+        QCOMPARE(families, face);
+    else
+        QCOMPARE(families.first(), scriptFont);
 
     // And back: every text is the program's own English again.
     ChooseByKeys(h, "mnuLanguage_en");
@@ -217,7 +221,8 @@ void TestLanguageMenu::menuChangesTheShownWindow() {
     QCOMPARE(h.lblLabels(26)->text(), QStringLiteral("Vedic Name"));
     QCOMPARE(h.Result(2), QStringLiteral("Capricorn"));
     QCOMPARE(h.Frame2()->title(), QStringLiteral("Tavrin Results"));
-    QCOMPARE(h.button("cmdBack")->font().families().size(), 1);
+    // The face comes back, also from a script's font that stood alone.
+    QCOMPARE(h.button("cmdBack")->font().families(), face);
 }
 
 void TestLanguageMenu::openDialogsFollowTheChange() {

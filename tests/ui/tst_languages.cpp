@@ -60,6 +60,11 @@ private:
         // Kept below its frame's visible part on purpose: never seen.
         if (widget->objectName() == QLatin1String("txtMessage"))
             return;
+        // The brand offer behind the other is laid out when it comes to the
+        // front; each is walked in its turn.
+        if (widget->parentWidget()->objectName() == QLatin1String("fraFullBrand") &&
+            widget->isHidden())
+            return;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             Label(label);
         } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
@@ -452,6 +457,8 @@ void TestLanguages::everyTextFits() {
     QCOMPARE(Language::Code(), language);
     MainWindowHarness& h = *made;
     h.form.show();
+    walk.Window(&h.form);
+    h.form.BringOfferToFront(frmMain::BrandOffer::CoBrand);
     walk.Window(&h.form);
     // Every sign's values, page by page.
     for (int count = 0; count <= kLargestLineCount; ++count) {
