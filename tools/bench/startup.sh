@@ -65,10 +65,33 @@ run() {
     printf "%-22s %10.2f\n", "median of pair ratios", ratio }'
 }
 
+# Instructions from launch to the window's map request, which the machine's
+# other work does not move (callgrind, where valgrind is installed), in the
+# world a run above left.
+instructions() {
+  local label=$1 program=$2 world=$work/$1
+  export XDG_CONFIG_HOME=$world/config XDG_DATA_HOME=$world/data XDG_CACHE_HOME=$world/cache
+  export XDG_RUNTIME_DIR=$world/runtime
+  rm -f "$work/callgrind".*
+  "$mapwait" valgrind --tool=callgrind --dump-before=xcb_map_window \
+    --callgrind-out-file="$work/callgrind" "$program" >/dev/null 2>&1 || true
+  sed -n 's/^summary: //p' "$work/callgrind.1" 2>/dev/null
+}
+
 echo "load before: $(uptime)"
 LANGUAGE=en run English
 LANGUAGE=hi run Hindi
 printf "(%d alternating pairs each, medians)\n" "$pairs"
+
+if command -v valgrind >/dev/null; then
+  bare_ir=$(LANGUAGE=en instructions English "$bare")
+  en_ir=$(LANGUAGE=en instructions English "$app")
+  hi_ir=$(LANGUAGE=hi instructions Hindi "$app")
+  awk -v b="$bare_ir" -v e="$en_ir" -v h="$hi_ir" 'BEGIN {
+    if (!b || !e || !h) { print "instructions to the map request: not measured"; exit }
+    printf "instructions to the map request: bare %.1fM, English %.1fM (%.3f), Hindi %.1fM (%.3f)\n",
+      b/1e6, e/1e6, e/b, h/1e6, h/b }'
+fi
 
 # What an everyday start (settings file and runtime folder already there, as
 # the runs above left them) makes, removes or renames on the disk.
