@@ -70,15 +70,26 @@ namespace {
 // draws it: half a pixel past the rounded-up offset of each font on the line,
 // held within the descent where that offset lies within it. Devanagari's font
 // puts its underline below its descent.
-qreal UnderlineOverhang(const QTextLine& line) {
+qreal UnderlineOverhang(const QTextLine& line, qreal offset, qreal descent, qreal thickness) {
+    qreal drawn = qCeil(offset) + 0.5;
+    if (offset <= descent)
+        drawn = qMin(drawn, descent - 0.5);
+    return line.ascent() + drawn + thickness / 2 - line.height();
+}
+
+// Over the fonts the line is drawn in: a font naming one family draws the
+// line itself, whose measures are at hand without laying out its glyphs.
+qreal UnderlineOverhang(const QTextLine& line, const QFont& font) {
+    if (font.families().size() <= 1) {
+        const QFontMetricsF metrics(font);
+        return qMax(0.0, UnderlineOverhang(line, metrics.underlinePos(), metrics.descent(),
+                                           metrics.lineWidth()));
+    }
     qreal overhang = 0;
     for (const QGlyphRun& run : line.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const qreal offset = font.underlinePosition();
-        qreal drawn = qCeil(offset) + 0.5;
-        if (offset <= font.descent())
-            drawn = qMin(drawn, font.descent() - 0.5);
-        overhang = qMax(overhang, line.ascent() + drawn + font.lineThickness() / 2 - line.height());
+        const QRawFont drawn = run.rawFont();
+        overhang = qMax(overhang, UnderlineOverhang(line, drawn.underlinePosition(),
+                                                    drawn.descent(), drawn.lineThickness()));
     }
     return overhang;
 }
@@ -103,7 +114,7 @@ int WholeTextHeight(const QString& text, const QFont& font, int wrapWidth) {
     for (int i = 0; i < layout.lineCount(); ++i)
         height += layout.lineAt(i).height();
     if (font.underline())
-        height += UnderlineOverhang(layout.lineAt(layout.lineCount() - 1));
+        height += UnderlineOverhang(layout.lineAt(layout.lineCount() - 1), font);
     return qCeil(height);
 }
 
