@@ -282,8 +282,8 @@ void frmMain::PlaceLink(LinkLabel* label, const QRect& rect, const QString& text
 
 void frmMain::PlaceOffer(BrandOffer offer) {
     LinkLabel* label = offer == BrandOffer::CoBrand ? m_cobrand : m_fullBrand;
-    const QString text = offer == BrandOffer::CoBrand ? CaptionText(Translated(kCobrand))
-                                                      : Translated(kFullBrand);
+    const QString text =
+        offer == BrandOffer::CoBrand ? CaptionText(Translated(kCobrand)) : Translated(kFullBrand);
     // The offer behind is measured when it comes to the front: measuring it
     // for a taller script would cost a start the shaping of a text nobody sees.
     PlaceLink(label, TwipsRect(120, 120, 9000, 450), text, offer == FrontOffer());
