@@ -62,6 +62,7 @@ private slots:
     void listsSystemAndEachLanguageByItsOwnName();
     void menuChangesTheShownWindow_data();
     void menuChangesTheShownWindow();
+    void fontsFollowFromScriptToScript();
     void openDialogsFollowTheChange();
     void choiceIsKeptForTheNextStart();
     void keptLanguageAtStart_data();
@@ -223,6 +224,28 @@ void TestLanguageMenu::menuChangesTheShownWindow() {
     QCOMPARE(h.Frame2()->title(), QStringLiteral("Tavrin Results"));
     // The face comes back, also from a script's font that stood alone.
     QCOMPARE(h.button("cmdBack")->font().families(), face);
+}
+
+void TestLanguageMenu::fontsFollowFromScriptToScript() {
+    // Made in Hindi, whose script's font draws Latin letters and stands alone.
+    Language::Select(QStringLiteral("hi"));
+    MainWindowHarness h;
+    h.form.show();
+    QApplication::setActiveWindow(&h.form);
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+    h.Calculate(QStringLiteral("Asha Rao"), 4);
+    const QString face = LatinFont(8.25).family();
+    QCOMPARE(h.button("cmdBack")->font().families(),
+             QStringList{QStringLiteral("Lohit Devanagari")});
+    // Marathi's font lacks them: the window's face draws them beside it.
+    ChooseByKeys(h, "mnuLanguage_mr");
+    QCOMPARE(h.button("cmdBack")->font().families(),
+             (QStringList{QStringLiteral("Lohit Marathi"), face}));
+    ChooseByKeys(h, "mnuLanguage_hi");
+    QCOMPARE(h.button("cmdBack")->font().families(),
+             QStringList{QStringLiteral("Lohit Devanagari")});
+    ChooseByKeys(h, "mnuLanguage_en");
+    QCOMPARE(h.button("cmdBack")->font().families(), QStringList{face});
 }
 
 void TestLanguageMenu::openDialogsFollowTheChange() {
