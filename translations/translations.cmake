@@ -48,10 +48,8 @@ add_custom_target(tavrin_core_plurals_lupdate
   VERBATIM)
 add_dependencies(update_translations tavrin_core_plurals_lupdate)
 
-# English's small file first, beside the resources' index: every start reads
-# it, and the pages holding the other translations stay unread.
 qt_add_lrelease(tavrin_core
-  TS_FILES ${plurals_ts} ${ts_files}
+  TS_FILES ${ts_files} ${plurals_ts}
   QM_FILES_OUTPUT_VARIABLE qm_files)
 # Stored as they are: a start reads them in place rather than decompressing
 # them first.
