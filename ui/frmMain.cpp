@@ -61,6 +61,15 @@ void KeepInFront(QWidget* invitation, const QWidget* panel) {
         invitation->raise();
 }
 
+// Laid out afresh: a text in a taller script grows its label, once measured.
+void PlaceLink(LinkLabel* label, const QRect& rect, const QString& text, bool measure = true) {
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(text);
+    if (measure)
+        KeepWholeLine(label);
+}
+
 FileDialogRequest ReadingFileRequest(FileDialogRequest::Mode mode, const QString& title) {
     FileDialogRequest request;
     request.mode = mode;
@@ -271,22 +280,16 @@ void frmMain::BuildBrandStrip(QWidget* client) {
     ShowOffer(BrandOffer::FullBrand);
 }
 
-// Laid out afresh: a text in a taller script grows its label, once measured.
-void frmMain::PlaceLink(LinkLabel* label, const QRect& rect, const QString& text, bool measure) {
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignCenter);
-    label->setText(text);
-    if (measure)
-        KeepWholeLine(label);
+LinkLabel* frmMain::OfferLabel(BrandOffer offer) const {
+    return offer == BrandOffer::CoBrand ? m_cobrand : m_fullBrand;
 }
 
 void frmMain::PlaceOffer(BrandOffer offer) {
-    LinkLabel* label = offer == BrandOffer::CoBrand ? m_cobrand : m_fullBrand;
     const QString text =
         offer == BrandOffer::CoBrand ? CaptionText(Translated(kCobrand)) : Translated(kFullBrand);
     // The offer behind is measured when it comes to the front: measuring it
     // for a taller script would cost a start the shaping of a text nobody sees.
-    PlaceLink(label, TwipsRect(120, 120, 9000, 450), text, offer == FrontOffer());
+    PlaceLink(OfferLabel(offer), TwipsRect(120, 120, 9000, 450), text, offer == FrontOffer());
 }
 
 void frmMain::Form_Load() {
@@ -520,8 +523,9 @@ void frmMain::BringOfferToFront(BrandOffer offer) {
 }
 
 void frmMain::ShowOffer(BrandOffer offer) {
-    LinkLabel* front = offer == BrandOffer::CoBrand ? m_cobrand : m_fullBrand;
-    LinkLabel* back = offer == BrandOffer::CoBrand ? m_fullBrand : m_cobrand;
+    LinkLabel* front = OfferLabel(offer);
+    LinkLabel* back =
+        OfferLabel(offer == BrandOffer::CoBrand ? BrandOffer::FullBrand : BrandOffer::CoBrand);
     // Hidden as well as covered, so only the offer in front takes clicks.
     front->raise();
     front->show();

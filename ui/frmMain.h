@@ -103,7 +103,7 @@ private:
     // Every text the window shows itself, in the language in use; the
     // constructor calls it, and so does each change of language.
     void RetranslateUi();
-    void PlaceLink(LinkLabel* label, const QRect& rect, const QString& text, bool measure = true);
+    LinkLabel* OfferLabel(BrandOffer offer) const;
     void PlaceOffer(BrandOffer offer);
     void ShowOffer(BrandOffer offer);
     // Checks the Language menu's entry for the language in use.
