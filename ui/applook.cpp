@@ -1,13 +1,13 @@
 #include "ui/applook.h"
 
 #include "core/language.h"
+#include "ui/appstyle.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
 #include <QMenu>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -197,8 +197,7 @@ void ChooseLanguage(const QString& code) {
 
 void ApplyAppLook(QApplication& app) {
     // The fixed layouts assume one known style; Fusion is on every Qt install.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+    app.setStyle(new AppStyle);
     app.setFont(UiFont(8.25));
     // The icon's pictures are decoded as soon as a window has an icon; the
     // first window goes up without waiting for them and takes the icon a

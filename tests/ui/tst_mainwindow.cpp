@@ -2,6 +2,7 @@
 #include "tests/ui/harness.h"
 
 #include "ui/applook.h"
+#include "ui/appstyle.h"
 #include "ui/frmMain.h"
 #include "ui/linklabel.h"
 #include "ui/modTavrin.h"
@@ -20,9 +21,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -43,6 +47,19 @@ void ClickTab(TabStrip* strip, int index) {
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->TabRect(index).center());
 }
 
+// Fusion, counting how often its menu bar arrow is read.
+class CountingStyle : public QProxyStyle {
+public:
+    CountingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            ++reads;
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    mutable int reads = 0;
+};
+
 const QString kOnlyLetters = QStringLiteral("Please enter only letters");
 const QString kEnterName = QStringLiteral("Please Enter Your Name");
 
@@ -55,6 +72,7 @@ private slots:
     void startsOnInputPanel();
     void windowIsFixedAndHasNoDefaultButton();
     void iconFollowsTheFirstWindow();
+    void menuArrowReadWhenDrawn();
     void focusOrder();
 
     void keyFilterCodes_data();
@@ -141,6 +159,24 @@ void TestMainWindow::iconFollowsTheFirstWindow() {
     for (int size : {16, 32, 48})
         QVERIFY(sizes.contains(QSize(size, size)));
     QCOMPARE(h.form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+void TestMainWindow::menuArrowReadWhenDrawn() {
+    auto* counting = new CountingStyle;
+    QApplication::setStyle(new AppStyle(counting));
+    QMenuBar bar;
+    auto* arrow = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(arrow);
+    QCOMPARE(counting->reads, 0);
+    // Drawn, it is the style's own arrow.
+    const QImage drawn = arrow->icon().pixmap(16).toImage();
+    QCOMPARE(counting->reads, 1);
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(drawn, counting->baseStyle()
+                        ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                        .pixmap(16)
+                        .toImage());
+    ApplyAppLook(*qApp);
 }
 
 void TestMainWindow::focusOrder() {
