@@ -1,7 +1,6 @@
 #include "ui/appstyle.h"
 
 #include <QIconEngine>
-#include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 
@@ -37,18 +36,15 @@ public:
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
 private:
-    const QIcon& Icon() {
+    QIcon Icon() {
         if (!m_icon && m_style)
             m_icon = m_style->standardIcon(m_which);
-        if (!m_icon)
-            return m_none;
-        return *m_icon;
+        return m_icon.value_or(QIcon());
     }
 
     QPointer<QStyle> m_style;
     QStyle::StandardPixmap m_which;
     std::optional<QIcon> m_icon;
-    QIcon m_none;
 };
 
 } // namespace

@@ -165,8 +165,14 @@ void TestMainWindow::menuArrowReadWhenDrawn() {
     auto* counting = new CountingStyle;
     QApplication::setStyle(new AppStyle(counting));
     QMenuBar bar;
+    bar.addMenu(QStringLiteral("File"));
+    bar.resize(400, bar.sizeHint().height());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
     auto* arrow = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(arrow);
+    // A bar whose menus fit never reads it.
+    QVERIFY(!arrow->isVisible());
     QCOMPARE(counting->reads, 0);
     // Drawn, it is the style's own arrow.
     const QImage drawn = arrow->icon().pixmap(16).toImage();
