@@ -33,6 +33,11 @@ for library in PrintSupport libcups; do
     objdump -p "$root/lib/tavrin/plugins/tavrin-printdialog.so" | grep -q "NEEDED.*$library" ||
         fail "the print module does not link $library"
 done
+# Every symbol bound at start is searched for in the order the program names
+# its libraries; those most symbols are found in come first.
+first=$(objdump -p build-app/tavrin | sed -n 's/^ *NEEDED *//p' | head -n 5 | tr '\n' ' ')
+[ "$first" = "libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libstdc++.so.6 libc.so.6 " ] ||
+    fail "the program names its libraries in the order $first; Qt Core, Gui, Widgets, the C++ and C libraries come first"
 # Pango and Cairo come with the page's module, loaded on the first page made.
 if objdump -p build-app/tavrin | grep -Eq 'NEEDED.*(pango|cairo)'; then
     fail "the program links Pango or Cairo; only the page's module may"
