@@ -42,6 +42,13 @@ void ChooseByKeys(MainWindowHarness& h, const char* entry) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
+// Shown and active, as the menu's keys need.
+bool ShowActive(MainWindowHarness& h) {
+    h.form.show();
+    QApplication::setActiveWindow(&h.form);
+    return QTest::qWaitForWindowActive(&h.form);
+}
+
 QString CheckedEntry(const MainWindowHarness& h) {
     for (const QAction* choice : LanguageMenu(h)->actions())
         if (choice->isChecked())
@@ -179,9 +186,7 @@ void TestLanguageMenu::menuChangesTheShownWindow() {
     QFETCH(QString, language);
     Language::Select(QStringLiteral("en"));
     MainWindowHarness h;
-    h.form.show();
-    QApplication::setActiveWindow(&h.form);
-    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+    QVERIFY(ShowActive(h));
     h.Calculate(QStringLiteral("Asha Rao"), 4);
     QCOMPARE(h.Result(2), QStringLiteral("Capricorn"));
 
@@ -230,9 +235,7 @@ void TestLanguageMenu::fontsFollowFromScriptToScript() {
     // Made in Hindi, whose script's font draws Latin letters and stands alone.
     Language::Select(QStringLiteral("hi"));
     MainWindowHarness h;
-    h.form.show();
-    QApplication::setActiveWindow(&h.form);
-    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+    QVERIFY(ShowActive(h));
     h.Calculate(QStringLiteral("Asha Rao"), 4);
     const QString face = LatinFont(8.25).family();
     QCOMPARE(h.button("cmdBack")->font().families(),
@@ -294,9 +297,7 @@ void TestLanguageMenu::choiceIsKeptForTheNextStart() {
         Language::Select(QStringLiteral("en"));
         MainWindowHarness h;
         h.keepLanguage = [&store](const QString& code) { KeepLanguage(store, code); };
-        h.form.show();
-        QApplication::setActiveWindow(&h.form);
-        QVERIFY(QTest::qWaitForWindowActive(&h.form));
+        QVERIFY(ShowActive(h));
         ChooseByKeys(h, "mnuLanguage_te");
         QCOMPARE(store.values[std::make_pair(kSection, kKey)], QStringLiteral("te"));
     }
